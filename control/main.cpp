@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("ORB: the program is not built yet.");
+  return 0;
+}

@@ -1,0 +1,29 @@
+// Number formats of the sky geometry engine.
+//
+// Binary angle: a 16-bit word, 65536 units a full turn. Sums and differences wrap
+// modulo 65536. Held signed, its range is -32768..32767 and -32768 stands for 180 degrees.
+//
+// Unit value: a signed 16-bit fixed-point number, UNIT_ONE (16384) = 1.0. Sines, cosines and
+// the components of a direction vector lie in -16384..16384.
+#pragma once
+
+#include <cstdint>
+
+typedef int16_t bangle_t;  // binary angle, 65536 units a turn
+typedef int16_t unit_t;    // unit value, 16384 = 1.0
+
+constexpr int32_t UNIT_SHIFT = 14;                   // unit value = n >> UNIT_SHIFT after a product
+constexpr int32_t UNIT_ONE = 1 << UNIT_SHIFT;        // 1.0 as a unit value
+constexpr int32_t QUARTER_TURN = 16384;              // 90 degrees in binary-angle units
+constexpr int32_t HALF_TURN = 2 * QUARTER_TURN;      // 180 degrees
+constexpr int32_t FULL_TURN = 4 * QUARTER_TURN;      // 360 degrees, the modulus of every angle sum
+
+// Degrees become binary angles by this factor exactly; the original used 182, not 65536/360.
+constexpr int32_t UNITS_PER_DEGREE = 182;
+
+// Low 16 bits of a 32-bit value as a signed word (two's complement wrap, as the 16-bit
+// registers of the original machine kept it).
+constexpr int16_t lo16(int32_t v) { return static_cast<int16_t>(v); }
+
+// Upper 16 bits of a 32-bit value, floor(v / 65536), as a signed word.
+constexpr int16_t hi16(int32_t v) { return static_cast<int16_t>(v >> 16); }
