@@ -1,0 +1,59 @@
+// The seam between the emulated machine (graphics pages, text screen, mouse, clock) and the
+// host that puts it on a modern computer (the SDL2 window or the headless runner).
+//
+// The machine side (platform/ files named after the block they emulate) implements the
+// operations the program calls; when one of them has to reach the outside world it calls the
+// host_ functions below. The host side (platform/host_*.cpp) implements those, owns main(),
+// and feeds the machine the pointer and buttons through the mouse_host_ functions.
+//
+// One thread: the program runs on the host's main thread; the host pumps its events only
+// from inside host_show_page() and host_poll().
+#pragma once
+
+#include <cstdint>
+
+constexpr int SCREEN_W = 640;  // graphics pixels across
+constexpr int SCREEN_H = 400;  // graphics pixels down
+
+// ---- Implemented by the program (the demo now, control/ later) --------------------------
+
+// The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
+// positional arguments only (options already taken off by the host). Returns the exit status.
+int program_main(int argc, char** argv);
+
+// ---- Implemented by the host ------------------------------------------------------------
+
+// Called by the machine each time the program writes the display-page register (port A4h):
+// the picture a person sees has changed. The window host presents it (and keeps it at least
+// one display refresh); the headless host counts it for the script's `frames N`.
+void host_show_page();
+
+// Called by the machine whenever the program asks the mouse something. Delivers pending host
+// events (pointer motion, buttons, window close) to the machine through mouse_host_*.
+// With wait set the program is blocked on the mouse: the host may sleep until an event comes
+// (the window host does; idle CPU stays near zero). Returns at once when wait is clear.
+void host_poll(bool wait);
+
+// ---- Implemented by the machine, called by the host -------------------------------------
+
+// Pointer moved to (x, y) in screen pixels (clamped to the screen by the machine).
+void mouse_host_move(int x, int y);
+// A button went down or up; button 0 is left, 1 is right. Counts presses as the driver does.
+void mouse_host_button(int button, bool down);
+// The person asked to end the program (the window was closed, or the script ran out).
+// From then on the mouse waits return at once; the program reads it with machine_end_requested.
+void mouse_host_end();
+// True once mouse_host_end was called (read by the program's main loop to leave through its
+// exit sequence as the quit menu's OK with erase would).
+bool machine_end_requested();
+
+// The picture a person sees: the shown page through the palette, then the text screen over
+// it, as 640 x 400 RGB bytes, row by row (the pointer is not included; the host draws it).
+void machine_compose_rgb(uint8_t rgb[SCREEN_H * SCREEN_W * 3]);
+
+// The 25 rows of the text screen as UTF-8 lines, each ended by '\n', trailing blanks cut.
+// Writes at most size bytes including a terminating 0; returns the length written.
+int machine_text_utf8(char* out, int size);
+
+// The pointer as the machine keeps it: position and whether the program shows it.
+void machine_pointer(int* x, int* y, bool* shown);
