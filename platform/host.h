@@ -21,6 +21,12 @@ constexpr int SCREEN_H = 400;  // graphics pixels down
 // positional arguments only (options already taken off by the host). Returns the exit status.
 int program_main(int argc, char** argv);
 
+// The star position cache as CSV rows "star,hr,x,y\n" (no header), one row per entry that is
+// not hidden, from the last sky computation. Writes at most size bytes including a
+// terminating 0; returns the length written. Read by the host for --positions and the
+// script's `positions FILE`.
+int program_positions_csv(char* out, int size);
+
 // ---- Implemented by the host ------------------------------------------------------------
 
 // Called by the machine each time the program writes the display-page register (port A4h):
