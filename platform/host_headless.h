@@ -1,0 +1,33 @@
+// The headless host, and the script player that both hosts use.
+//
+// Called through host_show_page and host_poll (platform/host_main.cpp sends them here with
+// --headless). Relies on host_script having been read before the program started.
+#pragma once
+
+#include <cstdint>
+
+// What script_play did.
+enum ScriptPlay : uint8_t {
+  PLAY_EVENT,    // delivered one mouse change to the machine
+  PLAY_FRAMES,   // held by a "frames N" step that has not run out
+  PLAY_OUT,      // no steps left
+};
+
+// Plays the script up to its next mouse change: file steps are carried out at once, a
+// "frames N" step starts its wait, and the first move, down or up found is delivered through
+// mouse_host_move or mouse_host_button. Called by each host_poll while the script lasts.
+ScriptPlay script_play();
+
+// One frame has passed for the script's "frames N" steps (a page shown; in the window also a
+// display refresh while the program waits).
+void script_frame_passed();
+
+// A "frames N" wait is given up: the program waits for the mouse, so no page would come.
+void script_frames_cancel();
+
+// The headless host's host_show_page: counts the page for the script.
+void headless_show_page();
+
+// The headless host's host_poll: plays the script, one mouse change a call; when it has run
+// out, the run ends (host_end_run) and the program is asked to end (mouse_host_end).
+void headless_poll(bool wait);
