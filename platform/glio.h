@@ -52,12 +52,13 @@ void glio_pset(int16_t x, int16_t y, int16_t colour);
 //                      bit 15 at the pixel of (x1, y1), one bit further for each pixel along
 //                      the longer axis, starting again at bit 15 in every call; a part clipped
 //                      away still counts its pixels, so the visible part keeps its phase.
-//   shape 1: the rectangle's outline, solid (switch 0) or styled around it (switch 1)
+//   shape 1: the rectangle's outline as the four lines (x1, y1)-(x2, y1), (x2, y1)-(x2, y2),
+//            (x2, y2)-(x1, y2), (x1, y2)-(x1, y1), each drawn as shape 0 with switch and style
 //   shape 2, switch 0: the whole rectangle filled in colour
 //   shape 2, switch 1: outline in colour, interior in the colour in the low byte of style
 // Other shapes draw nothing. The line's pixels are those nearest to the exact line, one per
-// step along the longer axis (ties go to the larger coordinate), the same whichever end is
-// clipped; both ends are drawn.
+// step along the longer axis (a tie goes to the pixel farther from (x1, y1)), the same
+// however much of it is clipped; both ends are drawn.
 void glio_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, int16_t shape,
                int16_t line_switch, uint16_t style = 0);
 

@@ -25,3 +25,12 @@ void gvram_write(uint16_t segment, uint16_t offset, uint8_t value);
 // 0495h..0499h is kept (platform/machine.h); other addresses are ignored. Nothing reads the
 // copy back but the machine's own interrupt handlers, of which there are none here.
 void system_area_write(uint16_t address, uint8_t value);
+
+// ---- Used by the graphics kit inside platform/ -----------------------------------------
+
+// Sets pixel (x, y) of the drawing page to colour (0..15, higher bits ignored); a pixel
+// outside 0..639 x 0..399 is not drawn.
+void gvram_put_pixel(int32_t x, int32_t y, uint8_t colour);
+
+// Sets pixels x0..x1 (x0 <= x1) of row y of the drawing page to colour, clipped to the screen.
+void gvram_fill_span(int32_t y, int32_t x0, int32_t x1, uint8_t colour);

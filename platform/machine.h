@@ -144,3 +144,12 @@ extern mouse_t mouse_state;  // the driver's view of the pointer and buttons
 // pointer at (0, 0) hidden, no presses, driver resident, no end requested.
 // Called once before the program starts (the records start that way anyway) and by tests.
 void machine_reset();
+
+// ---- Used inside platform/ -------------------------------------------------------------
+
+// Loads the standard eight-colour palette: colour number bit 0 blue, bit 1 red, bit 2 green
+// at full strength (000h, 00Fh, 0F0h, 0FFh, F00h, F0Fh, FF0h, FFFh), entries i and i + 8 alike.
+void palette_standard();
+
+// Fills every text cell with a blank of attribute attr.
+void text_clear(uint8_t attr);
