@@ -57,6 +57,8 @@ void headless_show_page() { script_frame_passed(); }
 
 void headless_poll(bool wait) {
   if (host_run_ended) return;
+  if (wait) host_script_started = true;
+  if (!host_script_started) return;
   // A program waiting for the mouse shows no pages, so a frames wait would never end.
   if (wait) script_frames_cancel();
   if (script_play() != PLAY_OUT) return;

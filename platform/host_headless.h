@@ -28,6 +28,6 @@ void script_frames_cancel();
 // The headless host's host_show_page: counts the page for the script.
 void headless_show_page();
 
-// The headless host's host_poll: plays the script, one mouse change a call; when it has run
-// out, the run ends (host_end_run) and the program is asked to end (mouse_host_end).
+// The headless host's host_poll: plays the script, one mouse change a call, from the first
+// time the program waits for the mouse; when it has run out, the run ends (host_end_run) and the program is asked to end (mouse_host_end).
 void headless_poll(bool wait);

@@ -6,6 +6,7 @@
 
 HostOptions host_options;
 MouseScript host_script;
+bool host_script_started = false;
 uint32_t host_script_next = 0;
 int64_t host_frames_seen = 0;
 int64_t host_frames_until = -1;

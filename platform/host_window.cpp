@@ -191,13 +191,33 @@ static bool handle_event(const SDL_Event& e) {
   }
 }
 
+// Starts SDL's video on a display a person can see. SDL falls back to drivers that draw
+// nowhere ("offscreen", "dummy") when there is no display; those are taken only when
+// SDL_VIDEODRIVER names them. Wayland is not tried without XDG_RUNTIME_DIR, where its library
+// would only print a complaint.
+static bool start_video() {
+  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+    const char* name = SDL_GetVideoDriver(i);
+    if (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
+        std::strcmp(name, "evdev") == 0)
+      continue;
+    if (std::strcmp(name, "wayland") == 0 && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, name);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  }
+  SDL_SetError("no display found");
+  return false;
+}
+
 bool window_open(char err[WINDOW_ERROR_MAX]) {
   // A click that focuses the window is a click for the program too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (!start_video()) {
     std::snprintf(err, WINDOW_ERROR_MAX,
                   "no window can be opened (%.120s); run with --headless to go without one",
                   SDL_GetError());
+    SDL_Quit();
     return false;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE;
@@ -259,7 +279,8 @@ void window_poll(bool wait) {
       picture_stale = true;
       return;
     }
-  if (!machine_end_requested() && script_play() == PLAY_EVENT) {
+  if (wait) host_script_started = true;
+  if (host_script_started && !machine_end_requested() && script_play() == PLAY_EVENT) {
     picture_stale = true;
     return;
   }

@@ -2,3 +2,10 @@
 # (headless against golden files, and the window under Xvfb with a real X click).
 orb_test(cmdline_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/cmdline_test.cpp LIBS orb_host_core)
 orb_test(script_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/script_test.cpp LIBS orb_host_core)
+
+# Runs of the real executable. The golden files live in tests/platform/golden/.
+orb_test(headless_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/headless_test.cpp
+         ${CMAKE_CURRENT_LIST_DIR}/host_run_util.cpp LIBS orb_host_core)
+target_compile_definitions(headless_test PRIVATE ORB_EXECUTABLE="$<TARGET_FILE:orb>"
+                           ORB_GOLDEN_DIR="${CMAKE_CURRENT_LIST_DIR}/golden")
+add_dependencies(headless_test orb)

@@ -1,0 +1,88 @@
+// Runs of the real orb executable for the host tests.
+#include "tests/platform/host_run_util.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+std::string read_file(const std::string& path, bool* exists) {
+  std::ifstream f(path, std::ios::binary);
+  if (exists != nullptr) *exists = static_cast<bool>(f);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return f ? s.str() : std::string();
+}
+
+OrbRun run_program(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& env, int timeout_s) {
+  static int serial = 0;
+  std::string tag = std::to_string(getpid()) + "_" + std::to_string(serial++);
+  std::string out_path = "run_out_" + tag + ".txt", err_path = "run_err_" + tag + ".txt";
+
+  std::vector<std::string> env_words;
+  for (char** e = environ; *e != nullptr; e++) {
+    std::string word = *e;
+    bool replaced = false;
+    for (const std::string& change : env) {
+      std::string name = change.substr(0, change.find('='));
+      if (word.compare(0, name.size() + 1, name + "=") == 0) replaced = true;
+    }
+    if (!replaced) env_words.push_back(word);
+  }
+  for (const std::string& change : env)
+    if (change.find('=') != std::string::npos) env_words.push_back(change);
+  std::vector<char*> envp;
+  for (std::string& w : env_words) envp.push_back(w.data());
+  envp.push_back(nullptr);
+
+  std::vector<std::string> words = args;
+  words.insert(words.begin(), program);
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  pid_t pid;
+  OrbRun r{-1, "", ""};
+  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    r.err = std::string("cannot start ") + program + ": " + std::strerror(rc);
+    return r;
+  }
+  int status = 0;
+  std::time_t give_up = std::time(nullptr) + timeout_s;
+  for (;;) {
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (std::time(nullptr) > give_up) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      status = -1;
+      break;
+    }
+    usleep(10000);
+  }
+  if (status != -1) r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.out = read_file(out_path);
+  r.err = read_file(err_path);
+  std::remove(out_path.c_str());
+  std::remove(err_path.c_str());
+  return r;
+}
