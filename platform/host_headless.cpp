@@ -20,12 +20,12 @@ ScriptPlay script_play() {
     switch (step.op) {
       case SCRIPT_MOVE:
         mouse_host_move(step.a, step.b);
+        host_pages_at_event = host_pages_shown;
         return PLAY_EVENT;
       case SCRIPT_DOWN:
-        mouse_host_button(step.a, true);
-        return PLAY_EVENT;
       case SCRIPT_UP:
-        mouse_host_button(step.a, false);
+        mouse_host_button(step.a, step.op == SCRIPT_DOWN);
+        host_pages_at_event = host_pages_shown;
         return PLAY_EVENT;
       case SCRIPT_FRAMES:
         host_frames_until = host_frames_seen + step.a;
@@ -62,6 +62,9 @@ void headless_poll(bool wait) {
   // A program waiting for the mouse shows no pages, so a frames wait would never end.
   if (wait) script_frames_cancel();
   if (script_play() != PLAY_OUT) return;
+  // The script has run out once the program has taken in its last change: it waits for the
+  // mouse again, or it has shown a page since (a continuous run never waits).
+  if (!wait && host_pages_shown == host_pages_at_event) return;
   host_end_run();
   mouse_host_end();
 }

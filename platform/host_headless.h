@@ -29,5 +29,7 @@ void script_frames_cancel();
 void headless_show_page();
 
 // The headless host's host_poll: plays the script, one mouse change a call, from the first
-// time the program waits for the mouse; when it has run out, the run ends (host_end_run) and the program is asked to end (mouse_host_end).
+// time the program waits for the mouse. When the script has run out and the program has
+// taken in its last change (it waits for the mouse again, or has shown a page since), the run
+// ends (host_end_run) and the program is asked to end (mouse_host_end).
 void headless_poll(bool wait);

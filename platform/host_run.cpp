@@ -10,10 +10,13 @@ bool host_script_started = false;
 uint32_t host_script_next = 0;
 int64_t host_frames_seen = 0;
 int64_t host_frames_until = -1;
+int64_t host_pages_shown = 0;
+int64_t host_pages_at_event = -1;
 bool host_run_ended = false;
 int host_exit_status = 0;
 
 void host_show_page() {
+  host_pages_shown++;
   if (host_options.headless) headless_show_page();
   else window_show_page();
 }

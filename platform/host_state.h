@@ -19,5 +19,8 @@ extern int64_t host_frames_seen;   // frames the script has watched pass (pages 
                                    // the window refreshes while the program waits)
 extern int64_t host_frames_until;  // a "frames N" step holds the script until host_frames_seen
                                    // reaches this; -1 when no such wait is running
+extern int64_t host_pages_shown;   // pages the program has shown (host_show_page calls)
+extern int64_t host_pages_at_event;  // host_pages_shown when the script gave its last mouse
+                                     // change; -1 before the first
 extern bool host_run_ended;        // the run has ended and the end-of-run files are written
 extern int host_exit_status;       // 0, or HOST_STATUS_BAD_INPUT once a file could not be written

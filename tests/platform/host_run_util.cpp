@@ -86,3 +86,18 @@ OrbRun run_program(const std::string& program, const std::vector<std::string>& a
   std::remove(err_path.c_str());
   return r;
 }
+
+std::string picture_difference(const std::vector<uint8_t>& got, const std::vector<uint8_t>& want) {
+  if (got.size() != want.size()) return "the pictures differ in size";
+  constexpr int W = 640, RGB = 3;
+  size_t differ = 0, first = 0;
+  for (size_t i = 0; i < got.size(); i += RGB)
+    if (std::memcmp(&got[i], &want[i], RGB) != 0 && differ++ == 0) first = i;
+  if (differ == 0) return "";
+  char line[160];
+  int x = static_cast<int>(first / RGB % W), y = static_cast<int>(first / RGB / W);
+  std::snprintf(line, sizeof line, "%zu pixels differ, the first at (%d, %d): %02X%02X%02X, want %02X%02X%02X",
+                differ, x, y, got[first], got[first + 1], got[first + 2], want[first],
+                want[first + 1], want[first + 2]);
+  return line;
+}

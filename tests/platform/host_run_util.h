@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <cstdint>
 #include <vector>
 
 struct OrbRun {
@@ -18,3 +19,7 @@ OrbRun run_program(const std::string& program, const std::vector<std::string>& a
 
 // The whole file, or "" when it cannot be read; exists tells which.
 std::string read_file(const std::string& path, bool* exists = nullptr);
+
+// "" when the two 640 x 400 RGB pictures are equal, else how many pixels differ and the first
+// of them with both colours.
+std::string picture_difference(const std::vector<uint8_t>& got, const std::vector<uint8_t>& want);

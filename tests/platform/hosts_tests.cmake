@@ -9,3 +9,10 @@ orb_test(headless_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/headless_test.cpp
 target_compile_definitions(headless_test PRIVATE ORB_EXECUTABLE="$<TARGET_FILE:orb>"
                            ORB_GOLDEN_DIR="${CMAKE_CURRENT_LIST_DIR}/golden")
 add_dependencies(headless_test orb)
+
+# The window host under Xvfb, clicked with xdotool.
+orb_test(window_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
+         ${CMAKE_CURRENT_LIST_DIR}/host_run_util.cpp LIBS orb_host_core)
+target_compile_definitions(window_test PRIVATE ORB_EXECUTABLE="$<TARGET_FILE:orb>"
+                           ORB_LSAN_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/window_lsan.supp")
+add_dependencies(window_test orb)
