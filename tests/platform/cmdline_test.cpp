@@ -11,17 +11,19 @@ namespace {
 // One parse of the words after "orb".
 struct Parsed {
   CmdlineResult result;
-  HostOptions opt;
+  HostOptions opt;                      // its paths point into words
+  std::vector<std::string> words;       // the words parsed, kept for opt's paths
   std::vector<std::string> positional;  // without argv[0]
   std::string err;
 };
 
 Parsed parse(std::vector<std::string> words) {
-  words.insert(words.begin(), "orb");
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  std::vector<char*> positional(argv.size() + 1);
   Parsed p;
+  p.words = std::move(words);
+  p.words.insert(p.words.begin(), "orb");
+  std::vector<char*> argv;
+  for (auto& w : p.words) argv.push_back(w.data());
+  std::vector<char*> positional(argv.size() + 1);
   int count = 0;
   char err[CMDLINE_ERROR_MAX];
   p.result = parse_command_line(static_cast<int>(argv.size()), argv.data(), &p.opt,

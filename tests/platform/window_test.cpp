@@ -159,9 +159,16 @@ TEST_F(XvfbFixture, ClickInTheWindowReachesTheProgram) {
   std::remove("window_shot.png");
   std::remove("window_end.png");
   std::remove("window_end.txt");
+  std::vector<std::string> env = {"DISPLAY=" + display,
+                                  "LSAN_OPTIONS=suppressions=" + LSAN_SUPPRESSIONS};
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the sanitizers SDL draws without OpenGL: the GL driver that Mesa loads and unloads
+  // leaves allocations that LeakSanitizer can no longer name, so no suppression could match.
+  env.insert(env.end(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+#endif
   pid_t orb = start_child({ORB, "--script", "window_shot.script", "--png", "window_end.png",
                            "--text", "window_end.txt", "66"},
-                          {"DISPLAY=" + display, "LSAN_OPTIONS=suppressions=" + LSAN_SUPPRESSIONS});
+                          env);
   std::string window = xdo({"search", "--sync", "--name", "^ORB$"});
   window = window.substr(0, window.find('\n'));
   ASSERT_FALSE(window.empty());
