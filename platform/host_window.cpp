@@ -55,6 +55,9 @@ static SDL_Renderer* renderer;           // draws into the window
 static SDL_Texture* texture;             // the 640 x 400 picture
 static uint8_t frame_rgb[SCREEN_H * SCREEN_W * RGB_BYTES];  // the picture with the pointer
 static uint64_t refresh_ticks;           // one display refresh in performance-counter ticks
+static uint64_t hold_ticks;              // least time a picture stays before the next present:
+                                         // one refresh, or 3/4 of one where the present itself
+                                         // waits for the display's refresh (vsync)
 static uint64_t last_present;            // performance counter at the last present (0: none)
 static bool picture_stale = true;        // the program may have changed the screen since the
                                          // last present (it ran since a poll returned)
@@ -111,7 +114,7 @@ static void present_picture() {
   if (shown) draw_pointer(px, py);
   SDL_UpdateTexture(texture, nullptr, frame_rgb, SCREEN_W * RGB_BYTES);
   if (last_present != 0) {
-    uint64_t due = last_present + refresh_ticks;
+    uint64_t due = last_present + hold_ticks;
     uint64_t now = SDL_GetPerformanceCounter();
     if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / SDL_GetPerformanceFrequency()));
   }
@@ -246,6 +249,12 @@ bool window_open(char err[WINDOW_ERROR_MAX]) {
       mode.refresh_rate > 0)
     hz = mode.refresh_rate;
   refresh_ticks = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(hz);
+  // With vsync the present waits for the refresh; the hold only keeps a display that does not
+  // honour it from showing pages faster, and is short enough never to miss a refresh.
+  SDL_RendererInfo info;
+  bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 &&
+               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  hold_ticks = vsync ? refresh_ticks * 3 / 4 : refresh_ticks;
   std::memset(frame_rgb, 0, sizeof frame_rgb);
   SDL_UpdateTexture(texture, nullptr, frame_rgb, SCREEN_W * RGB_BYTES);
   render_texture();
@@ -280,7 +289,9 @@ void window_poll(bool wait) {
       return;
     }
   if (wait) host_script_started = true;
-  if (host_script_started && !machine_end_requested() && script_play() == PLAY_EVENT) {
+  ScriptPlay play = PLAY_OUT;
+  if (host_script_started && !machine_end_requested()) play = script_play();
+  if (play == PLAY_EVENT) {
     picture_stale = true;
     return;
   }
@@ -291,8 +302,7 @@ void window_poll(bool wait) {
   // The program waits: show what it has drawn since the last picture, then sleep until
   // something happens (or, while a "frames N" step holds the script, one refresh).
   if (picture_stale) present_picture();
-  bool frames_wait = host_frames_until >= 0 && host_script_next <= host_script.steps.size() &&
-                     host_frames_seen < host_frames_until;
+  bool frames_wait = play == PLAY_FRAMES;
   int timeout_ms = frames_wait
       ? static_cast<int>(refresh_ticks * 1000 / SDL_GetPerformanceFrequency())
       : IDLE_WAKE_MS;
