@@ -59,9 +59,13 @@ void headless_poll(bool wait) {
   if (host_run_ended) return;
   if (wait) host_script_started = true;
   if (!host_script_started) return;
+  ScriptPlay play = script_play();
   // A program waiting for the mouse shows no pages, so a frames wait would never end.
-  if (wait) script_frames_cancel();
-  if (script_play() != PLAY_OUT) return;
+  while (wait && play == PLAY_FRAMES) {
+    script_frames_cancel();
+    play = script_play();
+  }
+  if (play != PLAY_OUT) return;
   // The script has run out once the program has taken in its last change: it waits for the
   // mouse again, or it has shown a page since (a continuous run never waits).
   if (!wait && host_pages_shown == host_pages_at_event) return;

@@ -116,7 +116,8 @@ static void present_picture() {
   if (last_present != 0) {
     uint64_t due = last_present + hold_ticks;
     uint64_t now = SDL_GetPerformanceCounter();
-    if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / SDL_GetPerformanceFrequency()));
+    uint64_t freq = SDL_GetPerformanceFrequency();
+    if (now < due) SDL_Delay(static_cast<Uint32>(((due - now) * 1000 + freq - 1) / freq));
   }
   render_texture();
   picture_stale = false;

@@ -16,3 +16,7 @@ orb_test(window_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
 target_compile_definitions(window_test PRIVATE ORB_EXECUTABLE="$<TARGET_FILE:orb>"
                            ORB_LSAN_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/window_lsan.supp")
 add_dependencies(window_test orb)
+
+# The script player, driven directly.
+orb_test(host_player_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_player_test.cpp
+         ${CMAKE_CURRENT_LIST_DIR}/host_run_util.cpp LIBS orb_hosts)
