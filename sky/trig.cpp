@@ -1,5 +1,5 @@
 // Fixed-point sine, tangent, arcsines, arctangent and square root over the tables of
-// sky/trig_tables.h. Every step is exact integer arithmetic; see sky/trig.h for the contracts.
+// sky/trig_tables.h. Every result is the exact integer of its rule; see sky/trig.h for the contracts.
 #include "sky/trig.h"
 
 #include <cmath>
@@ -115,9 +115,9 @@ bangle_t fx_atan2(int32_t y_in, int32_t x_in) {
 
 uint16_t fx_isqrt(uint32_t n) {
   if (n >= ISQRT_LIMIT) return ISQRT_SATURATED;
-  // The correctly rounded square root of a double is exact enough that its integer part is
-  // floor(sqrt(n)) for every n below 2^30 (sqrt(k*k - 1) lies 1/2k below k, far more than the
-  // rounding). The two integer checks make the result exact on any machine all the same.
+  // A single-precision root of n lies within 0.004 of the true root for every n below 2^30
+  // (n and the root each rounded to 24 bits), so its integer part is floor(sqrt(n)) or one
+  // off either way; one integer correction makes the result exact.
   uint32_t r = static_cast<uint32_t>(std::sqrt(static_cast<float>(n)));
   if (r * r > n) --r;
   else if ((r + 1) * (r + 1) <= n) ++r;
