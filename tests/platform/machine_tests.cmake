@@ -9,4 +9,5 @@ orb_test(machine_test
     ${CMAKE_CURRENT_LIST_DIR}/console_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mouse_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/compose_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bios_font_test.cpp
   LIBS orb_machine)
