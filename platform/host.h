@@ -38,9 +38,20 @@ void host_show_page();
 // events (pointer motion, buttons, window close) to the machine through mouse_host_*.
 // With wait set the program is blocked on the mouse: the host may sleep until an event comes
 // (the window host does; idle CPU stays near zero). Returns at once when wait is clear.
+// The machine applies each mouse_host_* call at once, and the program sees only the state
+// between two host_poll calls; so that it sees every change one at a time and in order, the
+// host delivers at most one change (one move, or one button going down or up) per call.
+// (Presses are counted as they arrive, so a down and up in one call still count one press.)
+// A waiting machine calls host_poll(true) again until the change it waits for has come or
+// mouse_host_end was called.
 void host_poll(bool wait);
 
 // ---- Implemented by the machine, called by the host -------------------------------------
+
+// Whether a mouse driver is resident; true unless the host is told --no-mouse. Called by the
+// host before program_main. Without a driver mouse_open returns 0, every mouse query yields
+// zeros and every wait returns at once.
+void mouse_host_set_driver(bool resident);
 
 // Pointer moved to (x, y) in screen pixels (clamped to the screen by the machine).
 void mouse_host_move(int x, int y);

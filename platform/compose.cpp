@@ -1,0 +1,132 @@
+// What a person sees: the shown graphics page through the palette, then the text screen over
+// it (the host adds the pointer), and the text screen as UTF-8 lines.
+#include "platform/font_rom.h"
+#include "platform/host.h"
+#include "platform/machine.h"
+
+#include <cstring>
+
+constexpr int RGB_BYTES = 3;
+constexpr uint8_t NIBBLE_TO_BYTE = 0x11;  // a 4-bit colour level n shows as n * 17 (0..255)
+constexpr uint8_t LEVEL_FULL = 0xFF;      // a text colour's components are all or nothing
+constexpr uint8_t ATTR_BLUE = 0x20, ATTR_RED = 0x40, ATTR_GREEN = 0x80;
+constexpr uint16_t UNICODE_KANA_FIRST = 0xFF61;  // half-width katakana of code A1h
+constexpr uint8_t KANA_FIRST = 0xA1, KANA_LAST = 0xDF;
+constexpr uint16_t UNICODE_GETA = 0x3013;  // shown for a kanji code without a character
+
+// A palette entry 0xGRB as its three bytes R, G, B.
+static void palette_rgb(uint16_t grb, uint8_t out[RGB_BYTES]) {
+  out[0] = static_cast<uint8_t>(((grb >> 4) & 0xF) * NIBBLE_TO_BYTE);
+  out[1] = static_cast<uint8_t>(((grb >> 8) & 0xF) * NIBBLE_TO_BYTE);
+  out[2] = static_cast<uint8_t>((grb & 0xF) * NIBBLE_TO_BYTE);
+}
+
+// The 16 rows of one half (0 left, 1 right) of the glyph of a cell's character word, one byte
+// a row, or null for a blank.
+static bool cell_glyph(uint16_t code, uint8_t rows[CELL_H]) {
+  if ((code >> 8) == 0) {
+    std::memcpy(rows, FONT_ANK[code & 0xFF], CELL_H);
+    return true;
+  }
+  uint16_t j1 = static_cast<uint16_t>((code & 0x7F) + TEXT_KANJI_OFFSET), j2 = code >> 8;
+  const uint8_t* glyph = font_kanji_glyph(static_cast<uint16_t>(j1 << 8 | j2));
+  if (!glyph) return false;
+  int half = code & TEXT_KANJI_RIGHT ? 1 : 0;
+  for (int r = 0; r < CELL_H; ++r) rows[r] = glyph[2 * r + half];
+  return true;
+}
+
+void machine_compose_rgb(uint8_t rgb[SCREEN_H * SCREEN_W * 3]) {
+  uint8_t colours[PALETTE_ENTRIES][RGB_BYTES];
+  for (int i = 0; i < PALETTE_ENTRIES; ++i) palette_rgb(graphics.palette[i], colours[i]);
+  const uint8_t(&page)[GVRAM_PLANES][GVRAM_PLANE_BYTES] = graphics.plane[graphics.display_page];
+  uint8_t* out = rgb;
+  for (int offset = 0; offset < GVRAM_PLANE_BYTES; ++offset) {
+    uint8_t p0 = page[0][offset], p1 = page[1][offset], p2 = page[2][offset], p3 = page[3][offset];
+    for (int bit = PIXELS_PER_BYTE - 1; bit >= 0; --bit) {
+      int c = (p0 >> bit & 1) | (p1 >> bit & 1) << 1 | (p2 >> bit & 1) << 2 | (p3 >> bit & 1) << 3;
+      std::memcpy(out, colours[c], RGB_BYTES);
+      out += RGB_BYTES;
+    }
+  }
+  for (int cell = 0; cell < TEXT_CELLS; ++cell) {
+    uint8_t attr = text_memory.attr[cell];
+    uint16_t code = text_memory.code[cell];
+    bool reverse = attr & ATTR_REVERSE;
+    if (!(attr & ATTR_SHOWN) || (code == TEXT_BLANK && !reverse)) continue;
+    uint8_t rows[CELL_H] = {};
+    cell_glyph(code, rows);
+    uint8_t ink[RGB_BYTES] = {attr & ATTR_RED ? LEVEL_FULL : uint8_t(0), attr & ATTR_GREEN ? LEVEL_FULL : uint8_t(0),
+                              attr & ATTR_BLUE ? LEVEL_FULL : uint8_t(0)};
+    int x0 = cell % TEXT_COLUMNS * CELL_W, y0 = cell / TEXT_COLUMNS * CELL_H;
+    for (int r = 0; r < CELL_H; ++r) {
+      uint8_t bits = reverse ? static_cast<uint8_t>(~rows[r]) : rows[r];
+      for (int c = 0; c < CELL_W; ++c)
+        if (bits & (LEFTMOST_PIXEL >> c)) std::memcpy(rgb + ((y0 + r) * SCREEN_W + x0 + c) * RGB_BYTES, ink, RGB_BYTES);
+    }
+  }
+}
+
+// Appends the UTF-8 form of u to line at *length (room for 3 more bytes is assumed).
+static void put_utf8(char* line, int* length, uint16_t u) {
+  if (u < 0x80) {
+    line[(*length)++] = static_cast<char>(u);
+  } else if (u < 0x800) {
+    line[(*length)++] = static_cast<char>(0xC0 | u >> 6);
+    line[(*length)++] = static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    line[(*length)++] = static_cast<char>(0xE0 | u >> 12);
+    line[(*length)++] = static_cast<char>(0x80 | (u >> 6 & 0x3F));
+    line[(*length)++] = static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+// The character a cell shows, as Unicode; 0 for the right half of a kanji whose left half
+// comes just before it (the pair is one character).
+static uint16_t cell_unicode(int cell) {
+  uint16_t code = text_memory.code[cell];
+  if (!(text_memory.attr[cell] & ATTR_SHOWN)) return ' ';
+  if ((code >> 8) == 0) {
+    uint8_t b = static_cast<uint8_t>(code);
+    if (b > ' ' && b < 0x7F) return b;
+    if (b >= KANA_FIRST && b <= KANA_LAST) return static_cast<uint16_t>(UNICODE_KANA_FIRST + b - KANA_FIRST);
+    return ' ';
+  }
+  if (code & TEXT_KANJI_RIGHT) {
+    bool paired = cell % TEXT_COLUMNS > 0 && text_memory.code[cell - 1] == (code & ~TEXT_KANJI_RIGHT) &&
+                  (text_memory.attr[cell - 1] & ATTR_SHOWN);
+    return paired ? 0 : ' ';
+  }
+  uint16_t j1 = static_cast<uint16_t>((code & 0x7F) + TEXT_KANJI_OFFSET), j2 = code >> 8;
+  if (j1 < FONT_JIS_FIRST || j1 > FONT_JIS_LAST || j2 < FONT_JIS_FIRST || j2 > FONT_JIS_LAST) return UNICODE_GETA;
+  uint16_t u = FONT_KANJI_UNICODE[(j1 - FONT_JIS_FIRST) * FONT_JIS_SPAN + (j2 - FONT_JIS_FIRST)];
+  return u ? u : UNICODE_GETA;
+}
+
+int machine_text_utf8(char* out, int size) {
+  if (size <= 0) return 0;
+  constexpr int UTF8_MAX = 3;  // bytes of the longest character a cell can show
+  int length = 0;
+  for (int row = 0; row < TEXT_ROWS; ++row) {
+    char line[TEXT_COLUMNS * UTF8_MAX + 1];
+    int n = 0, kept = 0;
+    for (int column = 0; column < TEXT_COLUMNS; ++column) {
+      uint16_t u = cell_unicode(row * TEXT_COLUMNS + column);
+      if (!u) continue;
+      put_utf8(line, &n, u);
+      if (u != ' ') kept = n;
+    }
+    line[kept++] = '\n';
+    if (length + kept > size - 1) {  // only whole characters: cut back to the last one that fits
+      int fit = size - 1 - length;
+      while (fit > 0 && (static_cast<uint8_t>(line[fit]) & 0xC0) == 0x80) --fit;
+      std::memcpy(out + length, line, fit);
+      length += fit;
+      break;
+    }
+    std::memcpy(out + length, line, kept);
+    length += kept;
+  }
+  out[length] = 0;
+  return length;
+}

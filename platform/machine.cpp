@@ -1,0 +1,49 @@
+// The machine's records and their power-on state.
+#include "platform/machine.h"
+
+#include <cstring>
+
+graphics_memory_t graphics;
+grcg_t grcg;
+uint8_t system_area_grcg[SYSTEM_AREA_GRCG_BYTES];
+glio_state_t glio_state;
+text_memory_t text_memory;
+console_t console_state;
+mouse_t mouse_state;
+
+// The standard palette of the eight-colour mode: colour number bit 0 blue, bit 1 red,
+// bit 2 green, each at full strength, entries i and i + 8 alike.
+void palette_standard() {
+  constexpr uint16_t FULL_BLUE = 0x00F, FULL_RED = 0x0F0, FULL_GREEN = 0xF00;
+  constexpr int DIGITAL_COLOURS = 8;
+  for (int i = 0; i < PALETTE_ENTRIES; ++i) {
+    int c = i % DIGITAL_COLOURS;
+    graphics.palette[i] = static_cast<uint16_t>((c & 1 ? FULL_BLUE : 0) | (c & 2 ? FULL_RED : 0) |
+                                                (c & 4 ? FULL_GREEN : 0));
+  }
+}
+
+void text_clear(uint8_t attr) {
+  for (int i = 0; i < TEXT_CELLS; ++i) {
+    text_memory.code[i] = TEXT_BLANK;
+    text_memory.attr[i] = attr;
+  }
+}
+
+void machine_reset() {
+  std::memset(&graphics, 0, sizeof graphics);
+  palette_standard();
+  std::memset(&grcg, 0, sizeof grcg);
+  std::memset(system_area_grcg, 0, sizeof system_area_grcg);
+  std::memset(&glio_state, 0, sizeof glio_state);
+  std::memset(&console_state, 0, sizeof console_state);
+  console_state.attr = ATTR_WHITE;
+  console_state.cursor_shown = true;
+  console_state.key_line_shown = true;
+  text_clear(ATTR_WHITE);
+  std::memset(&mouse_state, 0, sizeof mouse_state);
+  mouse_state.resident = true;
+}
+
+// The records start in their power-on state before main runs.
+[[maybe_unused]] static const bool machine_powered_on = (machine_reset(), true);

@@ -1,0 +1,157 @@
+// The emulated PC-9801: every piece of state the machine keeps, in the hardware's own layout.
+//
+// Graphics memory is kept as bit planes and the text screen as (character, attribute) cells;
+// both are turned into host pixels only when a picture is composed (machine_compose_rgb).
+// The program never touches these records directly: it goes through the operations of
+// platform/ports.h, platform/graphics_memory.h, platform/glio.h, platform/ctool_text.h,
+// platform/console.h, platform/mouse.h, platform/bios_font.h and platform/dos_clock.h.
+// Tests and the hosts read them.
+#pragma once
+
+#include <cstdint>
+
+// ---- Graphics memory ------------------------------------------------------------------
+
+constexpr int GVRAM_PAGES = 2;                                 // graphics pages 0 and 1
+constexpr int GVRAM_PLANES = 4;                                // bit planes, plane p = colour bit p
+constexpr int GVRAM_ROWS = 400;                                // pixel rows of a plane
+constexpr int GVRAM_ROW_BYTES = 80;                            // bytes a row, bit 7 the leftmost pixel
+constexpr int GVRAM_PLANE_BYTES = GVRAM_ROWS * GVRAM_ROW_BYTES;  // 32000 bytes a plane
+constexpr int PIXELS_PER_BYTE = 8;                             // one bit a pixel in each plane
+constexpr uint8_t LEFTMOST_PIXEL = 0x80;                       // the bit of the leftmost pixel of a byte
+constexpr uint8_t ALL_PIXELS = 0xFF;                           // all eight pixels of a byte
+constexpr int PALETTE_ENTRIES = 16;                            // colour numbers 0..15
+constexpr uint16_t PALETTE_COLOUR_LIMIT = 0x1000;              // 12-bit colours 0xGRB lie below this
+
+// The segments of the four planes as the program addresses them (colour bits 0..3).
+constexpr uint16_t SEGMENT_PLANE_0 = 0xA800;  // blue
+constexpr uint16_t SEGMENT_PLANE_1 = 0xB000;  // red
+constexpr uint16_t SEGMENT_PLANE_2 = 0xB800;  // green
+constexpr uint16_t SEGMENT_PLANE_3 = 0xE000;  // the fourth (intensity) plane
+
+// I/O ports the machine answers (all others are ignored).
+constexpr uint16_t PORT_GRCG_MODE = 0x7C;     // graphic charger mode register (bits below)
+constexpr uint16_t PORT_GRCG_TILE = 0x7E;     // graphic charger tile register, planes 0..3 in turn
+constexpr uint16_t PORT_DISPLAY_PAGE = 0xA4;  // bit 0: the graphics page that is shown
+constexpr uint16_t PORT_DRAWING_PAGE = 0xA6;  // bit 0: the graphics page every drawing goes to
+constexpr uint8_t PAGE_SELECT_BIT = 0x01;     // the page bit of both page registers
+
+// Graphic charger mode register (port 7Ch), bit by bit:
+//   bit 7      charger on: writes to graphics memory go through the tiles
+//   bit 6      0 = tile write (every enabled plane takes its tile byte),
+//              1 = read-modify-write (enabled planes take the tile where the written byte has 1s)
+//   bits 0..3  plane p is left alone when bit p is set
+constexpr uint8_t GRCG_ON = 0x80;
+constexpr uint8_t GRCG_RMW = 0x40;
+constexpr uint8_t GRCG_PLANE_OFF_MASK = 0x0F;
+constexpr uint8_t GRCG_MODE_RMW_ALL = GRCG_ON | GRCG_RMW;  // C0h: on, read-modify-write, all planes
+
+// The system data area keeps a copy of the charger registers at 0000:0495 (mode) and the
+// four bytes after it (tiles for planes 0..3), so that interrupt handlers can restore them.
+constexpr uint16_t SYSTEM_AREA_GRCG_MODE = 0x0495;
+constexpr int SYSTEM_AREA_GRCG_BYTES = 1 + GVRAM_PLANES;
+
+struct graphics_memory_t {
+  uint8_t plane[GVRAM_PAGES][GVRAM_PLANES][GVRAM_PLANE_BYTES];  // [page][plane][80 * row + x / 8]
+  uint8_t display_page;                                          // 0 or 1, from port A4h
+  uint8_t drawing_page;                                          // 0 or 1, from port A6h
+  uint16_t palette[PALETTE_ENTRIES];                             // 12-bit colours 0xGRB
+};
+struct grcg_t {
+  uint8_t mode;                  // port 7Ch, bits above
+  uint8_t tile[GVRAM_PLANES];    // port 7Eh, one byte a plane
+  uint8_t next_tile;             // plane that the next write to port 7Eh sets (0..3)
+};
+
+extern graphics_memory_t graphics;                            // both pages, page registers, palette
+extern grcg_t grcg;                                           // the graphic charger's registers
+extern uint8_t system_area_grcg[SYSTEM_AREA_GRCG_BYTES];      // 0000:0495..0499, mode then tiles
+
+// ---- Graphics kit (GLIO and C-TOOL/98 text) --------------------------------------------
+
+struct glio_state_t {
+  int16_t screen_mode;       // first argument of glio_screen (3: 640 x 400 colour)
+  int16_t background;        // background colour of glio_color
+  int16_t foreground;        // foreground colour of glio_color
+  int16_t palette_mode;      // palette mode of glio_color (1: 8 of 4096 colours)
+  int16_t pen_x, pen_y;      // ctool_text's pen, top-left pixel of the next character
+};
+extern glio_state_t glio_state;  // what the kit remembers between calls
+
+// ---- Text screen -----------------------------------------------------------------------
+
+constexpr int TEXT_COLUMNS = 80;                         // cells across
+constexpr int TEXT_ROWS = 25;                            // cells down
+constexpr int TEXT_CELLS = TEXT_COLUMNS * TEXT_ROWS;
+constexpr int CELL_W = 8;                                // pixels across a cell
+constexpr int CELL_H = 16;                               // pixels down a cell
+
+// A cell's character word, as the text memory at A000h keeps it:
+//   high byte 0:  a one-cell character, the low byte its code (ASCII, half-width katakana)
+//   otherwise:    half of a kanji of JIS code (j1, j2): low byte j1 - 20h, high byte j2;
+//                 TEXT_KANJI_RIGHT set in the low byte for the right half.
+constexpr uint16_t TEXT_KANJI_OFFSET = 0x20;
+constexpr uint16_t TEXT_KANJI_RIGHT = 0x80;
+constexpr uint16_t TEXT_BLANK = 0x0020;
+
+// A cell's attribute byte, as the text memory at A200h keeps it:
+//   bit 0  shown (0: secret, the cell shows only graphics)   bit 2  reverse
+//   bits 5, 6, 7  blue, red, green of the character's colour
+constexpr uint8_t ATTR_SHOWN = 0x01;
+constexpr uint8_t ATTR_REVERSE = 0x04;
+constexpr uint8_t ATTR_COLOUR_SHIFT = 5;
+constexpr uint8_t ATTR_WHITE = 0xE0 | ATTR_SHOWN;
+
+struct text_memory_t {
+  uint16_t code[TEXT_CELLS];  // character words, row by row
+  uint8_t attr[TEXT_CELLS];   // attribute bytes, row by row
+};
+constexpr int CONSOLE_SEQUENCE_MAX = 16;  // bytes of one escape sequence kept; longer ones are dropped
+struct console_t {
+  int16_t row;                 // cursor row 0..24
+  int16_t column;              // cursor column 0..80; 80: the row is full, the next character wraps
+  uint8_t attr;                // attribute of the characters written next
+  bool cursor_shown;           // "\e[>5l" shows, "\e[>5h" hides (the cursor itself is not drawn)
+  bool key_line_shown;         // "\e[>1l" shows, "\e[>1h" hides the function-key line (not drawn)
+  bool twenty_lines;           // "\e[>3h" 20-line mode, "\e[>3l" 25-line mode (kept, always 25 rows)
+  uint8_t lead;                // a Shift-JIS lead byte waiting for its second byte, or 0
+  uint8_t sequence_length;     // bytes of the escape sequence being read (0: none)
+  char sequence[CONSOLE_SEQUENCE_MAX];  // the escape sequence read so far, from ESC
+};
+extern text_memory_t text_memory;  // the 80 x 25 cells
+extern console_t console_state;    // the console that writes them
+
+// ---- Mouse -----------------------------------------------------------------------------
+
+constexpr int MOUSE_BUTTONS = 2;     // 0 left, 1 right
+constexpr int16_t BUTTON_DOWN = -1;  // a button state as the driver reports it
+constexpr int16_t BUTTON_UP = 0;
+struct mouse_t {
+  bool resident;                      // a driver is installed (the host's --no-mouse clears it)
+  bool opened;                        // mouse_open found it and it has not been closed
+  bool shown;                         // the pointer is drawn by the host
+  bool end_requested;                 // the person asked to end the program (mouse_host_end)
+  int16_t x, y;                       // pointer position, x 0..639, y 0..399
+  bool down[MOUSE_BUTTONS];           // button states
+  int32_t presses[MOUSE_BUTTONS];     // presses since the last mouse_*_press query
+  int16_t press_x[MOUSE_BUTTONS];     // position of the last press
+  int16_t press_y[MOUSE_BUTTONS];
+};
+extern mouse_t mouse_state;  // the driver's view of the pointer and buttons
+
+// ---- The whole machine -----------------------------------------------------------------
+
+// Puts every record above into its power-on state: both pages clear, page 0 shown and drawn,
+// the standard eight-colour palette, charger off, text screen blank in white, cursor home,
+// pointer at (0, 0) hidden, no presses, driver resident, no end requested.
+// Called once before the program starts (the records start that way anyway) and by tests.
+void machine_reset();
+
+// ---- Used inside platform/ -------------------------------------------------------------
+
+// Loads the standard eight-colour palette: colour number bit 0 blue, bit 1 red, bit 2 green
+// at full strength (000h, 00Fh, 0F0h, 0FFh, F00h, F0Fh, FF0h, FFFh), entries i and i + 8 alike.
+void palette_standard();
+
+// Fills every text cell with a blank of attribute attr.
+void text_clear(uint8_t attr);
