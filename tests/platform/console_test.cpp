@@ -140,7 +140,8 @@ TEST_F(Console, BottomRowScrolls) {
   EXPECT_EQ(row_text(23), "end");
   EXPECT_EQ(row_text(24), "");
   print("\x1b[25;80Hz\n");  // a full row and a newline: one new row, not two
-  EXPECT_EQ(row_text(23), std::string(79, ' ') + "z");
+  const std::string blanks_then_z = std::string(79, ' ').append(1, 'z');
+  EXPECT_EQ(row_text(23), blanks_then_z);
   EXPECT_EQ(cursor_row(), 24);
   EXPECT_EQ(cursor_column(), 0);
 }
