@@ -435,6 +435,43 @@ fit_result fit_kind(int32_t kind, const std::vector<sample>& samples) {
   return best;
 }
 
+// What the refinement lowers, both errors in units of their goals: the near error counts
+// ten times, and not at all below its goal, so that the years 0..4000 come first.
+double objective(const fit_result& f) {
+  double n = f.near_max / NEAR_GOAL_ARCMIN, r = f.far_max / FAR_GOAL_ARCMIN;
+  return 10.0 * std::max(n, 1.0) + r;
+}
+
+// Coordinate descent on the words of a track record (inclination, node, arg0, table entries
+// 1..12) in steps of 1, 3, 9 and 27 units: the integer arcsine and arctangent make the error
+// of the rule a rugged function of the words, which least squares alone does not see.
+void refine(fit_result* f, const std::vector<sample>& samples) {
+  const int STEPS[] = {27, 9, 3, 1};
+  const int PASSES = 3;
+  std::vector<int> words = {TRACK_INCL_WORD - 1, TRACK_NODE_WORD - 1, TRACK_ARG0_WORD - 1};
+  for (int j = 1; j < TRACK_TABLE_ENTRIES; j++) words.push_back(TRACK_TABLE_WORD - 1 + j);
+  double best = objective(*f);
+  for (int pass = 0; pass < PASSES; pass++) {
+    bool improved = false;
+    for (int w : words) {
+      for (int step : STEPS) {
+        for (int sign : {1, -1}) {
+          fit_result t = *f;
+          t.words[w] = static_cast<int16_t>(t.words[w] + sign * step);
+          evaluate(&t, samples);
+          double o = objective(t);
+          if (o < best) {
+            best = o;
+            *f = t;
+            improved = true;
+          }
+        }
+      }
+    }
+    if (!improved) break;
+  }
+}
+
 // Fits a great-circle track: the plane of the space motion gives the circle, a piecewise
 // linear table over 20000-year steps the angle along it.
 fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, const double frame[3][3]) {
@@ -516,6 +553,7 @@ fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, cons
     evaluate(&f, samples);
     if (better(f, best)) best = f;
   }
+  refine(&best, samples);
   // The unread pairs: the track's own places at the years -120000 + 20000 k.
   std::vector<int16_t> rec(1 + best.words.size());
   std::copy(best.words.begin(), best.words.end(), rec.begin() + 1);
@@ -845,9 +883,19 @@ int main(int argc, char** argv) {
     if (stars[a].pm_total != stars[b].pm_total) return stars[a].pm_total > stars[b].pm_total;
     return stars[a].src.hr < stars[b].src.hr;
   });
-  std::vector<bool> track(STAR_COUNT, false);
-  for (int i = 0; i < TRACK_STAR_COUNT; i++) track[by_motion[i]] = true;
-  for (int i = 0; i < STAR_COUNT; i++) fit_star(&stars[i], track[i], years, ks, frame);
+  for (int i = 0; i < STAR_COUNT; i++) fit_star(&stars[i], false, years, ks, frame);
+  // Tracks for the fastest stars, in order of proper motion, wherever the track follows the
+  // star better than the best of the other kinds, until TRACK_STAR_COUNT have one.
+  int tracks = 0;
+  for (int i = 0; i < STAR_COUNT && tracks < TRACK_STAR_COUNT; i++) {
+    star_entry& e = stars[by_motion[i]];
+    star_entry t = e;
+    fit_star(&t, true, years, ks, frame);
+    if (objective(t.fit) < objective(e.fit)) {
+      e.fit = t.fit;
+      tracks++;
+    }
+  }
 
   // ---- The catalog table ----
   std::ostringstream cat;
