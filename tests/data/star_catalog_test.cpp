@@ -163,7 +163,7 @@ TEST(KnownStars, PlacesOf1900MatchTheB1900Column) {
     double sep = std::acos(std::min(1.0, c)) * ARCMIN_PER_RADIAN;
     bool track = header_kind(rec[0]) == MOTION_TRACK;
     (track ? worst_track : worst_rule) = std::max(track ? worst_track : worst_rule, sep);
-    EXPECT_LT(sep, track ? 8.0 : 1.0) << "HR " << STAR_HR[n] << " kind " << header_kind(rec[0]);
+    EXPECT_LT(sep, track ? 6.0 : 1.0) << "HR " << STAR_HR[n] << " kind " << header_kind(rec[0]);
   }
   RecordProperty("worst_rule_arcmin", std::to_string(worst_rule));
   RecordProperty("worst_track_arcmin", std::to_string(worst_track));

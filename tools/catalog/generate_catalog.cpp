@@ -391,17 +391,29 @@ fit_result fit_pair(int32_t kind, const std::vector<sample>& samples, const std:
   return f;
 }
 
-const double NEAR_WEIGHTS[] = {1e6, 1e3, 30.0, 1.0};
+const double NEAR_WEIGHTS[] = {1e6, 1e4, 1e3, 300.0, 100.0, 30.0, 10.0, 3.0, 1.0, 0.3};
 
-// The better of two fits: one that meets the near goal beats one that does not; among those
-// meeting it the smaller far error wins, otherwise the smaller near error.
+// What the fit lowers, both errors in units of their goals: the far error, plus a hundred
+// times what the near error exceeds its goal, so that the years 0..4000 come first.
+double objective(const fit_result& f) {
+  double n = f.near_max / NEAR_GOAL_ARCMIN, r = f.far_max / FAR_GOAL_ARCMIN;
+  return r + 100.0 * std::max(n - 1.0, 0.0);
+}
+
+// The measure of a track, where the integer arcsine and arctangent keep the years 0..4000
+// from their goal for most of the fastest stars: the near error counts ten times, and not at
+// all below its goal, so that neither range is given up for the other.
+double track_objective(const fit_result& f) {
+  double n = f.near_max / NEAR_GOAL_ARCMIN, r = f.far_max / FAR_GOAL_ARCMIN;
+  return 10.0 * std::max(n, 1.0) + r;
+}
+
+// The better of two fits by the measure of their kind; an invalid fit is never better.
 bool better(const fit_result& a, const fit_result& b) {
   if (!a.valid) return false;
   if (!b.valid) return true;
-  bool an = a.near_max <= NEAR_GOAL_ARCMIN, bn = b.near_max <= NEAR_GOAL_ARCMIN;
-  if (an != bn) return an;
-  if (an) return a.far_max < b.far_max;
-  return a.near_max < b.near_max;
+  if (a.kind == MOTION_TRACK) return track_objective(a) < track_objective(b);
+  return objective(a) < objective(b);
 }
 
 double badness(const fit_result& f) {
@@ -435,13 +447,6 @@ fit_result fit_kind(int32_t kind, const std::vector<sample>& samples) {
   return best;
 }
 
-// What the refinement lowers, both errors in units of their goals: the near error counts
-// ten times, and not at all below its goal, so that the years 0..4000 come first.
-double objective(const fit_result& f) {
-  double n = f.near_max / NEAR_GOAL_ARCMIN, r = f.far_max / FAR_GOAL_ARCMIN;
-  return 10.0 * std::max(n, 1.0) + r;
-}
-
 // Coordinate descent on the words of a track record (inclination, node, arg0, table entries
 // 1..12) in steps of 1, 3, 9 and 27 units: the integer arcsine and arctangent make the error
 // of the rule a rugged function of the words, which least squares alone does not see.
@@ -450,7 +455,7 @@ void refine(fit_result* f, const std::vector<sample>& samples) {
   const int PASSES = 3;
   std::vector<int> words = {TRACK_INCL_WORD - 1, TRACK_NODE_WORD - 1, TRACK_ARG0_WORD - 1};
   for (int j = 1; j < TRACK_TABLE_ENTRIES; j++) words.push_back(TRACK_TABLE_WORD - 1 + j);
-  double best = objective(*f);
+  double best = track_objective(*f);
   for (int pass = 0; pass < PASSES; pass++) {
     bool improved = false;
     for (int w : words) {
@@ -459,7 +464,7 @@ void refine(fit_result* f, const std::vector<sample>& samples) {
           fit_result t = *f;
           t.words[w] = static_cast<int16_t>(t.words[w] + sign * step);
           evaluate(&t, samples);
-          double o = objective(t);
+          double o = track_objective(t);
           if (o < best) {
             best = o;
             *f = t;
@@ -628,7 +633,7 @@ void fit_star(star_entry* e, bool track, const std::vector<int32_t>& years,
       e->fit = f;
       return;
     }
-    if (f.valid && (!best.valid || badness(f) < badness(best))) best = f;
+    if (f.valid && (!best.valid || objective(f) < objective(best))) best = f;
   }
   e->fit = best;
 }
@@ -884,17 +889,13 @@ int main(int argc, char** argv) {
     return stars[a].src.hr < stars[b].src.hr;
   });
   for (int i = 0; i < STAR_COUNT; i++) fit_star(&stars[i], false, years, ks, frame);
-  // Tracks for the fastest stars, in order of proper motion, wherever the track follows the
-  // star better than the best of the other kinds, until TRACK_STAR_COUNT have one.
-  int tracks = 0;
-  for (int i = 0; i < STAR_COUNT && tracks < TRACK_STAR_COUNT; i++) {
+  // Tracks for the TRACK_STAR_COUNT fastest stars, unless the best of the other kinds beats
+  // the track in both ranges.
+  for (int i = 0; i < TRACK_STAR_COUNT; i++) {
     star_entry& e = stars[by_motion[i]];
     star_entry t = e;
     fit_star(&t, true, years, ks, frame);
-    if (objective(t.fit) < objective(e.fit)) {
-      e.fit = t.fit;
-      tracks++;
-    }
+    if (t.fit.near_max < e.fit.near_max || t.fit.far_max < e.fit.far_max) e.fit = t.fit;
   }
 
   // ---- The catalog table ----
