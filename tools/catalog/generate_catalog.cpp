@@ -379,7 +379,6 @@ fit_result fit_pair(int32_t kind, const std::vector<sample>& samples, const std:
   int32_t r1, a1, r2, a2;
   if (!to_rates(fit_poly(samples, c1, quadratic, near_weight), &r1, &a1)) return f;
   if (!to_rates(fit_poly(samples, c2, quadratic, near_weight), &r2, &a2)) return f;
-  if (std::llabs(r1) * int64_t{100000} + std::llabs(a1) * int64_t{99999} > INT32_LIMIT) return f;
   f.words = {start_word(samples, c1, r1, a1), start_word(samples, c2, r2, a2), static_cast<int16_t>(r1),
              static_cast<int16_t>(r2)};
   if (quadratic) {
@@ -921,8 +920,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     cat << "    " << words_text(rec) << ",  // star " << i << ": HR " << e.src.hr;
-    if (!e.src.name.empty()) cat << " " << e.src.name;
-    cat << ", " << KIND_NAMES[e.fit.kind] << "\n";
+    std::string name;
+    for (char c : e.src.name)
+      if (c != ' ' || (!name.empty() && name.back() != ' ')) name += c;
+    if (!name.empty()) cat << " " << name;
+    cat << ", " << KIND_NAMES[e.fit.kind] << ", zone " << e.zone << ", magnitude " << e.mag << ", spectral "
+        << e.spec << "\n";
     table.insert(table.end(), rec.begin(), rec.end());
   }
   int32_t sun_word = static_cast<int32_t>(table.size());
