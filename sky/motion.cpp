@@ -30,12 +30,12 @@ static int16_t add16(int32_t a, int32_t b) { return lo16(add32(a, b)); }
 
 motion_constants compute_motion_constants(double year) {
   motion_constants k;
-  k.year = static_cast<int32_t>(year);
-  k.year_sq = static_cast<int32_t>(year * year * K5);
+  k.year = trunc_int32(year);
+  k.year_sq = trunc_int32(year * year * K5);
   double d = (year + 120000.0) / TRACK_STEP_YEARS;
   double step = std::floor(d);
-  k.track_step = static_cast<int32_t>(step);
-  k.track_fraction = static_cast<uint16_t>(static_cast<int32_t>((d - step) * FRACTION_SCALE));
+  k.track_step = trunc_int32(step);
+  k.track_fraction = static_cast<uint16_t>(trunc_int32((d - step) * FRACTION_SCALE));
   return k;
 }
 
