@@ -37,7 +37,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     -32704, 0, -16198, 0, 0,  // record 31: test point of zone 31
     27714, -449, -1058, 91, 282,  // star 0: HR 3 33 Psc, MOTION_LINEAR, zone 2, magnitude 12, spectral 6
     10082, 2350, 4694, 184, -682, -2, -28,  // star 1: HR 15 21Alp And, MOTION_QUADRATIC, zone 2, magnitude 7, spectral 2
-    18278, 6098, 9365, 1677, -1526, -618, 34,  // star 2: HR 21 11Bet Cas, MOTION_QUADRATIC, zone 6, magnitude 7, spectral 4
+    18182, 1282, 12083, 2446, 11697, 3436, 11256, 4276, 10803, 4988, 10322, 5588, 9847, 6102, 9361, 6544, 8878, 6921, 8419, 7257, 7968, 7556, 7525, 7814, 7118, 12899, -21969, 18975, 0, 622, 1237, 1848, 2461, 3051, 3623, 4185, 4699, 5219, 5704, 6165, 6601,  // star 2: HR 21 11Bet Cas, MOTION_TRACK, zone 6, magnitude 7, spectral 4
     27235, -3968, -7612, 35, -725, 5, -44,  // star 3: HR 25 Eps Phe, MOTION_QUADRATIC, zone 3, magnitude 10, spectral 6
     19556, -915, -2759, -623, -708, 42, 74,  // star 4: HR 33 6 Cet, MOTION_QUADRATIC, zone 4, magnitude 12, spectral 4
     10306, 1415, 2292, 0, 0,  // star 5: HR 39 88Gam Peg, MOTION_LINEAR, zone 2, magnitude 8, spectral 2
@@ -49,7 +49,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     19228, -17962, -4055, -17309, -4899, -16431, -5911, -15214, -7099, -13455, -8396, -10910, -9611, -7493, -10453, -3566, -10682, -284, -10352, 2204, -9704, 3914, -9022, 5115, -8363, 10693, 12189, -27974, 0, 1027, 2302, 3849, 5672, 7716, 9835, 11917, 13692, 15247, 16517, 17557, 18395,  // star 11: HR 77 Zet Tuc, MOTION_TRACK, zone 28, magnitude 11, spectral 4
     22556, -16028, -135, -15767, -1317, -15417, -2843, -14936, -4745, -14238, -6986, -13139, -9383, -11266, -11587, -7448, -13339, -1372, -14079, 4606, -13934, 8180, -13335, 10028, -12706, 14131, 16711, -32629, 0, 1211, 2775, 4729, 7046, 9570, 11981, 14206, 15878, 17215, 18313, 19169, 19842,  // star 12: HR 98 Bet Hyi, MOTION_TRACK, zone 28, magnitude 8, spectral 5
     14947, -3096, -7602, 481, -112, -32, 17,  // star 13: HR 100 Kap Phe, MOTION_QUADRATIC, zone 3, magnitude 10, spectral 3
-    26467, -2898, -7347, -147, -1536, 12, 407,  // star 14: HR 99 Alp Phe, MOTION_QUADRATIC, zone 3, magnitude 7, spectral 6
+    26371, -2599, -3512, -2655, -4338, -2707, -5080, -2757, -5744, -2807, -6341, -2853, -6870, -2898, -7337, -2943, -7780, -2986, -8174, -3027, -8517, -3068, -8840, -3106, -9116, 16980, 30375, -29249, 0, 828, 1571, 2237, 2835, 3371, 3848, 4280, 4673, 5019, 5342, 5623, 5883,  // star 14: HR 99 Alp Phe, MOTION_TRACK, zone 3, magnitude 7, spectral 6
     31812, -1793, -5953, 0, 0,  // star 15: HR 105 Eta Scl, MOTION_LINEAR, zone 4, magnitude 12, spectral 7
     11334, 6061, 8311, 149, -112,  // star 16: HR 123 14Lam Cas, MOTION_LINEAR, zone 6, magnitude 12, spectral 2
     15459, -3628, -8467, 610, -226, 25, 12,  // star 17: HR 125 Lam1Phe, MOTION_QUADRATIC, zone 3, magnitude 12, spectral 3
@@ -58,7 +58,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     11078, 7510, 9511, 0, 0,  // star 20: HR 130 15Kap Cas, MOTION_LINEAR, zone 6, magnitude 11, spectral 2
     10822, 6136, 8138, 51, -60,  // star 21: HR 153 17Zet Cas, MOTION_LINEAR, zone 6, magnitude 10, spectral 2
     11081, 3879, 4938, 0, 0,  // star 22: HR 154 29Pi And, MOTION_LINEAR, zone 9, magnitude 11, spectral 2
-    23401, 3595, 4202, -1151, -460, -273, -156,  // star 23: HR 163 30Eps And, MOTION_QUADRATIC, zone 9, magnitude 11, spectral 5
+    23305, 5180, 4754, 4970, 4690, 4734, 4603, 4494, 4529, 4223, 4426, 3925, 4324, 3597, 4199, 3220, 4051, 2833, 3889, 2406, 3707, 1927, 3484, 1393, 3240, 26936, 28554, 22556, 0, 199, 427, 658, 922, 1213, 1539, 1904, 2299, 2746, 3259, 3818, 4463,  // star 23: HR 163 30Eps And, MOTION_TRACK, zone 9, magnitude 11, spectral 5
     26953, 3712, 4444, 304, -465,  // star 24: HR 165 31Del And, MOTION_LINEAR, zone 9, magnitude 9, spectral 6
     26438, 6629, 8487, 122, -187,  // star 25: HR 168 18Alp Cas, MOTION_LINEAR, zone 6, magnitude 7, spectral 6
     11334, 5847, 7539, 0, 0,  // star 26: HR 179 19Xi Cas, MOTION_LINEAR, zone 6, magnitude 12, spectral 2
@@ -92,7 +92,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     23625, 4211, 2264, 104, -83,  // star 54: HR 351 84Chi Psc, MOTION_LINEAR, zone 9, magnitude 12, spectral 5
     27753, 4899, 3777, 184, -204, -15, 14,  // star 55: HR 352 83Tau Psc, MOTION_QUADRATIC, zone 9, magnitude 12, spectral 6
     27721, 4565, 2821, 23, -92,  // star 56: HR 360 85Phi Psc, MOTION_LINEAR, zone 9, magnitude 12, spectral 6
-    19555, -1563, -8735, 3129, -759, 116, 415,  // star 57: HR 370 Nu Phe, MOTION_QUADRATIC, zone 3, magnitude 12, spectral 4
+    19459, -6753, -6525, -6028, -6970, -5242, -7405, -4403, -7793, -3491, -8149, -2544, -8466, -1566, -8744, -555, -8924, 420, -9087, 1414, -9176, 2345, -9257, 3234, -9253, 9256, 19457, -23840, 0, 729, 1471, 2217, 2960, 3693, 4406, 5106, 5761, 6401, 6995, 7559, 8087,  // star 57: HR 370 Nu Phe, MOTION_TRACK, zone 3, magnitude 12, spectral 4
     19580, -7206, -11701, 2215, -967, 517, 191,  // star 58: HR 377 Kap Tuc, MOTION_QUADRATIC, zone 28, magnitude 12, spectral 4
     19526, 8039, 8204, -5, -6,  // star 59: HR 382 34Phi Cas, MOTION_LINEAR, zone 6, magnitude 12, spectral 4
     15433, 4988, 3177, 62, -72,  // star 60: HR 383 90Ups Psc, MOTION_LINEAR, zone 9, magnitude 12, spectral 3
@@ -113,7 +113,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     23625, 7123, 5725, -58, 67,  // star 75: HR 469 52Chi And, MOTION_LINEAR, zone 9, magnitude 12, spectral 5
     9027, -2952, -10797, 271, -307,  // star 76: HR 472 Alp Eri, MOTION_LINEAR, zone 3, magnitude 3, spectral 2
     11337, 6832, 5078, 0, 0,  // star 77: HR 477 53Tau And, MOTION_LINEAR, zone 9, magnitude 12, spectral 2
-    23657, 6972, 5446, 2550, -1494, -386, -160,  // star 78: HR 483, MOTION_QUADRATIC, zone 9, magnitude 12, spectral 5
+    23561, 1621, 7641, 2545, 7391, 3483, 7097, 4401, 6760, 5303, 6350, 6156, 5907, 6971, 5447, 7737, 4957, 8442, 4464, 9097, 3970, 9696, 3481, 10251, 3010, 8159, -19351, 19747, 0, 740, 1513, 2315, 3144, 3976, 4816, 5649, 6452, 7232, 7976, 8680, 9339,  // star 78: HR 483, MOTION_TRACK, zone 9, magnitude 12, spectral 5
     27461, 4391, -859, -63, 31,  // star 79: HR 489 106Nu Psc, MOTION_LINEAR, zone 5, magnitude 11, spectral 6
     11081, 7867, 6704, 70, -80,  // star 80: HR 496 Phi Per, MOTION_LINEAR, zone 9, magnitude 11, spectral 2
     27717, 3829, -2433, -62, -90,  // star 81: HR 500, MOTION_LINEAR, zone 5, magnitude 12, spectral 6
@@ -130,7 +130,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     14409, 5926, 1554, 169, -456,  // star 92: HR 553 6Bet Ari, MOTION_LINEAR, zone 9, magnitude 8, spectral 3
     31555, -7, -9567, -656, -72,  // star 93: HR 555 Psi Phe, MOTION_LINEAR, zone 3, magnitude 11, spectral 7
     27717, 3000, -5837, 0, 0,  // star 94: HR 565 56 Cet, MOTION_LINEAR, zone 5, magnitude 12, spectral 6
-    23267, 5995, -625, -465, 2539, -175, 59,  // star 95: HR 566 Chi Eri, MOTION_POLAR_SOUTH_Q, zone 3, magnitude 10, spectral 5
+    23043, -6766, -8275, -6107, -8666, -5336, -9055, -4476, -9433, -3461, -9797, -2336, -10096, -1085, -10350, 263, -10534, 1693, -10654, 3096, -10667, 4535, -10561, 5856, -10422, 10655, 18996, -22447, 0, 600, 1237, 1907, 2606, 3330, 4072, 4821, 5582, 6317, 7076, 7798, 8493,  // star 95: HR 566 Chi Eri, MOTION_TRACK, zone 3, magnitude 10, spectral 5
     19529, 6254, 1964, -299, 65,  // star 96: HR 569 9Lam Ari, MOTION_LINEAR, zone 9, magnitude 12, spectral 4
     23619, -5913, -12212, 0, 0,  // star 97: HR 570 Eta2Hyi, MOTION_LINEAR, zone 3, magnitude 12, spectral 5
     23619, -86, -9789, 520, -159,  // star 98: HR 574, MOTION_LINEAR, zone 3, magnitude 12, spectral 5
@@ -167,7 +167,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     19561, 9012, 4240, -286, -562, -19, -59,  // star 129: HR 788 12 Per, MOTION_QUADRATIC, zone 9, magnitude 12, spectral 4
     15459, 2630, -9870, 432, -261, 1, 20,  // star 130: HR 789, MOTION_QUADRATIC, zone 3, magnitude 12, spectral 3
     27587, 6664, 2065, -414, 262,  // star 131: HR 794 Iot Eri, MOTION_POLAR_SOUTH, zone 3, magnitude 11, spectral 6
-    19305, 9667, 5768, 1151, -671, -295, 87,  // star 132: HR 799 13The Per, MOTION_QUADRATIC, zone 9, magnitude 11, spectral 4
+    19209, 6792, 7169, 7418, 6918, 7964, 6666, 8465, 6430, 8916, 6201, 9307, 5975, 9676, 5776, 10000, 5561, 10276, 5378, 10560, 5200, 10799, 5039, 11003, 4878, 8390, -16463, 21524, 0, 550, 1056, 1524, 1956, 2356, 2721, 3072, 3377, 3672, 3941, 4193, 4425,  // star 132: HR 799 13The Per, MOTION_TRACK, zone 9, magnitude 11, spectral 4
     11337, 8291, 2052, 0, 0,  // star 133: HR 801 35 Ari, MOTION_LINEAR, zone 9, magnitude 12, spectral 2
     11103, -5393, -12960, 0, 0,  // star 134: HR 806 Eps Hyi, MOTION_LINEAR, zone 31, magnitude 11, spectral 2
     14693, 6942, -2180, -615, -333, -23, -3,  // star 135: HR 804 86Gam Cet, MOTION_QUADRATIC, zone 5, magnitude 9, spectral 3
@@ -205,7 +205,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27241, 10237, 4761, 457, -676, -67, 60,  // star 167: HR 941 27Kap Per, MOTION_QUADRATIC, zone 9, magnitude 10, spectral 6
     27721, 10011, 3808, -73, 38,  // star 168: HR 947 28Ome Per, MOTION_LINEAR, zone 9, magnitude 12, spectral 6
     27495, 8989, 330, 478, -170, -33, 11,  // star 169: HR 951 57Del Ari, MOTION_QUADRATIC, zone 7, magnitude 11, spectral 6
-    19048, 5962, -8187, 2526, 1513, -143, 462,  // star 170: HR 963 Alp For, MOTION_QUADRATIC, zone 8, magnitude 10, spectral 4
+    18952, 1207, -9953, 1955, -9806, 2736, -9580, 3525, -9324, 4340, -8998, 5146, -8628, 5971, -8186, 6737, -7693, 7491, -7140, 8214, -6536, 8900, -5881, 9547, -5202, 10385, 13309, -13960, 0, 470, 982, 1536, 2150, 2796, 3511, 4259, 5056, 5888, 6751, 7631, 8518,  // star 170: HR 963 Alp For, MOTION_TRACK, zone 8, magnitude 10, spectral 4
     15431, 9207, 525, -154, -209,  // star 171: HR 972 58Zet Ari, MOTION_LINEAR, zone 7, magnitude 12, spectral 3
     15429, 7720, -4730, 42, 148,  // star 172: HR 984 13Zet Eri, MOTION_LINEAR, zone 5, magnitude 12, spectral 3
     11334, 12107, 8232, 43, -58,  // star 173: HR 985, MOTION_LINEAR, zone 6, magnitude 12, spectral 2
@@ -227,7 +227,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27463, 9501, -1085, 0, 0,  // star 189: HR 1066 5 Tau, MOTION_LINEAR, zone 7, magnitude 11, spectral 6
     11335, 8635, -4256, 0, 0,  // star 190: HR 1070 17 Eri, MOTION_LINEAR, zone 7, magnitude 12, spectral 2
     19711, 2941, -385, -302, 1752, -19, -129,  // star 191: HR 1083 Kap Ret, MOTION_POLAR_SOUTH_Q, zone 31, magnitude 12, spectral 4
-    27239, 8621, -5080, -3629, 891, 1850, 142,  // star 192: HR 1084 18Eps Eri, MOTION_QUADRATIC, zone 7, magnitude 10, spectral 6
+    27143, 19620, -5279, 17428, -5664, 15195, -5837, 13110, -5807, 11313, -5624, 9810, -5358, 8618, -5079, 7579, -4770, 6848, -4539, 6176, -4297, 5646, -4088, 5196, -3897, 26921, -1852, -20789, 0, 1933, 3842, 5611, 7161, 8484, 9565, 10549, 11238, 11893, 12424, 12881, 13267,  // star 192: HR 1084 18Eps Eri, MOTION_TRACK, zone 7, magnitude 10, spectral 6
     11080, 7787, -7187, 0, 0,  // star 193: HR 1088 19Tau5Eri, MOTION_LINEAR, zone 8, magnitude 11, spectral 2
     11082, 11353, 5083, 0, 0,  // star 194: HR 1087 37Psi Per, MOTION_LINEAR, zone 10, magnitude 11, spectral 2
     19303, 9239, -3322, -1206, -1372, 104, 233,  // star 195: HR 1101 10 Tau, MOTION_QUADRATIC, zone 7, magnitude 11, spectral 4
@@ -238,7 +238,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     10825, 10878, 2211, 15, -41,  // star 200: HR 1131 38Omi Per, MOTION_LINEAR, zone 9, magnitude 10, spectral 2
     11592, 7378, -9072, 0, 0,  // star 201: HR 1134 Del For, MOTION_LINEAR, zone 8, magnitude 13, spectral 2
     19018, 11368, 4024, -50, 5,  // star 202: HR 1135 41Nu Per, MOTION_LINEAR, zone 10, magnitude 10, spectral 4
-    27239, 8990, -5301, 389, 2401, -51, 158,  // star 203: HR 1136 23Del Eri, MOTION_QUADRATIC, zone 7, magnitude 10, spectral 6
+    27143, 8159, -9254, 8314, -8677, 8463, -8081, 8608, -7431, 8742, -6764, 8869, -6042, 8989, -5300, 9104, -4549, 9214, -3768, 9318, -2990, 9416, -2212, 9510, -1454, 15146, 9683, -9331, 0, 571, 1184, 1839, 2520, 3238, 3986, 4746, 5534, 6317, 7099, 7867, 8613,  // star 203: HR 1136 23Del Eri, MOTION_TRACK, zone 7, magnitude 10, spectral 6
     10823, 10561, 760, 28, -163,  // star 204: HR 1142 17 Tau, MOTION_LINEAR, zone 7, magnitude 10, spectral 2
     27720, 6839, -9985, -639, -122,  // star 205: HR 1143, MOTION_LINEAR, zone 8, magnitude 12, spectral 6
     11079, 10590, 814, 0, 0,  // star 206: HR 1145 19 Tau, MOTION_LINEAR, zone 7, magnitude 11, spectral 2
@@ -307,7 +307,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27752, 10597, -9257, -858, -808, -73, 74,  // star 269: HR 1453 50Ups1Eri, MOTION_QUADRATIC, zone 8, magnitude 12, spectral 6
     27466, 13143, 3452, -26, -50,  // star 270: HR 1454 58 Per, MOTION_LINEAR, zone 10, magnitude 11, spectral 6
     15207, 12264, -2141, 163, -180, -17, 20,  // star 271: HR 1458 88 Tau, MOTION_QUADRATIC, zone 7, magnitude 11, spectral 3
-    25703, 12447, -983, 123, -688, -32, 185,  // star 272: HR 1457 87Alp Tau, MOTION_QUADRATIC, zone 7, magnitude 4, spectral 6
+    25607, 12137, 775, 12208, 374, 12268, 31, 12320, -269, 12367, -536, 12409, -775, 12447, -984, 12482, -1183, 12511, -1348, 12540, -1506, 12566, -1647, 12590, -1780, 14557, -20495, 31981, 0, 405, 754, 1061, 1332, 1573, 1787, 1990, 2156, 2317, 2462, 2594, 2715,  // star 272: HR 1457 87Alp Tau, MOTION_TRACK, zone 7, magnitude 4, spectral 6
     10823, 11907, -4583, 0, 0,  // star 273: HR 1463 48Nu Eri, MOTION_LINEAR, zone 7, magnitude 10, spectral 2
     23112, 10641, -9442, 0, 0,  // star 274: HR 1464 52Ups2Eri, MOTION_LINEAR, zone 8, magnitude 10, spectral 5
     14687, 6589, -13580, 510, -102,  // star 275: HR 1465 Alp Dor, MOTION_LINEAR, zone 31, magnitude 9, spectral 3
@@ -320,7 +320,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     11079, 12366, -4627, 0, 0,  // star 282: HR 1520 57Mu Eri, MOTION_LINEAR, zone 7, magnitude 11, spectral 2
     27722, 13529, 2702, -112, 147,  // star 283: HR 1533, MOTION_LINEAR, zone 10, magnitude 12, spectral 6
     6982, 14489, 7894, 0, 0,  // star 284: HR 1542 9Alp Cam, MOTION_LINEAR, zone 6, magnitude 11, spectral 1
-    18791, 12788, -2804, 1683, -182, -497, 107,  // star 285: HR 1543 1Pi 3Ori, MOTION_QUADRATIC, zone 7, magnitude 9, spectral 4
+    18695, 8446, -2155, 9388, -2337, 10256, -2482, 11008, -2598, 11682, -2684, 12275, -2753, 12791, -2807, 13274, -2847, 13670, -2877, 14041, -2913, 14367, -2932, 14665, -2947, 2993, -32580, -24305, 0, 961, 1806, 2549, 3203, 3780, 4282, 4750, 5128, 5489, 5805, 6090, 6345,  // star 285: HR 1543 1Pi 3Ori, MOTION_TRACK, zone 7, magnitude 9, spectral 4
     15175, 12919, -2460, 0, -108,  // star 286: HR 1544 2Pi 2Ori, MOTION_LINEAR, zone 7, magnitude 11, spectral 3
     10823, 12871, -3063, -3, 4,  // star 287: HR 1552 3Pi 4Ori, MOTION_LINEAR, zone 7, magnitude 10, spectral 2
     27722, 13608, 2552, 0, 0,  // star 288: HR 1551 2 Aur, MOTION_LINEAR, zone 10, magnitude 12, spectral 6
@@ -358,7 +358,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     21354, 14644, 4197, 160, -1466, -51, 322,  // star 320: HR 1708 13Alp Aur, MOTION_QUADRATIC, zone 10, magnitude 3, spectral 5
     9032, 13731, -5674, 0, -3,  // star 321: HR 1713 19Bet Ori, MOTION_LINEAR, zone 8, magnitude 3, spectral 2
     27754, 14514, 1874, 111, -539, 3, -22,  // star 322: HR 1726 16 Aur, MOTION_QUADRATIC, zone 10, magnitude 12, spectral 6
-    23658, 14594, 3148, 1732, -2379, -1113, 929,  // star 323: HR 1729 15Lam Aur, MOTION_QUADRATIC, zone 10, magnitude 12, spectral 5
+    23562, 7151, 9375, 9403, 8296, 11104, 7071, 12364, 5896, 13313, 4846, 14037, 3921, 14596, 3142, 15063, 2467, 15424, 1917, 15734, 1442, 15994, 1036, 16214, 687, 10532, -16121, 20464, 0, 1848, 3601, 5148, 6493, 7623, 8569, 9378, 10033, 10599, 11078, 11490, 11843,  // star 323: HR 1729 15Lam Aur, MOTION_TRACK, zone 10, magnitude 12, spectral 5
     10824, 13919, -5440, -60, -22,  // star 324: HR 1735 20Tau Ori, MOTION_LINEAR, zone 8, magnitude 10, spectral 2
     23626, 14413, -185, 20, -277,  // star 325: HR 1739 109 Tau, MOTION_LINEAR, zone 10, magnitude 12, spectral 5
     27743, -2765, -15549, 0, 0,  // star 326: HR 1744 The Dor, MOTION_LINEAR, zone 31, magnitude 12, spectral 6
@@ -391,7 +391,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     11342, 14863, -5130, 15, -1,  // star 353: HR 1892 42 Ori, MOTION_LINEAR, zone 14, magnitude 12, spectral 2
     6222, 14854, -5326, 0, 3,  // star 354: HR 1899 44Iot Ori, MOTION_LINEAR, zone 14, magnitude 8, spectral 1
     9806, 14939, -4470, 3, -7,  // star 355: HR 1903 46Eps Ori, MOTION_LINEAR, zone 14, magnitude 6, spectral 2
-    27502, 15052, -2531, 283, -1090, -77, 334,  // star 356: HR 1907 40Phi2Ori, MOTION_QUADRATIC, zone 14, magnitude 11, spectral 6
+    27406, 14327, 376, 14492, -301, 14633, -880, 14758, -1379, 14867, -1817, 14965, -2201, 15052, -2530, 15130, -2834, 15201, -3100, 15265, -3333, 15326, -3549, 15376, -3731, 13875, -18350, 32379, 0, 700, 1297, 1813, 2262, 2656, 3000, 3312, 3581, 3826, 4048, 4243, 4421,  // star 356: HR 1907 40Phi2Ori, MOTION_TRACK, zone 14, magnitude 11, spectral 6
     10570, 15181, -407, -3, -70,  // star 357: HR 1910 123Zet Tau, MOTION_LINEAR, zone 10, magnitude 9, spectral 2
     19039, 9156, -15490, 253, 22,  // star 358: HR 1922 Bet Dor, MOTION_LINEAR, zone 31, magnitude 10, spectral 4
     6734, 15054, -4730, 8, 3,  // star 359: HR 1931 48Sig Ori, MOTION_LINEAR, zone 14, magnitude 10, spectral 1
@@ -507,7 +507,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     17997, 20393, -8830, 0, 0,  // star 469: HR 2693 25Del CMa, MOTION_LINEAR, zone 13, magnitude 6, spectral 4
     27468, 18944, 1407, -81, -160,  // star 470: HR 2697 46Tau Gem, MOTION_LINEAR, zone 12, magnitude 11, spectral 6
     27724, 18745, 3043, 150, 29,  // star 471: HR 2696 63 Aur, MOTION_LINEAR, zone 12, magnitude 12, spectral 6
-    27758, 19711, -4853, -114, 737, 34, -180,  // star 472: HR 2701 20 Mon, MOTION_QUADRATIC, zone 14, magnitude 12, spectral 6
+    27662, 20017, -6675, 19942, -6272, 19882, -5924, 19829, -5612, 19784, -5325, 19745, -5080, 19709, -4857, 19677, -4648, 19651, -4464, 19625, -4290, 19602, -4123, 19582, -3980, 17644, 19075, -6733, 0, 407, 758, 1075, 1358, 1613, 1842, 2055, 2242, 2417, 2577, 2723, 2858,  // star 472: HR 2701 20 Mon, MOTION_TRACK, zone 14, magnitude 12, spectral 6
     11341, 21314, -11188, 0, 0,  // star 473: HR 2702, MOTION_LINEAR, zone 13, magnitude 12, spectral 2
     15182, 19689, -4146, -6, 16,  // star 474: HR 2714 22Del Mon, MOTION_LINEAR, zone 14, magnitude 11, spectral 3
     32078, 19351, -1126, 61, -133,  // star 475: HR 2717 51 Gem, MOTION_LINEAR, zone 14, magnitude 13, spectral 7
@@ -558,7 +558,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27214, 21472, -5549, -261, -110,  // star 520: HR 2970 26Alp Mon, MOTION_LINEAR, zone 14, magnitude 10, spectral 6
     27500, 20238, 1370, 353, -722, -35, 59,  // star 521: HR 2973 75Sig Gem, MOTION_QUADRATIC, zone 12, magnitude 11, spectral 6
     23116, 20441, 558, -78, -190,  // star 522: HR 2985 77Kap Gem, MOTION_LINEAR, zone 12, magnitude 10, spectral 5
-    25964, 20417, 1224, -2004, -505, 69, -21,  // star 523: HR 2990 78Bet Gem, MOTION_QUADRATIC, zone 12, magnitude 5, spectral 6
+    25868, 24149, 2068, 23546, 1949, 22933, 1820, 22303, 1677, 21672, 1533, 21042, 1380, 20417, 1223, 19798, 1063, 19202, 904, 18613, 744, 18040, 587, 17494, 434, 29878, -16809, 24375, 0, 603, 1220, 1856, 2496, 3139, 3779, 4414, 5035, 5642, 6231, 6797, 7339,  // star 523: HR 2990 78Bet Gem, MOTION_TRACK, zone 12, magnitude 5, spectral 6
     27725, 22617, -8876, -102, 68,  // star 524: HR 2993 1 Pup, MOTION_LINEAR, zone 13, magnitude 12, spectral 6
     14925, 22669, -8967, 0, 0,  // star 525: HR 2996 3 Pup, MOTION_LINEAR, zone 13, magnitude 10, spectral 3
     27756, 20704, -483, -216, -237, 25, 28,  // star 526: HR 3003 81 Gem, MOTION_QUADRATIC, zone 12, magnitude 12, spectral 6
@@ -646,7 +646,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     15183, 24071, -930, 138, -67,  // star 608: HR 3572 65Alp Cnc, MOTION_LINEAR, zone 15, magnitude 11, spectral 3
     11346, 30515, -11757, -35, 18,  // star 609: HR 3574, MOTION_LINEAR, zone 18, magnitude 12, spectral 2
     31819, 20493, 8720, -134, 27,  // star 610: HR 3576 8Rho UMa, MOTION_LINEAR, zone 11, magnitude 12, spectral 7
-    19052, 22589, 4347, -1298, -1226, 341, 174,  // star 611: HR 3579, MOTION_QUADRATIC, zone 12, magnitude 10, spectral 4
+    18956, 25842, 6925, 25128, 6465, 24506, 6015, 23936, 5567, 23442, 5145, 22985, 4728, 22583, 4344, 22217, 3978, 21888, 3638, 21592, 3316, 21331, 3016, 21083, 2745, 23392, -13935, 23310, 0, 730, 1415, 2074, 2678, 3260, 3790, 4289, 4745, 5170, 5563, 5927, 6262,  // star 611: HR 3579, MOTION_TRACK, zone 12, magnitude 10, spectral 4
     11346, 32701, -12576, 0, 0,  // star 612: HR 3582, MOTION_LINEAR, zone 18, magnitude 12, spectral 2
     23378, 28358, -9967, -321, 67,  // star 613: HR 3591, MOTION_LINEAR, zone 18, magnitude 11, spectral 5
     14924, 22307, 5274, -51, -205,  // star 614: HR 3594 12Kap UMa, MOTION_LINEAR, zone 12, magnitude 10, spectral 3
@@ -688,7 +688,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27730, 29069, -8622, -98, -31,  // star 650: HR 3765 Eps Ant, MOTION_LINEAR, zone 18, magnitude 12, spectral 6
     23659, 20933, 9318, -497, 112, -68, 4,  // star 651: HR 3771 24 UMa, MOTION_QUADRATIC, zone 11, magnitude 12, spectral 5
     27468, 24845, 1434, -31, -127,  // star 652: HR 3773 4Lam Leo, MOTION_LINEAR, zone 12, magnitude 11, spectral 6
-    18795, 22994, 6431, -2777, -2801, 990, -113,  // star 653: HR 3775 25The UMa, MOTION_QUADRATIC, zone 11, magnitude 9, spectral 4
+    18699, 30459, 10428, 28939, 10035, 27480, 9513, 26133, 8865, 24939, 8115, 23893, 7290, 22989, 6432, 22191, 5546, 21537, 4714, 20950, 3904, 20448, 3154, 20005, 2464, 21906, -14236, 18742, 0, 929, 1937, 3006, 4117, 5248, 6366, 7474, 8490, 9461, 10350, 11161, 11888,  // star 653: HR 3775 25The UMa, MOTION_TRACK, zone 11, magnitude 9, spectral 4
     27759, 25539, -569, -210, -359, 17, 30,  // star 654: HR 3782 5Xi Leo, MOTION_QUADRATIC, zone 15, magnitude 12, spectral 6
     19058, 29779, -9313, -1023, -100, 42, 43,  // star 655: HR 3786 Psi Vel, MOTION_QUADRATIC, zone 18, magnitude 10, spectral 4
     15439, 26280, -2729, -26, -48,  // star 656: HR 3787 32Tau2Hya, MOTION_LINEAR, zone 15, magnitude 12, spectral 3
@@ -704,7 +704,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     19055, 26019, -681, -408, -273, 37, 26,  // star 666: HR 3852 14Omi Leo, MOTION_QUADRATIC, zone 15, magnitude 10, spectral 4
     11346, -30509, -12047, 0, 0,  // star 667: HR 3856, MOTION_LINEAR, zone 18, magnitude 12, spectral 2
     11343, 28341, -6389, 0, 0,  // star 668: HR 3858, MOTION_LINEAR, zone 15, magnitude 12, spectral 2
-    19567, 28476, -6433, -1990, 219, 588, 76,  // star 669: HR 3862, MOTION_QUADRATIC, zone 15, magnitude 12, spectral 4
+    19471, -31967, -6510, 32467, -6606, 31473, -6630, 30586, -6617, 29792, -6572, 29089, -6509, 28472, -6434, 27917, -6362, 27440, -6268, 26996, -6188, 26611, -6090, 26269, -6016, 26137, 15000, -18149, 0, 892, 1692, 2409, 3050, 3626, 4130, 4592, 4999, 5370, 5701, 6002, 6273,  // star 669: HR 3862, MOTION_TRACK, zone 15, magnitude 12, spectral 4
     15474, 28877, -7033, -247, 39, 33, -3,  // star 670: HR 3871 The Ant, MOTION_QUADRATIC, zone 18, magnitude 12, spectral 3
     22604, 25364, 1765, -133, -86,  // star 671: HR 3873 17Eps Leo, MOTION_LINEAR, zone 12, magnitude 8, spectral 5
     23122, -29889, -12067, -113, -25,  // star 672: HR 3884, MOTION_LINEAR, zone 18, magnitude 10, spectral 5
@@ -750,7 +750,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     19563, 24261, 7745, -625, -377, 76, 12,  // star 712: HR 4112 36 UMa, MOTION_QUADRATIC, zone 11, magnitude 12, spectral 4
     23627, 20897, 10662, -121, -78,  // star 713: HR 4126, MOTION_LINEAR, zone 11, magnitude 12, spectral 5
     15475, 25950, 5258, -490, -178, 21, -2,  // star 714: HR 4132, MOTION_QUADRATIC, zone 19, magnitude 12, spectral 3
-    19570, -30756, -10166, -2584, -425, 30, 271,  // star 715: HR 4134, MOTION_QUADRATIC, zone 18, magnitude 12, spectral 4
+    19474, -26153, -8786, -26852, -9102, -27577, -9376, -28337, -9630, -29138, -9851, -29951, -10024, -30756, -10166, -31572, -10264, -32360, -10370, 32400, -10399, 31656, -10426, 30954, -10424, 22345, 15033, -21382, 0, 565, 1101, 1634, 2151, 2655, 3133, 3600, 4040, 4464, 4867, 5250, 5613,  // star 715: HR 4134, MOTION_TRACK, zone 18, magnitude 12, spectral 4
     10835, 28217, 24, -18, -18,  // star 716: HR 4133 47Rho Leo, MOTION_LINEAR, zone 19, magnitude 10, spectral 2
     15447, -25117, -12162, 366, 34,  // star 717: HR 4138, MOTION_LINEAR, zone 23, magnitude 12, spectral 3
     10578, -28808, -11182, 0, 0,  // star 718: HR 4140, MOTION_LINEAR, zone 18, magnitude 9, spectral 2
@@ -831,7 +831,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     14195, 31028, 2263, -1373, -998, 43, -30,  // star 793: HR 4534 94Bet Leo, MOTION_QUADRATIC, zone 19, magnitude 7, spectral 3
     11095, -26183, -10226, 0, 0,  // star 794: HR 4537, MOTION_LINEAR, zone 23, magnitude 11, spectral 2
     23639, -24477, -10982, -41, -22,  // star 795: HR 4538, MOTION_LINEAR, zone 23, magnitude 12, spectral 5
-    19057, 31920, 122, 2552, 152, -118, -12,  // star 796: HR 4540 5Bet Vir, MOTION_QUADRATIC, zone 17, magnitude 10, spectral 4
+    18961, 27174, -168, 27916, -124, 28691, -76, 29491, -27, 30297, 22, 31111, 72, 31916, 121, 32705, 169, -32057, 214, -31323, 257, -30626, 295, -29963, 331, 643, 29931, -2766, 0, 746, 1523, 2323, 3135, 3951, 4759, 5552, 6322, 7058, 7758, 8419, 9036,  // star 796: HR 4540 5Bet Vir, MOTION_TRACK, zone 17, magnitude 10, spectral 4
     27474, -29356, -7531, -238, -151,  // star 797: HR 4546, MOTION_LINEAR, zone 18, magnitude 11, spectral 6
     11351, -25791, -10373, 0, 0,  // star 798: HR 4549, MOTION_LINEAR, zone 23, magnitude 12, spectral 2
     11090, -30562, -5724, -181, -63,  // star 799: HR 4552 Bet Hya, MOTION_LINEAR, zone 18, magnitude 11, spectral 2
@@ -872,7 +872,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     31819, 24657, 11140, 60, -259,  // star 834: HR 4765 4 Dra, MOTION_LINEAR, zone 11, magnitude 12, spectral 7
     10839, -23179, -10709, 0, 0,  // star 835: HR 4773 Gam Mus, MOTION_LINEAR, zone 23, magnitude 10, spectral 2
     19313, -30467, -2103, -1227, -745, -54, 6,  // star 836: HR 4775 8Eta Crv, MOTION_QUADRATIC, zone 17, magnitude 11, spectral 4
-    23408, 30365, 7389, -3200, -321, 367, -342,  // star 837: HR 4785 8Bet CVn, MOTION_QUADRATIC, zone 16, magnitude 11, spectral 5
+    23312, -28906, 7140, -29891, 7305, -30928, 7427, -31997, 7493, 32465, 7513, 31397, 7474, 30364, 7385, 29371, 7248, 28476, 7076, 27617, 6883, 26844, 6663, 26127, 6440, 25251, -16458, 13364, 0, 776, 1574, 2383, 3194, 3998, 4781, 5554, 6272, 6968, 7621, 8234, 8803,  // star 837: HR 4785 8Bet CVn, MOTION_TRACK, zone 16, magnitude 11, spectral 5
     22609, -29859, -3277, 84, -160,  // star 838: HR 4786 9Bet Crv, MOTION_LINEAR, zone 17, magnitude 8, spectral 5
     10827, 24547, 11241, -299, -141,  // star 839: HR 4787 5Kap Dra, MOTION_LINEAR, zone 11, magnitude 10, spectral 2
     15443, 32234, 4392, -246, -30,  // star 840: HR 4789 23 Com, MOTION_LINEAR, zone 19, magnitude 12, spectral 3
@@ -917,7 +917,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     11351, -24706, -8555, -133, -156,  // star 879: HR 4975, MOTION_LINEAR, zone 23, magnitude 12, spectral 2
     23672, -27165, -5029, -1370, -397, -152, 25,  // star 880: HR 4979, MOTION_QUADRATIC, zone 24, magnitude 12, spectral 5
     19216, -25664, 2523, -26479, 3078, -27386, 3656, -28423, 4259, -29549, 4843, -30799, 5403, -32102, 5876, 32081, 6274, 30754, 6576, 29470, 6770, 28270, 6879, 27173, 6931, 25832, -22325, 4164, 0, 958, 1995, 3131, 4310, 5537, 6752, 7950, 9068, 10122, 11081, 11946, 12714,  // star 881: HR 4983 43Bet Com, MOTION_TRACK, zone 16, magnitude 11, spectral 4
-    19575, -24752, -8381, -717, -944, -374, -318,  // star 882: HR 4989, MOTION_QUADRATIC, zone 23, magnitude 12, spectral 4
+    19479, -24019, -7215, -24094, -7358, -24191, -7512, -24299, -7696, -24420, -7901, -24573, -8127, -24753, -8387, -24966, -8679, -25228, -9010, -25566, -9401, -26012, -9860, -26628, -10394, 19626, 11561, -25108, 0, 157, 332, 529, 750, 1001, 1290, 1618, 1991, 2446, 2965, 3606, 4377,  // star 882: HR 4989, MOTION_TRACK, zone 23, magnitude 12, spectral 4
     11351, -23291, -9695, 0, 0,  // star 883: HR 4993 Eta Mus, MOTION_LINEAR, zone 23, magnitude 12, spectral 2
     23632, 32011, 7911, -223, -40,  // star 884: HR 4997, MOTION_LINEAR, zone 16, magnitude 12, spectral 5
     27735, -23452, -9512, -39, -77,  // star 885: HR 5002, MOTION_LINEAR, zone 23, magnitude 12, spectral 6
@@ -933,7 +933,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     9300, -28678, -365, -92, -137,  // star 895: HR 5056 67Alp Vir, MOTION_LINEAR, zone 20, magnitude 4, spectral 2
     15248, -5870, 1651, 123, -392,  // star 896: HR 5062 80 UMa, MOTION_POLAR_NORTH, zone 16, magnitude 11, spectral 3
     27768, -28249, -1143, -398, -73, -34, -5,  // star 897: HR 5068 69 Vir, MOTION_QUADRATIC, zone 24, magnitude 12, spectral 6
-    23668, -30302, 3950, 44, -2031, -6, 39,  // star 898: HR 5072 70 Vir, MOTION_QUADRATIC, zone 20, magnitude 12, spectral 5
+    23572, -30398, 7666, -30380, 7078, -30362, 6464, -30346, 5845, -30330, 5217, -30315, 4580, -30302, 3955, -30288, 3309, -30276, 2705, -30264, 2100, -30253, 1511, -30243, 944, 16191, 2542, 25100, 0, 581, 1195, 1819, 2448, 3082, 3715, 4357, 4961, 5567, 6155, 6723, 7267,  // star 898: HR 5072 70 Vir, MOTION_TRACK, zone 20, magnitude 12, spectral 5
     32600, -27665, -2343, 0, 0,  // star 899: HR 5080, MOTION_LINEAR, zone 24, magnitude 15, spectral 7
     23128, -26376, -5019, -18, -62,  // star 900: HR 5089, MOTION_LINEAR, zone 24, magnitude 10, spectral 5
     31828, -28720, 581, -267, -266,  // star 901: HR 5095 74 Vir, MOTION_LINEAR, zone 20, magnitude 12, spectral 7
@@ -968,7 +968,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     9303, -23221, -8023, -88, -106,  // star 930: HR 5267 Bet Cen, MOTION_LINEAR, zone 23, magnitude 4, spectral 2
     11096, -24982, -4834, 0, 0,  // star 931: HR 5285 Chi Cen, MOTION_LINEAR, zone 24, magnitude 11, spectral 2
     27000, -25998, -2357, 309, -387, -38, 54,  // star 932: HR 5287 49Pi Hya, MOTION_QUADRATIC, zone 24, magnitude 9, spectral 6
-    26488, -25285, -3946, -1047, -2171, -130, 36,  // star 933: HR 5288 5The Cen, MOTION_QUADRATIC, zone 24, magnitude 7, spectral 6
+    26392, -23640, -33, -23879, -633, -24132, -1263, -24399, -1915, -24679, -2584, -24974, -3267, -25284, -3944, -25619, -4638, -25946, -5279, -26315, -5936, -26694, -6568, -27087, -7148, 20339, 9140, -32732, 0, 647, 1325, 2028, 2751, 3487, 4229, 4987, 5694, 6420, 7116, 7784, 8421,  // star 933: HR 5288 5The Cen, MOTION_TRACK, zone 24, magnitude 7, spectral 6
     14928, 28400, 12081, -365, -123,  // star 934: HR 5291 11Alp Dra, MOTION_LINEAR, zone 16, magnitude 10, spectral 3
     23671, -23784, -6816, -382, -492, -32, -9,  // star 935: HR 5297, MOTION_QUADRATIC, zone 23, magnitude 12, spectral 5
     31832, -26462, -528, 25, -12,  // star 936: HR 5301, MOTION_LINEAR, zone 24, magnitude 12, spectral 7
@@ -1088,7 +1088,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     10869, -24844, 8109, -528, 32, -22, -9,  // star 1050: HR 5849 8Gam CrB, MOTION_QUADRATIC, zone 21, magnitude 10, spectral 2
     26710, -23558, 4644, 445, 263,  // star 1051: HR 5854 24Alp Ser, MOTION_LINEAR, zone 22, magnitude 8, spectral 6
     14933, -23943, 6260, 307, -84,  // star 1052: HR 5867 28Bet Ser, MOTION_LINEAR, zone 21, magnitude 10, spectral 3
-    23414, -23461, 4853, -760, -412, -569, -363,  // star 1053: HR 5868 27Lam Ser, MOTION_QUADRATIC, zone 22, magnitude 11, spectral 5
+    23318, -22693, 5239, -22776, 5208, -22869, 5155, -22978, 5099, -23097, 5040, -23266, 4953, -23465, 4854, -23707, 4717, -24031, 4534, -24479, 4266, -25102, 3882, -26116, 3201, 25507, 2588, 23907, 0, 79, 172, 283, 416, 577, 783, 1037, 1387, 1867, 2561, 3734, 5893,  // star 1053: HR 5868 27Lam Ser, MOTION_TRACK, zone 22, magnitude 11, spectral 5
     31605, -23962, 6774, -105, -327, -5, -28,  // star 1054: HR 5879 35Kap Ser, MOTION_QUADRATIC, zone 21, magnitude 11, spectral 7
     14934, -22832, 2969, -271, -141,  // star 1055: HR 5881 32Mu Ser, MOTION_LINEAR, zone 22, magnitude 10, spectral 3
     10841, -21581, -2390, 0, 0,  // star 1056: HR 5883 5Chi Lup, MOTION_LINEAR, zone 25, magnitude 10, spectral 2
@@ -1170,13 +1170,13 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     6230, -20421, 2081, 34, 92,  // star 1132: HR 6175 13Zet Oph, MOTION_LINEAR, zone 22, magnitude 8, spectral 1
     23638, -20040, 818, -66, -12,  // star 1133: HR 6196, MOTION_LINEAR, zone 22, magnitude 12, spectral 5
     31840, -24043, 12662, -527, 32, -57, -4,  // star 1134: HR 6200 42 Her, MOTION_QUADRATIC, zone 0, magnitude 12, spectral 7
-    22645, -21749, 9650, -2884, 929, -3499, -146,  // star 1135: HR 6212 40Zet Her, MOTION_QUADRATIC, zone 21, magnitude 8, spectral 5
+    22549, -19231, 8609, -19428, 8719, -19703, 8847, -20016, 9013, -20440, 9178, -20979, 9385, -21738, 9651, -22719, 9927, -24424, 10252, -26921, 10496, -30800, 10290, 29941, 8941, 22253, -11380, 10984, 0, 180, 395, 656, 978, 1377, 1913, 2555, 3571, 4949, 7055, 10218, 14445,  // star 1135: HR 6212 40Zet Her, MOTION_TRACK, zone 21, magnitude 8, spectral 5
     26199, -18296, -8388, 94, -103,  // star 1136: HR 6217 Alp TrA, MOTION_LINEAR, zone 23, magnitude 6, spectral 6
     23125, -22341, 10992, 389, -232,  // star 1137: HR 6220 44Eta Her, MOTION_LINEAR, zone 21, magnitude 10, spectral 5
     27712, -32295, 14862, 283, -13,  // star 1138: HR 6223 18 Dra, MOTION_LINEAR, zone 0, magnitude 12, spectral 6
     27225, -18662, -6591, 172, -73,  // star 1139: HR 6229 Eta Ara, MOTION_LINEAR, zone 25, magnitude 10, spectral 6
     19520, -25898, 14000, -329, 214,  // star 1140: HR 6237, MOTION_LINEAR, zone 0, magnitude 12, spectral 4
-    26489, -19248, -2095, -1915, -1057, -75, 44,  // star 1141: HR 6241 26Eps Sco, MOTION_QUADRATIC, zone 25, magnitude 7, spectral 6
+    26393, -15967, -138, -16464, -444, -16986, -762, -17524, -1090, -18088, -1424, -18655, -1759, -19248, -2093, -19852, -2419, -20450, -2743, -21056, -3040, -21664, -3335, -22258, -3607, 27008, 17024, -32504, 0, 584, 1192, 1822, 2470, 3130, 3798, 4467, 5135, 5794, 6438, 7065, 7669,  // star 1141: HR 6241 26Eps Sco, MOTION_TRACK, zone 25, magnitude 7, spectral 6
     19542, -19852, 2128, 361, -266,  // star 1142: HR 6243 20 Oph, MOTION_LINEAR, zone 22, magnitude 12, spectral 4
     10585, -19158, -2798, 0, 0,  // star 1143: HR 6247 Mu 1Sco, MOTION_LINEAR, zone 25, magnitude 9, spectral 2
     10841, -19141, -2791, 0, 0,  // star 1144: HR 6252 Mu 2Sco, MOTION_LINEAR, zone 25, magnitude 10, spectral 2
@@ -1239,7 +1239,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     26749, -17482, 5081, -170, 521, -14, 20,  // star 1201: HR 6603 60Bet Oph, MOTION_QUADRATIC, zone 29, magnitude 8, spectral 6
     18777, -17089, -3031, 1, -26,  // star 1202: HR 6615 Iot1Sco, MOTION_LINEAR, zone 25, magnitude 9, spectral 4
     19545, -17139, -793, -3, -30,  // star 1203: HR 6616 3 Sgr, MOTION_LINEAR, zone 25, magnitude 12, spectral 4
-    22965, -722, -6958, -1269, -2345, -291, -348,  // star 1204: HR 6623 86Mu Her, MOTION_POLAR_NORTH_Q, zone 21, magnitude 9, spectral 5
+    22805, -13464, 12752, -14322, 12364, -15089, 11908, -15789, 11379, -16420, 10781, -16963, 10128, -17460, 9382, -17897, 8591, -18289, 7737, -18641, 6835, -18960, 5899, -19246, 4943, 18685, 12320, 19203, 0, 501, 1036, 1658, 2329, 3045, 3844, 4688, 5585, 6527, 7499, 8486, 9469,  // star 1204: HR 6623 86Mu Her, MOTION_TRACK, zone 21, magnitude 9, spectral 5
     11353, -17062, -1498, 0, 0,  // star 1205: HR 6628, MOTION_LINEAR, zone 25, magnitude 12, spectral 2
     14941, -17249, 4771, -75, -247,  // star 1206: HR 6629 62Gam Oph, MOTION_LINEAR, zone 29, magnitude 10, spectral 3
     27001, -17022, -2473, 167, 113, -18, -11,  // star 1207: HR 6630, MOTION_QUADRATIC, zone 25, magnitude 9, spectral 6
@@ -1281,7 +1281,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     26713, -15807, -1165, 113, -97,  // star 1243: HR 6859 19Del Sgr, MOTION_LINEAR, zone 25, magnitude 8, spectral 6
     23645, -15576, 4872, 2, 33,  // star 1244: HR 6866 74 Oph, MOTION_LINEAR, zone 29, magnitude 12, spectral 5
     31834, -15420, 8260, 67, -188,  // star 1245: HR 6868 106 Her, MOTION_LINEAR, zone 26, magnitude 12, spectral 7
-    27005, -15541, 3797, -2045, -2172, 343, -4,  // star 1246: HR 6869 58Eta Ser, MOTION_QUADRATIC, zone 29, magnitude 9, spectral 6
+    26909, -11090, 7452, -11910, 6968, -12699, 6407, -13483, 5803, -14205, 5155, -14892, 4482, -15546, 3798, -16152, 3112, -16705, 2445, -17223, 1800, -17703, 1186, -18144, 612, 23167, 14158, 22675, 0, 803, 1648, 2531, 3431, 4344, 5251, 6148, 7002, 7824, 8599, 9323, 9992,  // star 1246: HR 6869 58Eta Ser, MOTION_TRACK, zone 29, magnitude 9, spectral 6
     27482, -15196, 10814, -78, 146,  // star 1247: HR 6872 1Kap Lyr, MOTION_LINEAR, zone 26, magnitude 11, spectral 6
     9817, -15709, -1989, -146, -405,  // star 1248: HR 6879 20Eps Sgr, MOTION_LINEAR, zone 25, magnitude 6, spectral 2
     23645, -15544, 2624, 160, 146,  // star 1249: HR 6884 Zet Sct, MOTION_LINEAR, zone 29, magnitude 12, spectral 5
@@ -1317,7 +1317,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     19292, -15250, -8032, -38, 44,  // star 1279: HR 7107 Kap Pav, MOTION_LINEAR, zone 28, magnitude 11, spectral 4
     27741, -14368, 31, 30, -36,  // star 1280: HR 7116 32Nu 1Sgr, MOTION_LINEAR, zone 29, magnitude 12, spectral 6
     10075, -14384, -618, 0, 0,  // star 1281: HR 7121 34Sig Sgr, MOTION_LINEAR, zone 27, magnitude 7, spectral 2
-    27773, -14338, 44, 377, -134, 186, -66,  // star 1282: HR 7120 35Nu 2Sgr, MOTION_QUADRATIC, zone 29, magnitude 12, spectral 6
+    27677, -14715, 179, -14673, 164, -14625, 147, -14568, 126, -14503, 103, -14426, 75, -14336, 43, -14231, 5, -14095, -43, -13928, -104, -13709, -182, -13412, -289, 3598, 18552, 32235, 0, 45, 97, 157, 226, 307, 404, 516, 663, 840, 1072, 1388, 1839,  // star 1282: HR 7120 35Nu 2Sgr, MOTION_TRACK, zone 29, magnitude 12, spectral 6
     23680, 1146, -1208, 243, 134,  // star 1283: HR 7125 47Omi Dra, MOTION_POLAR_NORTH, zone 0, magnitude 12, spectral 5
     15449, -14798, -5454, 0, 0,  // star 1284: HR 7134 Lam Tel, MOTION_LINEAR, zone 25, magnitude 12, spectral 3
     23642, -13347, 8243, 1, 3,  // star 1285: HR 7133 113 Her, MOTION_LINEAR, zone 26, magnitude 12, spectral 5
@@ -1325,7 +1325,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     31578, -12688, 10808, 0, 0,  // star 1287: HR 7139 12Del2Lyr, MOTION_LINEAR, zone 26, magnitude 11, spectral 7
     15485, -13774, 4900, 195, 85, 29, 11,  // star 1288: HR 7141 63The1Ser, MOTION_QUADRATIC, zone 29, magnitude 12, spectral 3
     15485, -13773, 4900, 194, 68, 33, 10,  // star 1289: HR 7142 63The2Ser, MOTION_QUADRATIC, zone 29, magnitude 12, spectral 3
-    27773, -13942, 3084, 230, -152, 86, -59,  // star 1290: HR 7149 Eta Sct, MOTION_QUADRATIC, zone 29, magnitude 12, spectral 6
+    27677, -14211, 3256, -14180, 3241, -14148, 3210, -14096, 3181, -14056, 3154, -14003, 3120, -13941, 3085, -13879, 3039, -13791, 2980, -13696, 2918, -13582, 2839, -13440, 2743, 6905, 23008, 27310, 0, 37, 82, 127, 180, 241, 311, 386, 487, 598, 733, 901, 1115,  // star 1290: HR 7149 Eta Sct, MOTION_TRACK, zone 29, magnitude 12, spectral 6
     27229, -14192, 314, 105, -50,  // star 1291: HR 7150 37Xi 2Sgr, MOTION_LINEAR, zone 29, magnitude 10, spectral 6
     19577, -14432, -2580, -497, -309, 83, 59,  // star 1292: HR 7152 Eps CrA, MOTION_QUADRATIC, zone 25, magnitude 12, spectral 4
     31578, -12036, 12056, 0, 0,  // star 1293: HR 7157 13 Lyr, MOTION_LINEAR, zone 26, magnitude 11, spectral 7
@@ -1337,8 +1337,8 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     14427, -14154, -1296, -51, -1,  // star 1299: HR 7194 38Zet Sgr, MOTION_LINEAR, zone 27, magnitude 8, spectral 3
     27485, -13713, 3080, -78, -102,  // star 1300: HR 7193 12 Aql, MOTION_LINEAR, zone 29, magnitude 11, spectral 6
     23165, -13916, 174, 244, -230, -28, 26,  // star 1301: HR 7217 39Omi Sgr, MOTION_QUADRATIC, zone 29, magnitude 10, spectral 5
-    19579, -14166, -2582, 227, -972, 75, -279,  // star 1302: HR 7226 Gam CrA, MOTION_QUADRATIC, zone 27, magnitude 12, spectral 4
-    19579, -14166, -2582, 227, -972, 75, -279,  // star 1303: HR 7227 Gam CrA, MOTION_QUADRATIC, zone 27, magnitude 12, spectral 4
+    19483, -14449, -1323, -14414, -1484, -14375, -1660, -14332, -1857, -14283, -2076, -14229, -2311, -14167, -2583, -14098, -2879, -14017, -3220, -13926, -3605, -13816, -4040, -13692, -4534, 14169, 18033, -31413, 0, 164, 346, 546, 767, 1012, 1289, 1593, 1942, 2333, 2785, 3292, 3886,  // star 1302: HR 7226 Gam CrA, MOTION_TRACK, zone 27, magnitude 12, spectral 4
+    19483, -14449, -1323, -14414, -1484, -14375, -1660, -14332, -1857, -14283, -2076, -14229, -2311, -14167, -2583, -14098, -2879, -14017, -3220, -13926, -3605, -13816, -4040, -13692, -4534, 14169, 18033, -31413, 0, 164, 346, 546, 767, 1012, 1289, 1593, 1942, 2333, 2785, 3292, 3886,  // star 1303: HR 7227 Gam CrA, MOTION_TRACK, zone 27, magnitude 12, spectral 4
     27003, -13929, -891, -280, -830, 54, 169,  // star 1304: HR 7234 40Tau Sgr, MOTION_QUADRATIC, zone 27, magnitude 9, spectral 6
     14458, -13029, 6607, -75, -314, -6, -36,  // star 1305: HR 7235 17Zet Aql, MOTION_QUADRATIC, zone 26, magnitude 8, spectral 3
     10589, -13479, 3217, -96, -289,  // star 1306: HR 7236 16Lam Aql, MOTION_LINEAR, zone 29, magnitude 9, spectral 2
@@ -1374,7 +1374,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     11357, -12113, 2621, 0, 0,  // star 1336: HR 7446 39Kap Aql, MOTION_LINEAR, zone 29, magnitude 12, spectral 2
     11101, -11933, 3654, 3, -61,  // star 1337: HR 7447 41Iot Aql, MOTION_LINEAR, zone 29, magnitude 11, spectral 2
     27648, 22824, 3940, 22524, 5437, 22065, 7305, 21304, 9504, 19838, 11788, 16102, 13834, 6383, 14751, -1713, 13878, -4417, 12758, -5625, 11780, -6274, 10970, -6685, 10290, 18059, 23494, 3996, 0, 1521, 3426, 5669, 8089, 10465, 12505, 14255, 15601, 16689, 17555, 18252, 18813,  // star 1338: HR 7462 61Sig Dra, MOTION_TRACK, zone 0, magnitude 12, spectral 6
-    19322, -7798, 12657, 1127, 774, 535, 95,  // star 1339: HR 7469 13The Cyg, MOTION_QUADRATIC, zone 26, magnitude 11, spectral 4
+    19226, -8945, 11448, -8818, 11603, -8669, 11812, -8500, 11982, -8302, 12210, -8064, 12429, -7786, 12658, -7462, 12900, -7057, 13156, -6551, 13425, -5889, 13691, -5047, 13979, 14897, -11913, 11666, 0, 184, 380, 586, 810, 1045, 1296, 1562, 1847, 2152, 2477, 2824, 3197,  // star 1339: HR 7469 13The Cyg, MOTION_TRACK, zone 26, magnitude 11, spectral 4
     23642, -10273, 9221, 71, 115,  // star 1340: HR 7478 12Phi Cyg, MOTION_LINEAR, zone 26, magnitude 12, spectral 5
     23386, -10978, 7070, 0, 0,  // star 1341: HR 7479 5Alp Sge, MOTION_LINEAR, zone 26, magnitude 11, spectral 5
     23386, -10953, 6970, 12, -111,  // star 1342: HR 7488 6Bet Sge, MOTION_LINEAR, zone 26, magnitude 11, spectral 5
@@ -1384,7 +1384,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     10362, -8219, 11731, 519, 70, 43, -3,  // star 1346: HR 7528 18Del Cyg, MOTION_QUADRATIC, zone 26, magnitude 8, spectral 2
     19578, -9525, 9815, -676, -1417, 211, 19,  // star 1347: HR 7534 17 Cyg, MOTION_QUADRATIC, zone 26, magnitude 12, spectral 4
     31322, -10556, 7092, 37, 20,  // star 1348: HR 7536 7Del Sge, MOTION_LINEAR, zone 26, magnitude 10, spectral 7
-    13438, -10923, 5317, 2344, 855, 1538, 199,  // star 1349: HR 7557 53Alp Aql, MOTION_QUADRATIC, zone 30, magnitude 4, spectral 3
+    13342, -13296, 4248, -13057, 4374, -12775, 4518, -12452, 4674, -12029, 4859, -11562, 5070, -10926, 5312, -10160, 5593, -9149, 5906, -7837, 6234, -6084, 6536, -3839, 6708, 6717, -19692, 7531, 0, 249, 541, 883, 1289, 1772, 2370, 3088, 4002, 5149, 6609, 8427, 10635,  // star 1349: HR 7557 53Alp Aql, MOTION_TRACK, zone 30, magnitude 4, spectral 3
     3930, -9363, 9586, -207, -99,  // star 1350: HR 7564 Chi Cyg, MOTION_LINEAR, zone 26, magnitude 15, spectral 0
     11354, -10117, 7774, 0, 0,  // star 1351: HR 7565 12 Vul, MOTION_LINEAR, zone 26, magnitude 12, spectral 2
     19037, -11096, 3928, 33, -30,  // star 1352: HR 7570 55Eta Aql, MOTION_LINEAR, zone 29, magnitude 10, spectral 4
@@ -1394,7 +1394,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     11354, -9894, 8004, 166, 98,  // star 1356: HR 7592 13 Vul, MOTION_LINEAR, zone 26, magnitude 12, spectral 2
     23678, -10703, 5248, 306, -335, 22, -36,  // star 1357: HR 7595 59Xi Aql, MOTION_QUADRATIC, zone 30, magnitude 12, spectral 5
     23675, -11955, -982, 732, 138, 96, 22,  // star 1358: HR 7597 58Ome Sgr, MOTION_QUADRATIC, zone 27, magnitude 12, spectral 5
-    23166, -10726, 4912, -213, -1636, -36, -461,  // star 1359: HR 7602 60Bet Aql, MOTION_QUADRATIC, zone 30, magnitude 10, spectral 5
+    23070, -10407, 7028, -10452, 6761, -10499, 6465, -10551, 6149, -10605, 5774, -10662, 5379, -10726, 4910, -10789, 4422, -10862, 3829, -10939, 3189, -11022, 2469, -11111, 1659, 17482, 21482, 25693, 0, 268, 566, 896, 1263, 1671, 2133, 2625, 3222, 3863, 4591, 5405, 6317,  // star 1359: HR 7602 60Bet Aql, MOTION_TRACK, zone 30, magnitude 10, spectral 5
     27739, -11919, -1140, 18, -47,  // star 1360: HR 7604 59 Sgr, MOTION_LINEAR, zone 27, magnitude 12, spectral 6
     11354, -8459, 10475, 4, 6,  // star 1361: HR 7613 22 Cyg, MOTION_LINEAR, zone 26, magnitude 12, spectral 2
     27226, -8807, 9890, -222, -49,  // star 1362: HR 7615 21Eta Cyg, MOTION_LINEAR, zone 26, magnitude 10, spectral 6
@@ -1459,7 +1459,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27739, -10883, -4968, 169, 36,  // star 1421: HR 7952 Zet Ind, MOTION_LINEAR, zone 27, magnitude 12, spectral 6
     19552, -1152, 12604, -1994, -375, -10, -153,  // star 1422: HR 7955, MOTION_QUADRATIC, zone 0, magnitude 12, spectral 4
     27738, -6025, 9057, 228, -52,  // star 1423: HR 7956, MOTION_LINEAR, zone 26, magnitude 12, spectral 6
-    27040, 3353, 128, -1326, 2341, -1082, 1538,  // star 1424: HR 7957 3Eta Cep, MOTION_POLAR_NORTH_Q, zone 0, magnitude 9, spectral 6
+    26880, -4792, 11192, -4446, 11409, -4009, 11648, -3447, 11922, -2641, 12258, -1463, 12625, 388, 13036, 2971, 13314, 7506, 13384, 12213, 12772, 15982, 11316, 18388, 9083, 13429, -10692, 12060, 0, 263, 579, 956, 1416, 1978, 2714, 3547, 4836, 6401, 8494, 11092, 14010,  // star 1424: HR 7957 3Eta Cep, MOTION_TRACK, zone 0, magnitude 9, spectral 6
     11354, -5751, 9402, 32, -28,  // star 1425: HR 7963 54Lam Cyg, MOTION_LINEAR, zone 26, magnitude 12, spectral 2
     23643, -10154, -2800, 9, -89,  // star 1426: HR 7965 Alp Mic, MOTION_LINEAR, zone 27, magnitude 12, spectral 5
     11329, -4165, 10915, 22, -7,  // star 1427: HR 7977 55 Cyg, MOTION_LINEAR, zone 1, magnitude 12, spectral 2
@@ -1480,7 +1480,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     19582, -6908, 4607, 15, -540, 0, -26,  // star 1442: HR 8097 5Gam Equ, MOTION_QUADRATIC, zone 30, magnitude 12, spectral 4
     22849, -5150, 7965, -102, -171,  // star 1443: HR 8115 64Zet Cyg, MOTION_LINEAR, zone 1, magnitude 9, spectral 5
     19326, -6717, 4539, -198, -1004, -4, -90,  // star 1444: HR 8123 7Del Equ, MOTION_QUADRATIC, zone 30, magnitude 11, spectral 4
-    19041, -4193, 9177, 1854, 986, 542, -8,  // star 1445: HR 8130 65Tau Cyg, MOTION_QUADRATIC, zone 1, magnitude 10, spectral 4
+    18945, -6546, 7425, -6263, 7687, -5926, 7959, -5573, 8257, -5166, 8558, -4710, 8863, -4191, 9164, -3626, 9482, -2962, 9806, -2220, 10094, -1391, 10373, -456, 10633, 11234, -11587, 8713, 0, 347, 715, 1104, 1516, 1948, 2406, 2875, 3381, 3905, 4441, 5006, 5570,  // star 1445: HR 8130 65Tau Cyg, MOTION_TRACK, zone 1, magnitude 10, spectral 4
     23134, -6968, 3680, 98, -339,  // star 1446: HR 8131 8Alp Equ, MOTION_LINEAR, zone 30, magnitude 10, spectral 5
     15451, -9011, -2837, 161, -142,  // star 1447: HR 8135 Eps Mic, MOTION_LINEAR, zone 27, magnitude 12, spectral 3
     15228, -10425, -6494, 287, -351, 30, -20,  // star 1448: HR 8140 The Ind, MOTION_QUADRATIC, zone 28, magnitude 11, spectral 3
@@ -1490,7 +1490,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     14176, 2063, 12554, 1125, -334, -63, -54,  // star 1452: HR 8162 5Alp Cep, MOTION_QUADRATIC, zone 0, magnitude 7, spectral 3
     23387, -7961, -241, 109, -21,  // star 1453: HR 8167 32Iot Cap, MOTION_LINEAR, zone 27, magnitude 11, spectral 5
     27518, -5668, 6063, 485, 67, 56, -1,  // star 1454: HR 8173 1 Peg, MOTION_QUADRATIC, zone 30, magnitude 11, spectral 6
-    19324, -11499, -8612, 2080, 2281, -15, 885,  // star 1455: HR 8181 Gam Pav, MOTION_QUADRATIC, zone 28, magnitude 11, spectral 4
+    19228, -15236, -11113, -14653, -10858, -14047, -10553, -13425, -10189, -12791, -9734, -12150, -9237, -11495, -8609, -10884, -7919, -10223, -7032, -9597, -6059, -8981, -4946, -8391, -3723, 12427, -6835, -12818, 0, 383, 821, 1319, 1888, 2537, 3296, 4108, 5131, 6224, 7457, 8794, 10207,  // star 1455: HR 8181 Gam Pav, MOTION_TRACK, zone 28, magnitude 11, spectral 4
     23131, -8095, -1266, 0, 0,  // star 1456: HR 8204 34Zet Cap, MOTION_LINEAR, zone 27, magnitude 10, spectral 5
     23675, -7989, -1183, 430, -164, 23, -7,  // star 1457: HR 8213 36 Cap, MOTION_QUADRATIC, zone 27, magnitude 12, spectral 5
     31838, -4959, 6585, 97, -19,  // star 1458: HR 8225 2 Peg, MOTION_LINEAR, zone 30, magnitude 12, spectral 7
@@ -1607,7 +1607,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     31554, -2591, -169, -126, -651,  // star 1569: HR 8834 90Phi Aqr, MOTION_LINEAR, zone 2, magnitude 11, spectral 7
     27492, -2781, -709, 1116, -529, 150, -61,  // star 1570: HR 8841 91Psi1Aqr, MOTION_QUADRATIC, zone 4, magnitude 11, spectral 6
     19068, -7467, -8712, 113, 270, -14, -21,  // star 1571: HR 8848 Gam Tuc, MOTION_QUADRATIC, zone 28, magnitude 10, spectral 4
-    23138, -1879, 1351, 2306, -911, 77, -92,  // star 1572: HR 8852 6Gam Psc, MOTION_QUADRATIC, zone 2, magnitude 10, spectral 5
+    23042, -5818, 2756, -5234, 2577, -4623, 2370, -3972, 2143, -3299, 1898, -2587, 1630, -1881, 1350, -1160, 1058, -428, 757, 297, 451, 1011, 148, 1704, -148, 4203, -31410, 25160, 0, 594, 1221, 1899, 2609, 3345, 4106, 4881, 5668, 6453, 7228, 7986, 8718,  // star 1572: HR 8852 6Gam Psc, MOTION_TRACK, zone 2, magnitude 10, spectral 5
     11076, -2671, -777, 0, 0,  // star 1573: HR 8858 93Psi2Aqr, MOTION_LINEAR, zone 4, magnitude 11, spectral 2
     31809, 2740, 8695, 171, -50,  // star 1574: HR 8860 8 And, MOTION_LINEAR, zone 1, magnitude 12, spectral 7
     27460, -4444, -4665, -49, -238,  // star 1575: HR 8863 Gam Scl, MOTION_LINEAR, zone 4, magnitude 11, spectral 6
@@ -1629,7 +1629,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     15428, -5067, -7064, 237, -163,  // star 1591: HR 8959, MOTION_LINEAR, zone 4, magnitude 12, spectral 3
     23137, 3098, 8011, -460, -1448, 112, 42,  // star 1592: HR 8961 16Lam And, MOTION_QUADRATIC, zone 1, magnitude 10, spectral 5
     11073, 2679, 7468, 106, -53,  // star 1593: HR 8965 17Iot And, MOTION_LINEAR, zone 1, magnitude 11, spectral 2
-    19298, -699, 1358, 574, -1806, -41, 61,  // star 1594: HR 8969 17Iot Psc, MOTION_QUADRATIC, zone 2, magnitude 11, spectral 4
+    19202, -1847, 4721, -1640, 4180, -1442, 3619, -1248, 3057, -1060, 2487, -877, 1921, -699, 1356, -524, 798, -358, 258, -197, -272, -40, -785, 115, -1281, 13271, 32488, 27810, 0, 572, 1163, 1753, 2352, 2947, 3536, 4122, 4687, 5243, 5780, 6298, 6794,  // star 1594: HR 8969 17Iot Psc, MOTION_TRACK, zone 2, magnitude 11, spectral 4
     27046, 2414, 3955, -559, -139, -154, -43,  // star 1595: HR 8974 35Gam Cep, MOTION_POLAR_NORTH_Q, zone 6, magnitude 9, spectral 6
     11073, 2896, 7598, 267, -199,  // star 1596: HR 8976 19Kap And, MOTION_LINEAR, zone 1, magnitude 11, spectral 2
     23620, -2330, -2640, 0, 0,  // star 1597: HR 8982 104 Aqr, MOTION_LINEAR, zone 4, magnitude 12, spectral 5
