@@ -49,7 +49,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     19228, -17962, -4055, -17309, -4899, -16431, -5911, -15214, -7099, -13455, -8396, -10910, -9611, -7493, -10453, -3566, -10682, -284, -10352, 2204, -9704, 3914, -9022, 5115, -8363, 10693, 12189, -27974, 0, 1027, 2302, 3849, 5672, 7716, 9835, 11917, 13692, 15247, 16517, 17557, 18395,  // star 11: HR 77 Zet Tuc, MOTION_TRACK, zone 28, magnitude 11, spectral 4
     22556, -16028, -135, -15767, -1317, -15417, -2843, -14936, -4745, -14238, -6986, -13139, -9383, -11266, -11587, -7448, -13339, -1372, -14079, 4606, -13934, 8180, -13335, 10028, -12706, 14131, 16711, -32629, 0, 1211, 2775, 4729, 7046, 9570, 11981, 14206, 15878, 17215, 18313, 19169, 19842,  // star 12: HR 98 Bet Hyi, MOTION_TRACK, zone 28, magnitude 8, spectral 5
     14947, -3096, -7602, 481, -112, -32, 17,  // star 13: HR 100 Kap Phe, MOTION_QUADRATIC, zone 3, magnitude 10, spectral 3
-    26371, -2599, -3512, -2655, -4338, -2707, -5080, -2757, -5744, -2807, -6341, -2853, -6870, -2898, -7337, -2943, -7780, -2986, -8174, -3027, -8517, -3068, -8840, -3106, -9116, 16980, 30375, -29249, 0, 828, 1571, 2237, 2835, 3371, 3848, 4280, 4673, 5019, 5342, 5623, 5883,  // star 14: HR 99 Alp Phe, MOTION_TRACK, zone 3, magnitude 7, spectral 6
+    26467, -2898, -7347, -147, -1536, 12, 407,  // star 14: HR 99 Alp Phe, MOTION_QUADRATIC, zone 3, magnitude 7, spectral 6
     31812, -1793, -5953, 0, 0,  // star 15: HR 105 Eta Scl, MOTION_LINEAR, zone 4, magnitude 12, spectral 7
     11334, 6061, 8311, 149, -112,  // star 16: HR 123 14Lam Cas, MOTION_LINEAR, zone 6, magnitude 12, spectral 2
     15459, -3628, -8467, 610, -226, 25, 12,  // star 17: HR 125 Lam1Phe, MOTION_QUADRATIC, zone 3, magnitude 12, spectral 3
@@ -58,7 +58,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     11078, 7510, 9511, 0, 0,  // star 20: HR 130 15Kap Cas, MOTION_LINEAR, zone 6, magnitude 11, spectral 2
     10822, 6136, 8138, 51, -60,  // star 21: HR 153 17Zet Cas, MOTION_LINEAR, zone 6, magnitude 10, spectral 2
     11081, 3879, 4938, 0, 0,  // star 22: HR 154 29Pi And, MOTION_LINEAR, zone 9, magnitude 11, spectral 2
-    23305, 5180, 4754, 4970, 4690, 4734, 4603, 4494, 4529, 4223, 4426, 3925, 4324, 3597, 4199, 3220, 4051, 2833, 3889, 2406, 3707, 1927, 3484, 1393, 3240, 26936, 28554, 22556, 0, 199, 427, 658, 922, 1213, 1539, 1904, 2299, 2746, 3259, 3818, 4463,  // star 23: HR 163 30Eps And, MOTION_TRACK, zone 9, magnitude 11, spectral 5
+    23401, 3595, 4202, -1151, -460, -273, -156,  // star 23: HR 163 30Eps And, MOTION_QUADRATIC, zone 9, magnitude 11, spectral 5
     26953, 3712, 4444, 304, -465,  // star 24: HR 165 31Del And, MOTION_LINEAR, zone 9, magnitude 9, spectral 6
     26438, 6629, 8487, 122, -187,  // star 25: HR 168 18Alp Cas, MOTION_LINEAR, zone 6, magnitude 7, spectral 6
     11334, 5847, 7539, 0, 0,  // star 26: HR 179 19Xi Cas, MOTION_LINEAR, zone 6, magnitude 12, spectral 2
@@ -167,7 +167,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     19561, 9012, 4240, -286, -562, -19, -59,  // star 129: HR 788 12 Per, MOTION_QUADRATIC, zone 9, magnitude 12, spectral 4
     15459, 2630, -9870, 432, -261, 1, 20,  // star 130: HR 789, MOTION_QUADRATIC, zone 3, magnitude 12, spectral 3
     27587, 6664, 2065, -414, 262,  // star 131: HR 794 Iot Eri, MOTION_POLAR_SOUTH, zone 3, magnitude 11, spectral 6
-    19209, 6792, 7169, 7418, 6918, 7964, 6666, 8465, 6430, 8916, 6201, 9307, 5975, 9676, 5776, 10000, 5561, 10276, 5378, 10560, 5200, 10799, 5039, 11003, 4878, 8390, -16463, 21524, 0, 550, 1056, 1524, 1956, 2356, 2721, 3072, 3377, 3672, 3941, 4193, 4425,  // star 132: HR 799 13The Per, MOTION_TRACK, zone 9, magnitude 11, spectral 4
+    19305, 9667, 5768, 1151, -671, -295, 87,  // star 132: HR 799 13The Per, MOTION_QUADRATIC, zone 9, magnitude 11, spectral 4
     11337, 8291, 2052, 0, 0,  // star 133: HR 801 35 Ari, MOTION_LINEAR, zone 9, magnitude 12, spectral 2
     11103, -5393, -12960, 0, 0,  // star 134: HR 806 Eps Hyi, MOTION_LINEAR, zone 31, magnitude 11, spectral 2
     14693, 6942, -2180, -615, -333, -23, -3,  // star 135: HR 804 86Gam Cet, MOTION_QUADRATIC, zone 5, magnitude 9, spectral 3
@@ -205,7 +205,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27241, 10237, 4761, 457, -676, -67, 60,  // star 167: HR 941 27Kap Per, MOTION_QUADRATIC, zone 9, magnitude 10, spectral 6
     27721, 10011, 3808, -73, 38,  // star 168: HR 947 28Ome Per, MOTION_LINEAR, zone 9, magnitude 12, spectral 6
     27495, 8989, 330, 478, -170, -33, 11,  // star 169: HR 951 57Del Ari, MOTION_QUADRATIC, zone 7, magnitude 11, spectral 6
-    18952, 1207, -9953, 1955, -9806, 2736, -9580, 3525, -9324, 4340, -8998, 5146, -8628, 5971, -8186, 6737, -7693, 7491, -7140, 8214, -6536, 8900, -5881, 9547, -5202, 10385, 13309, -13960, 0, 470, 982, 1536, 2150, 2796, 3511, 4259, 5056, 5888, 6751, 7631, 8518,  // star 170: HR 963 Alp For, MOTION_TRACK, zone 8, magnitude 10, spectral 4
+    19048, 5962, -8187, 2526, 1513, -143, 462,  // star 170: HR 963 Alp For, MOTION_QUADRATIC, zone 8, magnitude 10, spectral 4
     15431, 9207, 525, -154, -209,  // star 171: HR 972 58Zet Ari, MOTION_LINEAR, zone 7, magnitude 12, spectral 3
     15429, 7720, -4730, 42, 148,  // star 172: HR 984 13Zet Eri, MOTION_LINEAR, zone 5, magnitude 12, spectral 3
     11334, 12107, 8232, 43, -58,  // star 173: HR 985, MOTION_LINEAR, zone 6, magnitude 12, spectral 2
@@ -238,7 +238,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     10825, 10878, 2211, 15, -41,  // star 200: HR 1131 38Omi Per, MOTION_LINEAR, zone 9, magnitude 10, spectral 2
     11592, 7378, -9072, 0, 0,  // star 201: HR 1134 Del For, MOTION_LINEAR, zone 8, magnitude 13, spectral 2
     19018, 11368, 4024, -50, 5,  // star 202: HR 1135 41Nu Per, MOTION_LINEAR, zone 10, magnitude 10, spectral 4
-    27143, 8159, -9254, 8314, -8677, 8463, -8081, 8608, -7431, 8742, -6764, 8869, -6042, 8989, -5300, 9104, -4549, 9214, -3768, 9318, -2990, 9416, -2212, 9510, -1454, 15146, 9683, -9331, 0, 571, 1184, 1839, 2520, 3238, 3986, 4746, 5534, 6317, 7099, 7867, 8613,  // star 203: HR 1136 23Del Eri, MOTION_TRACK, zone 7, magnitude 10, spectral 6
+    27239, 8990, -5301, 389, 2401, -51, 158,  // star 203: HR 1136 23Del Eri, MOTION_QUADRATIC, zone 7, magnitude 10, spectral 6
     10823, 10561, 760, 28, -163,  // star 204: HR 1142 17 Tau, MOTION_LINEAR, zone 7, magnitude 10, spectral 2
     27720, 6839, -9985, -639, -122,  // star 205: HR 1143, MOTION_LINEAR, zone 8, magnitude 12, spectral 6
     11079, 10590, 814, 0, 0,  // star 206: HR 1145 19 Tau, MOTION_LINEAR, zone 7, magnitude 11, spectral 2
@@ -320,7 +320,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     11079, 12366, -4627, 0, 0,  // star 282: HR 1520 57Mu Eri, MOTION_LINEAR, zone 7, magnitude 11, spectral 2
     27722, 13529, 2702, -112, 147,  // star 283: HR 1533, MOTION_LINEAR, zone 10, magnitude 12, spectral 6
     6982, 14489, 7894, 0, 0,  // star 284: HR 1542 9Alp Cam, MOTION_LINEAR, zone 6, magnitude 11, spectral 1
-    18695, 8446, -2155, 9388, -2337, 10256, -2482, 11008, -2598, 11682, -2684, 12275, -2753, 12791, -2807, 13274, -2847, 13670, -2877, 14041, -2913, 14367, -2932, 14665, -2947, 2993, -32580, -24305, 0, 961, 1806, 2549, 3203, 3780, 4282, 4750, 5128, 5489, 5805, 6090, 6345,  // star 285: HR 1543 1Pi 3Ori, MOTION_TRACK, zone 7, magnitude 9, spectral 4
+    18791, 12788, -2804, 1683, -182, -497, 107,  // star 285: HR 1543 1Pi 3Ori, MOTION_QUADRATIC, zone 7, magnitude 9, spectral 4
     15175, 12919, -2460, 0, -108,  // star 286: HR 1544 2Pi 2Ori, MOTION_LINEAR, zone 7, magnitude 11, spectral 3
     10823, 12871, -3063, -3, 4,  // star 287: HR 1552 3Pi 4Ori, MOTION_LINEAR, zone 7, magnitude 10, spectral 2
     27722, 13608, 2552, 0, 0,  // star 288: HR 1551 2 Aur, MOTION_LINEAR, zone 10, magnitude 12, spectral 6
@@ -391,7 +391,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     11342, 14863, -5130, 15, -1,  // star 353: HR 1892 42 Ori, MOTION_LINEAR, zone 14, magnitude 12, spectral 2
     6222, 14854, -5326, 0, 3,  // star 354: HR 1899 44Iot Ori, MOTION_LINEAR, zone 14, magnitude 8, spectral 1
     9806, 14939, -4470, 3, -7,  // star 355: HR 1903 46Eps Ori, MOTION_LINEAR, zone 14, magnitude 6, spectral 2
-    27406, 14327, 376, 14492, -301, 14633, -880, 14758, -1379, 14867, -1817, 14965, -2201, 15052, -2530, 15130, -2834, 15201, -3100, 15265, -3333, 15326, -3549, 15376, -3731, 13875, -18350, 32379, 0, 700, 1297, 1813, 2262, 2656, 3000, 3312, 3581, 3826, 4048, 4243, 4421,  // star 356: HR 1907 40Phi2Ori, MOTION_TRACK, zone 14, magnitude 11, spectral 6
+    27502, 15052, -2531, 283, -1090, -77, 334,  // star 356: HR 1907 40Phi2Ori, MOTION_QUADRATIC, zone 14, magnitude 11, spectral 6
     10570, 15181, -407, -3, -70,  // star 357: HR 1910 123Zet Tau, MOTION_LINEAR, zone 10, magnitude 9, spectral 2
     19039, 9156, -15490, 253, 22,  // star 358: HR 1922 Bet Dor, MOTION_LINEAR, zone 31, magnitude 10, spectral 4
     6734, 15054, -4730, 8, 3,  // star 359: HR 1931 48Sig Ori, MOTION_LINEAR, zone 14, magnitude 10, spectral 1
@@ -507,7 +507,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     17997, 20393, -8830, 0, 0,  // star 469: HR 2693 25Del CMa, MOTION_LINEAR, zone 13, magnitude 6, spectral 4
     27468, 18944, 1407, -81, -160,  // star 470: HR 2697 46Tau Gem, MOTION_LINEAR, zone 12, magnitude 11, spectral 6
     27724, 18745, 3043, 150, 29,  // star 471: HR 2696 63 Aur, MOTION_LINEAR, zone 12, magnitude 12, spectral 6
-    27662, 20017, -6675, 19942, -6272, 19882, -5924, 19829, -5612, 19784, -5325, 19745, -5080, 19709, -4857, 19677, -4648, 19651, -4464, 19625, -4290, 19602, -4123, 19582, -3980, 17644, 19075, -6733, 0, 407, 758, 1075, 1358, 1613, 1842, 2055, 2242, 2417, 2577, 2723, 2858,  // star 472: HR 2701 20 Mon, MOTION_TRACK, zone 14, magnitude 12, spectral 6
+    27758, 19711, -4853, -114, 737, 34, -180,  // star 472: HR 2701 20 Mon, MOTION_QUADRATIC, zone 14, magnitude 12, spectral 6
     11341, 21314, -11188, 0, 0,  // star 473: HR 2702, MOTION_LINEAR, zone 13, magnitude 12, spectral 2
     15182, 19689, -4146, -6, 16,  // star 474: HR 2714 22Del Mon, MOTION_LINEAR, zone 14, magnitude 11, spectral 3
     32078, 19351, -1126, 61, -133,  // star 475: HR 2717 51 Gem, MOTION_LINEAR, zone 14, magnitude 13, spectral 7
@@ -558,7 +558,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27214, 21472, -5549, -261, -110,  // star 520: HR 2970 26Alp Mon, MOTION_LINEAR, zone 14, magnitude 10, spectral 6
     27500, 20238, 1370, 353, -722, -35, 59,  // star 521: HR 2973 75Sig Gem, MOTION_QUADRATIC, zone 12, magnitude 11, spectral 6
     23116, 20441, 558, -78, -190,  // star 522: HR 2985 77Kap Gem, MOTION_LINEAR, zone 12, magnitude 10, spectral 5
-    25868, 24149, 2068, 23546, 1949, 22933, 1820, 22303, 1677, 21672, 1533, 21042, 1380, 20417, 1223, 19798, 1063, 19202, 904, 18613, 744, 18040, 587, 17494, 434, 29878, -16809, 24375, 0, 603, 1220, 1856, 2496, 3139, 3779, 4414, 5035, 5642, 6231, 6797, 7339,  // star 523: HR 2990 78Bet Gem, MOTION_TRACK, zone 12, magnitude 5, spectral 6
+    25964, 20417, 1224, -2004, -505, 69, -21,  // star 523: HR 2990 78Bet Gem, MOTION_QUADRATIC, zone 12, magnitude 5, spectral 6
     27725, 22617, -8876, -102, 68,  // star 524: HR 2993 1 Pup, MOTION_LINEAR, zone 13, magnitude 12, spectral 6
     14925, 22669, -8967, 0, 0,  // star 525: HR 2996 3 Pup, MOTION_LINEAR, zone 13, magnitude 10, spectral 3
     27756, 20704, -483, -216, -237, 25, 28,  // star 526: HR 3003 81 Gem, MOTION_QUADRATIC, zone 12, magnitude 12, spectral 6
@@ -646,7 +646,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     15183, 24071, -930, 138, -67,  // star 608: HR 3572 65Alp Cnc, MOTION_LINEAR, zone 15, magnitude 11, spectral 3
     11346, 30515, -11757, -35, 18,  // star 609: HR 3574, MOTION_LINEAR, zone 18, magnitude 12, spectral 2
     31819, 20493, 8720, -134, 27,  // star 610: HR 3576 8Rho UMa, MOTION_LINEAR, zone 11, magnitude 12, spectral 7
-    18956, 25842, 6925, 25128, 6465, 24506, 6015, 23936, 5567, 23442, 5145, 22985, 4728, 22583, 4344, 22217, 3978, 21888, 3638, 21592, 3316, 21331, 3016, 21083, 2745, 23392, -13935, 23310, 0, 730, 1415, 2074, 2678, 3260, 3790, 4289, 4745, 5170, 5563, 5927, 6262,  // star 611: HR 3579, MOTION_TRACK, zone 12, magnitude 10, spectral 4
+    19052, 22589, 4347, -1298, -1226, 341, 174,  // star 611: HR 3579, MOTION_QUADRATIC, zone 12, magnitude 10, spectral 4
     11346, 32701, -12576, 0, 0,  // star 612: HR 3582, MOTION_LINEAR, zone 18, magnitude 12, spectral 2
     23378, 28358, -9967, -321, 67,  // star 613: HR 3591, MOTION_LINEAR, zone 18, magnitude 11, spectral 5
     14924, 22307, 5274, -51, -205,  // star 614: HR 3594 12Kap UMa, MOTION_LINEAR, zone 12, magnitude 10, spectral 3
@@ -704,7 +704,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     19055, 26019, -681, -408, -273, 37, 26,  // star 666: HR 3852 14Omi Leo, MOTION_QUADRATIC, zone 15, magnitude 10, spectral 4
     11346, -30509, -12047, 0, 0,  // star 667: HR 3856, MOTION_LINEAR, zone 18, magnitude 12, spectral 2
     11343, 28341, -6389, 0, 0,  // star 668: HR 3858, MOTION_LINEAR, zone 15, magnitude 12, spectral 2
-    19471, -31967, -6510, 32467, -6606, 31473, -6630, 30586, -6617, 29792, -6572, 29089, -6509, 28472, -6434, 27917, -6362, 27440, -6268, 26996, -6188, 26611, -6090, 26269, -6016, 26137, 15000, -18149, 0, 892, 1692, 2409, 3050, 3626, 4130, 4592, 4999, 5370, 5701, 6002, 6273,  // star 669: HR 3862, MOTION_TRACK, zone 15, magnitude 12, spectral 4
+    19567, 28476, -6433, -1990, 219, 588, 76,  // star 669: HR 3862, MOTION_QUADRATIC, zone 15, magnitude 12, spectral 4
     15474, 28877, -7033, -247, 39, 33, -3,  // star 670: HR 3871 The Ant, MOTION_QUADRATIC, zone 18, magnitude 12, spectral 3
     22604, 25364, 1765, -133, -86,  // star 671: HR 3873 17Eps Leo, MOTION_LINEAR, zone 12, magnitude 8, spectral 5
     23122, -29889, -12067, -113, -25,  // star 672: HR 3884, MOTION_LINEAR, zone 18, magnitude 10, spectral 5
@@ -750,7 +750,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     19563, 24261, 7745, -625, -377, 76, 12,  // star 712: HR 4112 36 UMa, MOTION_QUADRATIC, zone 11, magnitude 12, spectral 4
     23627, 20897, 10662, -121, -78,  // star 713: HR 4126, MOTION_LINEAR, zone 11, magnitude 12, spectral 5
     15475, 25950, 5258, -490, -178, 21, -2,  // star 714: HR 4132, MOTION_QUADRATIC, zone 19, magnitude 12, spectral 3
-    19474, -26153, -8786, -26852, -9102, -27577, -9376, -28337, -9630, -29138, -9851, -29951, -10024, -30756, -10166, -31572, -10264, -32360, -10370, 32400, -10399, 31656, -10426, 30954, -10424, 22345, 15033, -21382, 0, 565, 1101, 1634, 2151, 2655, 3133, 3600, 4040, 4464, 4867, 5250, 5613,  // star 715: HR 4134, MOTION_TRACK, zone 18, magnitude 12, spectral 4
+    19570, -30756, -10166, -2584, -425, 30, 271,  // star 715: HR 4134, MOTION_QUADRATIC, zone 18, magnitude 12, spectral 4
     10835, 28217, 24, -18, -18,  // star 716: HR 4133 47Rho Leo, MOTION_LINEAR, zone 19, magnitude 10, spectral 2
     15447, -25117, -12162, 366, 34,  // star 717: HR 4138, MOTION_LINEAR, zone 23, magnitude 12, spectral 3
     10578, -28808, -11182, 0, 0,  // star 718: HR 4140, MOTION_LINEAR, zone 18, magnitude 9, spectral 2
@@ -831,7 +831,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     14195, 31028, 2263, -1373, -998, 43, -30,  // star 793: HR 4534 94Bet Leo, MOTION_QUADRATIC, zone 19, magnitude 7, spectral 3
     11095, -26183, -10226, 0, 0,  // star 794: HR 4537, MOTION_LINEAR, zone 23, magnitude 11, spectral 2
     23639, -24477, -10982, -41, -22,  // star 795: HR 4538, MOTION_LINEAR, zone 23, magnitude 12, spectral 5
-    18961, 27174, -168, 27916, -124, 28691, -76, 29491, -27, 30297, 22, 31111, 72, 31916, 121, 32705, 169, -32057, 214, -31323, 257, -30626, 295, -29963, 331, 643, 29931, -2766, 0, 746, 1523, 2323, 3135, 3951, 4759, 5552, 6322, 7058, 7758, 8419, 9036,  // star 796: HR 4540 5Bet Vir, MOTION_TRACK, zone 17, magnitude 10, spectral 4
+    19057, 31920, 122, 2552, 152, -118, -12,  // star 796: HR 4540 5Bet Vir, MOTION_QUADRATIC, zone 17, magnitude 10, spectral 4
     27474, -29356, -7531, -238, -151,  // star 797: HR 4546, MOTION_LINEAR, zone 18, magnitude 11, spectral 6
     11351, -25791, -10373, 0, 0,  // star 798: HR 4549, MOTION_LINEAR, zone 23, magnitude 12, spectral 2
     11090, -30562, -5724, -181, -63,  // star 799: HR 4552 Bet Hya, MOTION_LINEAR, zone 18, magnitude 11, spectral 2
@@ -933,7 +933,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     9300, -28678, -365, -92, -137,  // star 895: HR 5056 67Alp Vir, MOTION_LINEAR, zone 20, magnitude 4, spectral 2
     15248, -5870, 1651, 123, -392,  // star 896: HR 5062 80 UMa, MOTION_POLAR_NORTH, zone 16, magnitude 11, spectral 3
     27768, -28249, -1143, -398, -73, -34, -5,  // star 897: HR 5068 69 Vir, MOTION_QUADRATIC, zone 24, magnitude 12, spectral 6
-    23572, -30398, 7666, -30380, 7078, -30362, 6464, -30346, 5845, -30330, 5217, -30315, 4580, -30302, 3955, -30288, 3309, -30276, 2705, -30264, 2100, -30253, 1511, -30243, 944, 16191, 2542, 25100, 0, 581, 1195, 1819, 2448, 3082, 3715, 4357, 4961, 5567, 6155, 6723, 7267,  // star 898: HR 5072 70 Vir, MOTION_TRACK, zone 20, magnitude 12, spectral 5
+    23668, -30302, 3950, 44, -2031, -6, 39,  // star 898: HR 5072 70 Vir, MOTION_QUADRATIC, zone 20, magnitude 12, spectral 5
     32600, -27665, -2343, 0, 0,  // star 899: HR 5080, MOTION_LINEAR, zone 24, magnitude 15, spectral 7
     23128, -26376, -5019, -18, -62,  // star 900: HR 5089, MOTION_LINEAR, zone 24, magnitude 10, spectral 5
     31828, -28720, 581, -267, -266,  // star 901: HR 5095 74 Vir, MOTION_LINEAR, zone 20, magnitude 12, spectral 7
@@ -968,7 +968,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     9303, -23221, -8023, -88, -106,  // star 930: HR 5267 Bet Cen, MOTION_LINEAR, zone 23, magnitude 4, spectral 2
     11096, -24982, -4834, 0, 0,  // star 931: HR 5285 Chi Cen, MOTION_LINEAR, zone 24, magnitude 11, spectral 2
     27000, -25998, -2357, 309, -387, -38, 54,  // star 932: HR 5287 49Pi Hya, MOTION_QUADRATIC, zone 24, magnitude 9, spectral 6
-    26392, -23640, -33, -23879, -633, -24132, -1263, -24399, -1915, -24679, -2584, -24974, -3267, -25284, -3944, -25619, -4638, -25946, -5279, -26315, -5936, -26694, -6568, -27087, -7148, 20339, 9140, -32732, 0, 647, 1325, 2028, 2751, 3487, 4229, 4987, 5694, 6420, 7116, 7784, 8421,  // star 933: HR 5288 5The Cen, MOTION_TRACK, zone 24, magnitude 7, spectral 6
+    26488, -25285, -3946, -1047, -2171, -130, 36,  // star 933: HR 5288 5The Cen, MOTION_QUADRATIC, zone 24, magnitude 7, spectral 6
     14928, 28400, 12081, -365, -123,  // star 934: HR 5291 11Alp Dra, MOTION_LINEAR, zone 16, magnitude 10, spectral 3
     23671, -23784, -6816, -382, -492, -32, -9,  // star 935: HR 5297, MOTION_QUADRATIC, zone 23, magnitude 12, spectral 5
     31832, -26462, -528, 25, -12,  // star 936: HR 5301, MOTION_LINEAR, zone 24, magnitude 12, spectral 7
@@ -1176,7 +1176,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27712, -32295, 14862, 283, -13,  // star 1138: HR 6223 18 Dra, MOTION_LINEAR, zone 0, magnitude 12, spectral 6
     27225, -18662, -6591, 172, -73,  // star 1139: HR 6229 Eta Ara, MOTION_LINEAR, zone 25, magnitude 10, spectral 6
     19520, -25898, 14000, -329, 214,  // star 1140: HR 6237, MOTION_LINEAR, zone 0, magnitude 12, spectral 4
-    26393, -15967, -138, -16464, -444, -16986, -762, -17524, -1090, -18088, -1424, -18655, -1759, -19248, -2093, -19852, -2419, -20450, -2743, -21056, -3040, -21664, -3335, -22258, -3607, 27008, 17024, -32504, 0, 584, 1192, 1822, 2470, 3130, 3798, 4467, 5135, 5794, 6438, 7065, 7669,  // star 1141: HR 6241 26Eps Sco, MOTION_TRACK, zone 25, magnitude 7, spectral 6
+    26489, -19248, -2095, -1915, -1057, -75, 44,  // star 1141: HR 6241 26Eps Sco, MOTION_QUADRATIC, zone 25, magnitude 7, spectral 6
     19542, -19852, 2128, 361, -266,  // star 1142: HR 6243 20 Oph, MOTION_LINEAR, zone 22, magnitude 12, spectral 4
     10585, -19158, -2798, 0, 0,  // star 1143: HR 6247 Mu 1Sco, MOTION_LINEAR, zone 25, magnitude 9, spectral 2
     10841, -19141, -2791, 0, 0,  // star 1144: HR 6252 Mu 2Sco, MOTION_LINEAR, zone 25, magnitude 10, spectral 2
@@ -1239,7 +1239,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     26749, -17482, 5081, -170, 521, -14, 20,  // star 1201: HR 6603 60Bet Oph, MOTION_QUADRATIC, zone 29, magnitude 8, spectral 6
     18777, -17089, -3031, 1, -26,  // star 1202: HR 6615 Iot1Sco, MOTION_LINEAR, zone 25, magnitude 9, spectral 4
     19545, -17139, -793, -3, -30,  // star 1203: HR 6616 3 Sgr, MOTION_LINEAR, zone 25, magnitude 12, spectral 4
-    22805, -13464, 12752, -14322, 12364, -15089, 11908, -15789, 11379, -16420, 10781, -16963, 10128, -17460, 9382, -17897, 8591, -18289, 7737, -18641, 6835, -18960, 5899, -19246, 4943, 18685, 12320, 19203, 0, 501, 1036, 1658, 2329, 3045, 3844, 4688, 5585, 6527, 7499, 8486, 9469,  // star 1204: HR 6623 86Mu Her, MOTION_TRACK, zone 21, magnitude 9, spectral 5
+    22965, -722, -6958, -1269, -2345, -291, -348,  // star 1204: HR 6623 86Mu Her, MOTION_POLAR_NORTH_Q, zone 21, magnitude 9, spectral 5
     11353, -17062, -1498, 0, 0,  // star 1205: HR 6628, MOTION_LINEAR, zone 25, magnitude 12, spectral 2
     14941, -17249, 4771, -75, -247,  // star 1206: HR 6629 62Gam Oph, MOTION_LINEAR, zone 29, magnitude 10, spectral 3
     27001, -17022, -2473, 167, 113, -18, -11,  // star 1207: HR 6630, MOTION_QUADRATIC, zone 25, magnitude 9, spectral 6
@@ -1325,7 +1325,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     31578, -12688, 10808, 0, 0,  // star 1287: HR 7139 12Del2Lyr, MOTION_LINEAR, zone 26, magnitude 11, spectral 7
     15485, -13774, 4900, 195, 85, 29, 11,  // star 1288: HR 7141 63The1Ser, MOTION_QUADRATIC, zone 29, magnitude 12, spectral 3
     15485, -13773, 4900, 194, 68, 33, 10,  // star 1289: HR 7142 63The2Ser, MOTION_QUADRATIC, zone 29, magnitude 12, spectral 3
-    27677, -14211, 3256, -14180, 3241, -14148, 3210, -14096, 3181, -14056, 3154, -14003, 3120, -13941, 3085, -13879, 3039, -13791, 2980, -13696, 2918, -13582, 2839, -13440, 2743, 6905, 23008, 27310, 0, 37, 82, 127, 180, 241, 311, 386, 487, 598, 733, 901, 1115,  // star 1290: HR 7149 Eta Sct, MOTION_TRACK, zone 29, magnitude 12, spectral 6
+    27773, -13942, 3084, 230, -152, 86, -59,  // star 1290: HR 7149 Eta Sct, MOTION_QUADRATIC, zone 29, magnitude 12, spectral 6
     27229, -14192, 314, 105, -50,  // star 1291: HR 7150 37Xi 2Sgr, MOTION_LINEAR, zone 29, magnitude 10, spectral 6
     19577, -14432, -2580, -497, -309, 83, 59,  // star 1292: HR 7152 Eps CrA, MOTION_QUADRATIC, zone 25, magnitude 12, spectral 4
     31578, -12036, 12056, 0, 0,  // star 1293: HR 7157 13 Lyr, MOTION_LINEAR, zone 26, magnitude 11, spectral 7
@@ -1394,7 +1394,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     11354, -9894, 8004, 166, 98,  // star 1356: HR 7592 13 Vul, MOTION_LINEAR, zone 26, magnitude 12, spectral 2
     23678, -10703, 5248, 306, -335, 22, -36,  // star 1357: HR 7595 59Xi Aql, MOTION_QUADRATIC, zone 30, magnitude 12, spectral 5
     23675, -11955, -982, 732, 138, 96, 22,  // star 1358: HR 7597 58Ome Sgr, MOTION_QUADRATIC, zone 27, magnitude 12, spectral 5
-    23070, -10407, 7028, -10452, 6761, -10499, 6465, -10551, 6149, -10605, 5774, -10662, 5379, -10726, 4910, -10789, 4422, -10862, 3829, -10939, 3189, -11022, 2469, -11111, 1659, 17482, 21482, 25693, 0, 268, 566, 896, 1263, 1671, 2133, 2625, 3222, 3863, 4591, 5405, 6317,  // star 1359: HR 7602 60Bet Aql, MOTION_TRACK, zone 30, magnitude 10, spectral 5
+    23166, -10726, 4912, -213, -1636, -36, -461,  // star 1359: HR 7602 60Bet Aql, MOTION_QUADRATIC, zone 30, magnitude 10, spectral 5
     27739, -11919, -1140, 18, -47,  // star 1360: HR 7604 59 Sgr, MOTION_LINEAR, zone 27, magnitude 12, spectral 6
     11354, -8459, 10475, 4, 6,  // star 1361: HR 7613 22 Cyg, MOTION_LINEAR, zone 26, magnitude 12, spectral 2
     27226, -8807, 9890, -222, -49,  // star 1362: HR 7615 21Eta Cyg, MOTION_LINEAR, zone 26, magnitude 10, spectral 6
@@ -1480,7 +1480,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     19582, -6908, 4607, 15, -540, 0, -26,  // star 1442: HR 8097 5Gam Equ, MOTION_QUADRATIC, zone 30, magnitude 12, spectral 4
     22849, -5150, 7965, -102, -171,  // star 1443: HR 8115 64Zet Cyg, MOTION_LINEAR, zone 1, magnitude 9, spectral 5
     19326, -6717, 4539, -198, -1004, -4, -90,  // star 1444: HR 8123 7Del Equ, MOTION_QUADRATIC, zone 30, magnitude 11, spectral 4
-    18945, -6546, 7425, -6263, 7687, -5926, 7959, -5573, 8257, -5166, 8558, -4710, 8863, -4191, 9164, -3626, 9482, -2962, 9806, -2220, 10094, -1391, 10373, -456, 10633, 11234, -11587, 8713, 0, 347, 715, 1104, 1516, 1948, 2406, 2875, 3381, 3905, 4441, 5006, 5570,  // star 1445: HR 8130 65Tau Cyg, MOTION_TRACK, zone 1, magnitude 10, spectral 4
+    19041, -4193, 9177, 1854, 986, 542, -8,  // star 1445: HR 8130 65Tau Cyg, MOTION_QUADRATIC, zone 1, magnitude 10, spectral 4
     23134, -6968, 3680, 98, -339,  // star 1446: HR 8131 8Alp Equ, MOTION_LINEAR, zone 30, magnitude 10, spectral 5
     15451, -9011, -2837, 161, -142,  // star 1447: HR 8135 Eps Mic, MOTION_LINEAR, zone 27, magnitude 12, spectral 3
     15228, -10425, -6494, 287, -351, 30, -20,  // star 1448: HR 8140 The Ind, MOTION_QUADRATIC, zone 28, magnitude 11, spectral 3
@@ -1607,7 +1607,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     31554, -2591, -169, -126, -651,  // star 1569: HR 8834 90Phi Aqr, MOTION_LINEAR, zone 2, magnitude 11, spectral 7
     27492, -2781, -709, 1116, -529, 150, -61,  // star 1570: HR 8841 91Psi1Aqr, MOTION_QUADRATIC, zone 4, magnitude 11, spectral 6
     19068, -7467, -8712, 113, 270, -14, -21,  // star 1571: HR 8848 Gam Tuc, MOTION_QUADRATIC, zone 28, magnitude 10, spectral 4
-    23042, -5818, 2756, -5234, 2577, -4623, 2370, -3972, 2143, -3299, 1898, -2587, 1630, -1881, 1350, -1160, 1058, -428, 757, 297, 451, 1011, 148, 1704, -148, 4203, -31410, 25160, 0, 594, 1221, 1899, 2609, 3345, 4106, 4881, 5668, 6453, 7228, 7986, 8718,  // star 1572: HR 8852 6Gam Psc, MOTION_TRACK, zone 2, magnitude 10, spectral 5
+    23138, -1879, 1351, 2306, -911, 77, -92,  // star 1572: HR 8852 6Gam Psc, MOTION_QUADRATIC, zone 2, magnitude 10, spectral 5
     11076, -2671, -777, 0, 0,  // star 1573: HR 8858 93Psi2Aqr, MOTION_LINEAR, zone 4, magnitude 11, spectral 2
     31809, 2740, 8695, 171, -50,  // star 1574: HR 8860 8 And, MOTION_LINEAR, zone 1, magnitude 12, spectral 7
     27460, -4444, -4665, -49, -238,  // star 1575: HR 8863 Gam Scl, MOTION_LINEAR, zone 4, magnitude 11, spectral 6

@@ -55,8 +55,12 @@ constexpr int32_t TRACK_STAR_COUNT = 21;                // stars of largest prop
 constexpr double NEAR_GOAL_ARCMIN = 1.0;                // goal over the years 0..4000
 constexpr double FAR_GOAL_ARCMIN = 9.0;                 // 0.15 degrees over +-100000
 // A star beyond the far goal becomes a track when the track at least halves its far error
-// and keeps the years 0..4000 within a star-chart pixel's 9' (8' leaves room for rounding).
+// and either keeps the near goal, or the record's far error is gross (over three star-chart
+// pixels) and the track keeps the years 0..4000 within a pixel's 9' (8' leaves room for
+// rounding). A star whose record misses the far goal by less than that keeps its record and
+// the near goal: a few arcminutes near are not traded for a pixel or two far off.
 constexpr double TRACK_FAR_GAIN = 0.5;
+constexpr double TRACK_GROSS_FAR_ARCMIN = 3.0 * FAR_GOAL_ARCMIN;
 constexpr double TRACK_NEAR_LIMIT_ARCMIN = 8.0;
 constexpr double POLAR_MAX_DISTANCE_BAM = 55.0 * 65536.0 / 360.0;  // polar maps reach 55 deg
 constexpr int32_t NEAR_FIRST = 0, NEAR_LAST = 4000, NEAR_STEP = 20;
@@ -916,7 +920,11 @@ int main(int argc, char** argv) {
     star_entry t = e;
     fit_star(&t, true, years, ks, frame);
     e.track_trial = t.fit;
-    if (t.fit.far_max < TRACK_FAR_GAIN * e.fit.far_max && t.fit.near_max <= TRACK_NEAR_LIMIT_ARCMIN) {
+    const bool halves_far = t.fit.far_max < TRACK_FAR_GAIN * e.fit.far_max;
+    const bool keeps_near_goal = t.fit.near_max <= NEAR_GOAL_ARCMIN;
+    const bool mends_gross_far =
+        e.fit.far_max > TRACK_GROSS_FAR_ARCMIN && t.fit.near_max <= TRACK_NEAR_LIMIT_ARCMIN;
+    if (halves_far && (keeps_near_goal || mends_gross_far)) {
       e.replaced = e.fit;
       e.fit = t.fit;
     }
@@ -1060,7 +1068,9 @@ int main(int argc, char** argv) {
       std::printf("far goal met, no track tried\n");
     else
       std::printf("track tried: near %.2f' far %.2f', %s\n", t.near_max, t.far_max,
-                  t.near_max > TRACK_NEAR_LIMIT_ARCMIN ? "near over its limit" : "far not halved");
+                  t.far_max >= TRACK_FAR_GAIN * e->fit.far_max  ? "far not halved"
+                  : t.near_max > TRACK_NEAR_LIMIT_ARCMIN        ? "near over its limit"
+                                                                : "near goal kept, far miss not gross");
   }
   int mags[16] = {0}, specs[8] = {0};
   for (const star_entry& e : stars) mags[e.mag]++, specs[e.spec]++;
