@@ -37,7 +37,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     -32704, 0, -16198, 0, 0,  // record 31: test point of zone 31
     27714, -449, -1058, 91, 282,  // star 0: HR 3 33 Psc, MOTION_LINEAR, zone 2, magnitude 12, spectral 6
     10082, 2350, 4694, 184, -682, -2, -28,  // star 1: HR 15 21Alp And, MOTION_QUADRATIC, zone 2, magnitude 7, spectral 2
-    18278, 6098, 9365, 1677, -1526, -618, 34,  // star 2: HR 21 11Bet Cas, MOTION_QUADRATIC, zone 6, magnitude 7, spectral 4
+    18182, 1282, 12083, 2446, 11697, 3436, 11256, 4276, 10803, 4988, 10322, 5588, 9847, 6102, 9361, 6544, 8878, 6921, 8419, 7257, 7968, 7556, 7525, 7814, 7118, 12899, -21969, 18975, 0, 622, 1237, 1848, 2461, 3051, 3623, 4185, 4699, 5219, 5704, 6165, 6601,  // star 2: HR 21 11Bet Cas, MOTION_TRACK, zone 6, magnitude 7, spectral 4
     27235, -3968, -7612, 35, -725, 5, -44,  // star 3: HR 25 Eps Phe, MOTION_QUADRATIC, zone 3, magnitude 10, spectral 6
     19556, -915, -2759, -623, -708, 42, 74,  // star 4: HR 33 6 Cet, MOTION_QUADRATIC, zone 4, magnitude 12, spectral 4
     10306, 1415, 2292, 0, 0,  // star 5: HR 39 88Gam Peg, MOTION_LINEAR, zone 2, magnitude 8, spectral 2
@@ -92,7 +92,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     23625, 4211, 2264, 104, -83,  // star 54: HR 351 84Chi Psc, MOTION_LINEAR, zone 9, magnitude 12, spectral 5
     27753, 4899, 3777, 184, -204, -15, 14,  // star 55: HR 352 83Tau Psc, MOTION_QUADRATIC, zone 9, magnitude 12, spectral 6
     27721, 4565, 2821, 23, -92,  // star 56: HR 360 85Phi Psc, MOTION_LINEAR, zone 9, magnitude 12, spectral 6
-    19555, -1563, -8735, 3129, -759, 116, 415,  // star 57: HR 370 Nu Phe, MOTION_QUADRATIC, zone 3, magnitude 12, spectral 4
+    19459, -6753, -6525, -6028, -6970, -5242, -7405, -4403, -7793, -3491, -8149, -2544, -8466, -1566, -8744, -555, -8924, 420, -9087, 1414, -9176, 2345, -9257, 3234, -9253, 9256, 19457, -23840, 0, 729, 1471, 2217, 2960, 3693, 4406, 5106, 5761, 6401, 6995, 7559, 8087,  // star 57: HR 370 Nu Phe, MOTION_TRACK, zone 3, magnitude 12, spectral 4
     19580, -7206, -11701, 2215, -967, 517, 191,  // star 58: HR 377 Kap Tuc, MOTION_QUADRATIC, zone 28, magnitude 12, spectral 4
     19526, 8039, 8204, -5, -6,  // star 59: HR 382 34Phi Cas, MOTION_LINEAR, zone 6, magnitude 12, spectral 4
     15433, 4988, 3177, 62, -72,  // star 60: HR 383 90Ups Psc, MOTION_LINEAR, zone 9, magnitude 12, spectral 3
@@ -113,7 +113,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     23625, 7123, 5725, -58, 67,  // star 75: HR 469 52Chi And, MOTION_LINEAR, zone 9, magnitude 12, spectral 5
     9027, -2952, -10797, 271, -307,  // star 76: HR 472 Alp Eri, MOTION_LINEAR, zone 3, magnitude 3, spectral 2
     11337, 6832, 5078, 0, 0,  // star 77: HR 477 53Tau And, MOTION_LINEAR, zone 9, magnitude 12, spectral 2
-    23657, 6972, 5446, 2550, -1494, -386, -160,  // star 78: HR 483, MOTION_QUADRATIC, zone 9, magnitude 12, spectral 5
+    23561, 1621, 7641, 2545, 7391, 3483, 7097, 4401, 6760, 5303, 6350, 6156, 5907, 6971, 5447, 7737, 4957, 8442, 4464, 9097, 3970, 9696, 3481, 10251, 3010, 8159, -19351, 19747, 0, 740, 1513, 2315, 3144, 3976, 4816, 5649, 6452, 7232, 7976, 8680, 9339,  // star 78: HR 483, MOTION_TRACK, zone 9, magnitude 12, spectral 5
     27461, 4391, -859, -63, 31,  // star 79: HR 489 106Nu Psc, MOTION_LINEAR, zone 5, magnitude 11, spectral 6
     11081, 7867, 6704, 70, -80,  // star 80: HR 496 Phi Per, MOTION_LINEAR, zone 9, magnitude 11, spectral 2
     27717, 3829, -2433, -62, -90,  // star 81: HR 500, MOTION_LINEAR, zone 5, magnitude 12, spectral 6
@@ -130,7 +130,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     14409, 5926, 1554, 169, -456,  // star 92: HR 553 6Bet Ari, MOTION_LINEAR, zone 9, magnitude 8, spectral 3
     31555, -7, -9567, -656, -72,  // star 93: HR 555 Psi Phe, MOTION_LINEAR, zone 3, magnitude 11, spectral 7
     27717, 3000, -5837, 0, 0,  // star 94: HR 565 56 Cet, MOTION_LINEAR, zone 5, magnitude 12, spectral 6
-    23267, 5995, -625, -465, 2539, -175, 59,  // star 95: HR 566 Chi Eri, MOTION_POLAR_SOUTH_Q, zone 3, magnitude 10, spectral 5
+    23043, -6766, -8275, -6107, -8666, -5336, -9055, -4476, -9433, -3461, -9797, -2336, -10096, -1085, -10350, 263, -10534, 1693, -10654, 3096, -10667, 4535, -10561, 5856, -10422, 10655, 18996, -22447, 0, 600, 1237, 1907, 2606, 3330, 4072, 4821, 5582, 6317, 7076, 7798, 8493,  // star 95: HR 566 Chi Eri, MOTION_TRACK, zone 3, magnitude 10, spectral 5
     19529, 6254, 1964, -299, 65,  // star 96: HR 569 9Lam Ari, MOTION_LINEAR, zone 9, magnitude 12, spectral 4
     23619, -5913, -12212, 0, 0,  // star 97: HR 570 Eta2Hyi, MOTION_LINEAR, zone 3, magnitude 12, spectral 5
     23619, -86, -9789, 520, -159,  // star 98: HR 574, MOTION_LINEAR, zone 3, magnitude 12, spectral 5
@@ -227,7 +227,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27463, 9501, -1085, 0, 0,  // star 189: HR 1066 5 Tau, MOTION_LINEAR, zone 7, magnitude 11, spectral 6
     11335, 8635, -4256, 0, 0,  // star 190: HR 1070 17 Eri, MOTION_LINEAR, zone 7, magnitude 12, spectral 2
     19711, 2941, -385, -302, 1752, -19, -129,  // star 191: HR 1083 Kap Ret, MOTION_POLAR_SOUTH_Q, zone 31, magnitude 12, spectral 4
-    27239, 8621, -5080, -3629, 891, 1850, 142,  // star 192: HR 1084 18Eps Eri, MOTION_QUADRATIC, zone 7, magnitude 10, spectral 6
+    27143, 19620, -5279, 17428, -5664, 15195, -5837, 13110, -5807, 11313, -5624, 9810, -5358, 8618, -5079, 7579, -4770, 6848, -4539, 6176, -4297, 5646, -4088, 5196, -3897, 26921, -1852, -20789, 0, 1933, 3842, 5611, 7161, 8484, 9565, 10549, 11238, 11893, 12424, 12881, 13267,  // star 192: HR 1084 18Eps Eri, MOTION_TRACK, zone 7, magnitude 10, spectral 6
     11080, 7787, -7187, 0, 0,  // star 193: HR 1088 19Tau5Eri, MOTION_LINEAR, zone 8, magnitude 11, spectral 2
     11082, 11353, 5083, 0, 0,  // star 194: HR 1087 37Psi Per, MOTION_LINEAR, zone 10, magnitude 11, spectral 2
     19303, 9239, -3322, -1206, -1372, 104, 233,  // star 195: HR 1101 10 Tau, MOTION_QUADRATIC, zone 7, magnitude 11, spectral 4
@@ -307,7 +307,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27752, 10597, -9257, -858, -808, -73, 74,  // star 269: HR 1453 50Ups1Eri, MOTION_QUADRATIC, zone 8, magnitude 12, spectral 6
     27466, 13143, 3452, -26, -50,  // star 270: HR 1454 58 Per, MOTION_LINEAR, zone 10, magnitude 11, spectral 6
     15207, 12264, -2141, 163, -180, -17, 20,  // star 271: HR 1458 88 Tau, MOTION_QUADRATIC, zone 7, magnitude 11, spectral 3
-    25703, 12447, -983, 123, -688, -32, 185,  // star 272: HR 1457 87Alp Tau, MOTION_QUADRATIC, zone 7, magnitude 4, spectral 6
+    25607, 12137, 775, 12208, 374, 12268, 31, 12320, -269, 12367, -536, 12409, -775, 12447, -984, 12482, -1183, 12511, -1348, 12540, -1506, 12566, -1647, 12590, -1780, 14557, -20495, 31981, 0, 405, 754, 1061, 1332, 1573, 1787, 1990, 2156, 2317, 2462, 2594, 2715,  // star 272: HR 1457 87Alp Tau, MOTION_TRACK, zone 7, magnitude 4, spectral 6
     10823, 11907, -4583, 0, 0,  // star 273: HR 1463 48Nu Eri, MOTION_LINEAR, zone 7, magnitude 10, spectral 2
     23112, 10641, -9442, 0, 0,  // star 274: HR 1464 52Ups2Eri, MOTION_LINEAR, zone 8, magnitude 10, spectral 5
     14687, 6589, -13580, 510, -102,  // star 275: HR 1465 Alp Dor, MOTION_LINEAR, zone 31, magnitude 9, spectral 3
@@ -358,7 +358,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     21354, 14644, 4197, 160, -1466, -51, 322,  // star 320: HR 1708 13Alp Aur, MOTION_QUADRATIC, zone 10, magnitude 3, spectral 5
     9032, 13731, -5674, 0, -3,  // star 321: HR 1713 19Bet Ori, MOTION_LINEAR, zone 8, magnitude 3, spectral 2
     27754, 14514, 1874, 111, -539, 3, -22,  // star 322: HR 1726 16 Aur, MOTION_QUADRATIC, zone 10, magnitude 12, spectral 6
-    23658, 14594, 3148, 1732, -2379, -1113, 929,  // star 323: HR 1729 15Lam Aur, MOTION_QUADRATIC, zone 10, magnitude 12, spectral 5
+    23562, 7151, 9375, 9403, 8296, 11104, 7071, 12364, 5896, 13313, 4846, 14037, 3921, 14596, 3142, 15063, 2467, 15424, 1917, 15734, 1442, 15994, 1036, 16214, 687, 10532, -16121, 20464, 0, 1848, 3601, 5148, 6493, 7623, 8569, 9378, 10033, 10599, 11078, 11490, 11843,  // star 323: HR 1729 15Lam Aur, MOTION_TRACK, zone 10, magnitude 12, spectral 5
     10824, 13919, -5440, -60, -22,  // star 324: HR 1735 20Tau Ori, MOTION_LINEAR, zone 8, magnitude 10, spectral 2
     23626, 14413, -185, 20, -277,  // star 325: HR 1739 109 Tau, MOTION_LINEAR, zone 10, magnitude 12, spectral 5
     27743, -2765, -15549, 0, 0,  // star 326: HR 1744 The Dor, MOTION_LINEAR, zone 31, magnitude 12, spectral 6
@@ -688,7 +688,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27730, 29069, -8622, -98, -31,  // star 650: HR 3765 Eps Ant, MOTION_LINEAR, zone 18, magnitude 12, spectral 6
     23659, 20933, 9318, -497, 112, -68, 4,  // star 651: HR 3771 24 UMa, MOTION_QUADRATIC, zone 11, magnitude 12, spectral 5
     27468, 24845, 1434, -31, -127,  // star 652: HR 3773 4Lam Leo, MOTION_LINEAR, zone 12, magnitude 11, spectral 6
-    18795, 22994, 6431, -2777, -2801, 990, -113,  // star 653: HR 3775 25The UMa, MOTION_QUADRATIC, zone 11, magnitude 9, spectral 4
+    18699, 30459, 10428, 28939, 10035, 27480, 9513, 26133, 8865, 24939, 8115, 23893, 7290, 22989, 6432, 22191, 5546, 21537, 4714, 20950, 3904, 20448, 3154, 20005, 2464, 21906, -14236, 18742, 0, 929, 1937, 3006, 4117, 5248, 6366, 7474, 8490, 9461, 10350, 11161, 11888,  // star 653: HR 3775 25The UMa, MOTION_TRACK, zone 11, magnitude 9, spectral 4
     27759, 25539, -569, -210, -359, 17, 30,  // star 654: HR 3782 5Xi Leo, MOTION_QUADRATIC, zone 15, magnitude 12, spectral 6
     19058, 29779, -9313, -1023, -100, 42, 43,  // star 655: HR 3786 Psi Vel, MOTION_QUADRATIC, zone 18, magnitude 10, spectral 4
     15439, 26280, -2729, -26, -48,  // star 656: HR 3787 32Tau2Hya, MOTION_LINEAR, zone 15, magnitude 12, spectral 3
@@ -872,7 +872,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     31819, 24657, 11140, 60, -259,  // star 834: HR 4765 4 Dra, MOTION_LINEAR, zone 11, magnitude 12, spectral 7
     10839, -23179, -10709, 0, 0,  // star 835: HR 4773 Gam Mus, MOTION_LINEAR, zone 23, magnitude 10, spectral 2
     19313, -30467, -2103, -1227, -745, -54, 6,  // star 836: HR 4775 8Eta Crv, MOTION_QUADRATIC, zone 17, magnitude 11, spectral 4
-    23408, 30365, 7389, -3200, -321, 367, -342,  // star 837: HR 4785 8Bet CVn, MOTION_QUADRATIC, zone 16, magnitude 11, spectral 5
+    23312, -28906, 7140, -29891, 7305, -30928, 7427, -31997, 7493, 32465, 7513, 31397, 7474, 30364, 7385, 29371, 7248, 28476, 7076, 27617, 6883, 26844, 6663, 26127, 6440, 25251, -16458, 13364, 0, 776, 1574, 2383, 3194, 3998, 4781, 5554, 6272, 6968, 7621, 8234, 8803,  // star 837: HR 4785 8Bet CVn, MOTION_TRACK, zone 16, magnitude 11, spectral 5
     22609, -29859, -3277, 84, -160,  // star 838: HR 4786 9Bet Crv, MOTION_LINEAR, zone 17, magnitude 8, spectral 5
     10827, 24547, 11241, -299, -141,  // star 839: HR 4787 5Kap Dra, MOTION_LINEAR, zone 11, magnitude 10, spectral 2
     15443, 32234, 4392, -246, -30,  // star 840: HR 4789 23 Com, MOTION_LINEAR, zone 19, magnitude 12, spectral 3
@@ -917,7 +917,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     11351, -24706, -8555, -133, -156,  // star 879: HR 4975, MOTION_LINEAR, zone 23, magnitude 12, spectral 2
     23672, -27165, -5029, -1370, -397, -152, 25,  // star 880: HR 4979, MOTION_QUADRATIC, zone 24, magnitude 12, spectral 5
     19216, -25664, 2523, -26479, 3078, -27386, 3656, -28423, 4259, -29549, 4843, -30799, 5403, -32102, 5876, 32081, 6274, 30754, 6576, 29470, 6770, 28270, 6879, 27173, 6931, 25832, -22325, 4164, 0, 958, 1995, 3131, 4310, 5537, 6752, 7950, 9068, 10122, 11081, 11946, 12714,  // star 881: HR 4983 43Bet Com, MOTION_TRACK, zone 16, magnitude 11, spectral 4
-    19575, -24752, -8381, -717, -944, -374, -318,  // star 882: HR 4989, MOTION_QUADRATIC, zone 23, magnitude 12, spectral 4
+    19479, -24019, -7215, -24094, -7358, -24191, -7512, -24299, -7696, -24420, -7901, -24573, -8127, -24753, -8387, -24966, -8679, -25228, -9010, -25566, -9401, -26012, -9860, -26628, -10394, 19626, 11561, -25108, 0, 157, 332, 529, 750, 1001, 1290, 1618, 1991, 2446, 2965, 3606, 4377,  // star 882: HR 4989, MOTION_TRACK, zone 23, magnitude 12, spectral 4
     11351, -23291, -9695, 0, 0,  // star 883: HR 4993 Eta Mus, MOTION_LINEAR, zone 23, magnitude 12, spectral 2
     23632, 32011, 7911, -223, -40,  // star 884: HR 4997, MOTION_LINEAR, zone 16, magnitude 12, spectral 5
     27735, -23452, -9512, -39, -77,  // star 885: HR 5002, MOTION_LINEAR, zone 23, magnitude 12, spectral 6
@@ -1088,7 +1088,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     10869, -24844, 8109, -528, 32, -22, -9,  // star 1050: HR 5849 8Gam CrB, MOTION_QUADRATIC, zone 21, magnitude 10, spectral 2
     26710, -23558, 4644, 445, 263,  // star 1051: HR 5854 24Alp Ser, MOTION_LINEAR, zone 22, magnitude 8, spectral 6
     14933, -23943, 6260, 307, -84,  // star 1052: HR 5867 28Bet Ser, MOTION_LINEAR, zone 21, magnitude 10, spectral 3
-    23414, -23461, 4853, -760, -412, -569, -363,  // star 1053: HR 5868 27Lam Ser, MOTION_QUADRATIC, zone 22, magnitude 11, spectral 5
+    23318, -22693, 5239, -22776, 5208, -22869, 5155, -22978, 5099, -23097, 5040, -23266, 4953, -23465, 4854, -23707, 4717, -24031, 4534, -24479, 4266, -25102, 3882, -26116, 3201, 25507, 2588, 23907, 0, 79, 172, 283, 416, 577, 783, 1037, 1387, 1867, 2561, 3734, 5893,  // star 1053: HR 5868 27Lam Ser, MOTION_TRACK, zone 22, magnitude 11, spectral 5
     31605, -23962, 6774, -105, -327, -5, -28,  // star 1054: HR 5879 35Kap Ser, MOTION_QUADRATIC, zone 21, magnitude 11, spectral 7
     14934, -22832, 2969, -271, -141,  // star 1055: HR 5881 32Mu Ser, MOTION_LINEAR, zone 22, magnitude 10, spectral 3
     10841, -21581, -2390, 0, 0,  // star 1056: HR 5883 5Chi Lup, MOTION_LINEAR, zone 25, magnitude 10, spectral 2
@@ -1170,7 +1170,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     6230, -20421, 2081, 34, 92,  // star 1132: HR 6175 13Zet Oph, MOTION_LINEAR, zone 22, magnitude 8, spectral 1
     23638, -20040, 818, -66, -12,  // star 1133: HR 6196, MOTION_LINEAR, zone 22, magnitude 12, spectral 5
     31840, -24043, 12662, -527, 32, -57, -4,  // star 1134: HR 6200 42 Her, MOTION_QUADRATIC, zone 0, magnitude 12, spectral 7
-    22645, -21749, 9650, -2884, 929, -3499, -146,  // star 1135: HR 6212 40Zet Her, MOTION_QUADRATIC, zone 21, magnitude 8, spectral 5
+    22549, -19231, 8609, -19428, 8719, -19703, 8847, -20016, 9013, -20440, 9178, -20979, 9385, -21738, 9651, -22719, 9927, -24424, 10252, -26921, 10496, -30800, 10290, 29941, 8941, 22253, -11380, 10984, 0, 180, 395, 656, 978, 1377, 1913, 2555, 3571, 4949, 7055, 10218, 14445,  // star 1135: HR 6212 40Zet Her, MOTION_TRACK, zone 21, magnitude 8, spectral 5
     26199, -18296, -8388, 94, -103,  // star 1136: HR 6217 Alp TrA, MOTION_LINEAR, zone 23, magnitude 6, spectral 6
     23125, -22341, 10992, 389, -232,  // star 1137: HR 6220 44Eta Her, MOTION_LINEAR, zone 21, magnitude 10, spectral 5
     27712, -32295, 14862, 283, -13,  // star 1138: HR 6223 18 Dra, MOTION_LINEAR, zone 0, magnitude 12, spectral 6
@@ -1281,7 +1281,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     26713, -15807, -1165, 113, -97,  // star 1243: HR 6859 19Del Sgr, MOTION_LINEAR, zone 25, magnitude 8, spectral 6
     23645, -15576, 4872, 2, 33,  // star 1244: HR 6866 74 Oph, MOTION_LINEAR, zone 29, magnitude 12, spectral 5
     31834, -15420, 8260, 67, -188,  // star 1245: HR 6868 106 Her, MOTION_LINEAR, zone 26, magnitude 12, spectral 7
-    27005, -15541, 3797, -2045, -2172, 343, -4,  // star 1246: HR 6869 58Eta Ser, MOTION_QUADRATIC, zone 29, magnitude 9, spectral 6
+    26909, -11090, 7452, -11910, 6968, -12699, 6407, -13483, 5803, -14205, 5155, -14892, 4482, -15546, 3798, -16152, 3112, -16705, 2445, -17223, 1800, -17703, 1186, -18144, 612, 23167, 14158, 22675, 0, 803, 1648, 2531, 3431, 4344, 5251, 6148, 7002, 7824, 8599, 9323, 9992,  // star 1246: HR 6869 58Eta Ser, MOTION_TRACK, zone 29, magnitude 9, spectral 6
     27482, -15196, 10814, -78, 146,  // star 1247: HR 6872 1Kap Lyr, MOTION_LINEAR, zone 26, magnitude 11, spectral 6
     9817, -15709, -1989, -146, -405,  // star 1248: HR 6879 20Eps Sgr, MOTION_LINEAR, zone 25, magnitude 6, spectral 2
     23645, -15544, 2624, 160, 146,  // star 1249: HR 6884 Zet Sct, MOTION_LINEAR, zone 29, magnitude 12, spectral 5
@@ -1317,7 +1317,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     19292, -15250, -8032, -38, 44,  // star 1279: HR 7107 Kap Pav, MOTION_LINEAR, zone 28, magnitude 11, spectral 4
     27741, -14368, 31, 30, -36,  // star 1280: HR 7116 32Nu 1Sgr, MOTION_LINEAR, zone 29, magnitude 12, spectral 6
     10075, -14384, -618, 0, 0,  // star 1281: HR 7121 34Sig Sgr, MOTION_LINEAR, zone 27, magnitude 7, spectral 2
-    27773, -14338, 44, 377, -134, 186, -66,  // star 1282: HR 7120 35Nu 2Sgr, MOTION_QUADRATIC, zone 29, magnitude 12, spectral 6
+    27677, -14715, 179, -14673, 164, -14625, 147, -14568, 126, -14503, 103, -14426, 75, -14336, 43, -14231, 5, -14095, -43, -13928, -104, -13709, -182, -13412, -289, 3598, 18552, 32235, 0, 45, 97, 157, 226, 307, 404, 516, 663, 840, 1072, 1388, 1839,  // star 1282: HR 7120 35Nu 2Sgr, MOTION_TRACK, zone 29, magnitude 12, spectral 6
     23680, 1146, -1208, 243, 134,  // star 1283: HR 7125 47Omi Dra, MOTION_POLAR_NORTH, zone 0, magnitude 12, spectral 5
     15449, -14798, -5454, 0, 0,  // star 1284: HR 7134 Lam Tel, MOTION_LINEAR, zone 25, magnitude 12, spectral 3
     23642, -13347, 8243, 1, 3,  // star 1285: HR 7133 113 Her, MOTION_LINEAR, zone 26, magnitude 12, spectral 5
@@ -1337,8 +1337,8 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     14427, -14154, -1296, -51, -1,  // star 1299: HR 7194 38Zet Sgr, MOTION_LINEAR, zone 27, magnitude 8, spectral 3
     27485, -13713, 3080, -78, -102,  // star 1300: HR 7193 12 Aql, MOTION_LINEAR, zone 29, magnitude 11, spectral 6
     23165, -13916, 174, 244, -230, -28, 26,  // star 1301: HR 7217 39Omi Sgr, MOTION_QUADRATIC, zone 29, magnitude 10, spectral 5
-    19579, -14166, -2582, 227, -972, 75, -279,  // star 1302: HR 7226 Gam CrA, MOTION_QUADRATIC, zone 27, magnitude 12, spectral 4
-    19579, -14166, -2582, 227, -972, 75, -279,  // star 1303: HR 7227 Gam CrA, MOTION_QUADRATIC, zone 27, magnitude 12, spectral 4
+    19483, -14449, -1323, -14414, -1484, -14375, -1660, -14332, -1857, -14283, -2076, -14229, -2311, -14167, -2583, -14098, -2879, -14017, -3220, -13926, -3605, -13816, -4040, -13692, -4534, 14169, 18033, -31413, 0, 164, 346, 546, 767, 1012, 1289, 1593, 1942, 2333, 2785, 3292, 3886,  // star 1302: HR 7226 Gam CrA, MOTION_TRACK, zone 27, magnitude 12, spectral 4
+    19483, -14449, -1323, -14414, -1484, -14375, -1660, -14332, -1857, -14283, -2076, -14229, -2311, -14167, -2583, -14098, -2879, -14017, -3220, -13926, -3605, -13816, -4040, -13692, -4534, 14169, 18033, -31413, 0, 164, 346, 546, 767, 1012, 1289, 1593, 1942, 2333, 2785, 3292, 3886,  // star 1303: HR 7227 Gam CrA, MOTION_TRACK, zone 27, magnitude 12, spectral 4
     27003, -13929, -891, -280, -830, 54, 169,  // star 1304: HR 7234 40Tau Sgr, MOTION_QUADRATIC, zone 27, magnitude 9, spectral 6
     14458, -13029, 6607, -75, -314, -6, -36,  // star 1305: HR 7235 17Zet Aql, MOTION_QUADRATIC, zone 26, magnitude 8, spectral 3
     10589, -13479, 3217, -96, -289,  // star 1306: HR 7236 16Lam Aql, MOTION_LINEAR, zone 29, magnitude 9, spectral 2
@@ -1374,7 +1374,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     11357, -12113, 2621, 0, 0,  // star 1336: HR 7446 39Kap Aql, MOTION_LINEAR, zone 29, magnitude 12, spectral 2
     11101, -11933, 3654, 3, -61,  // star 1337: HR 7447 41Iot Aql, MOTION_LINEAR, zone 29, magnitude 11, spectral 2
     27648, 22824, 3940, 22524, 5437, 22065, 7305, 21304, 9504, 19838, 11788, 16102, 13834, 6383, 14751, -1713, 13878, -4417, 12758, -5625, 11780, -6274, 10970, -6685, 10290, 18059, 23494, 3996, 0, 1521, 3426, 5669, 8089, 10465, 12505, 14255, 15601, 16689, 17555, 18252, 18813,  // star 1338: HR 7462 61Sig Dra, MOTION_TRACK, zone 0, magnitude 12, spectral 6
-    19322, -7798, 12657, 1127, 774, 535, 95,  // star 1339: HR 7469 13The Cyg, MOTION_QUADRATIC, zone 26, magnitude 11, spectral 4
+    19226, -8945, 11448, -8818, 11603, -8669, 11812, -8500, 11982, -8302, 12210, -8064, 12429, -7786, 12658, -7462, 12900, -7057, 13156, -6551, 13425, -5889, 13691, -5047, 13979, 14897, -11913, 11666, 0, 184, 380, 586, 810, 1045, 1296, 1562, 1847, 2152, 2477, 2824, 3197,  // star 1339: HR 7469 13The Cyg, MOTION_TRACK, zone 26, magnitude 11, spectral 4
     23642, -10273, 9221, 71, 115,  // star 1340: HR 7478 12Phi Cyg, MOTION_LINEAR, zone 26, magnitude 12, spectral 5
     23386, -10978, 7070, 0, 0,  // star 1341: HR 7479 5Alp Sge, MOTION_LINEAR, zone 26, magnitude 11, spectral 5
     23386, -10953, 6970, 12, -111,  // star 1342: HR 7488 6Bet Sge, MOTION_LINEAR, zone 26, magnitude 11, spectral 5
@@ -1384,7 +1384,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     10362, -8219, 11731, 519, 70, 43, -3,  // star 1346: HR 7528 18Del Cyg, MOTION_QUADRATIC, zone 26, magnitude 8, spectral 2
     19578, -9525, 9815, -676, -1417, 211, 19,  // star 1347: HR 7534 17 Cyg, MOTION_QUADRATIC, zone 26, magnitude 12, spectral 4
     31322, -10556, 7092, 37, 20,  // star 1348: HR 7536 7Del Sge, MOTION_LINEAR, zone 26, magnitude 10, spectral 7
-    13438, -10923, 5317, 2344, 855, 1538, 199,  // star 1349: HR 7557 53Alp Aql, MOTION_QUADRATIC, zone 30, magnitude 4, spectral 3
+    13342, -13296, 4248, -13057, 4374, -12775, 4518, -12452, 4674, -12029, 4859, -11562, 5070, -10926, 5312, -10160, 5593, -9149, 5906, -7837, 6234, -6084, 6536, -3839, 6708, 6717, -19692, 7531, 0, 249, 541, 883, 1289, 1772, 2370, 3088, 4002, 5149, 6609, 8427, 10635,  // star 1349: HR 7557 53Alp Aql, MOTION_TRACK, zone 30, magnitude 4, spectral 3
     3930, -9363, 9586, -207, -99,  // star 1350: HR 7564 Chi Cyg, MOTION_LINEAR, zone 26, magnitude 15, spectral 0
     11354, -10117, 7774, 0, 0,  // star 1351: HR 7565 12 Vul, MOTION_LINEAR, zone 26, magnitude 12, spectral 2
     19037, -11096, 3928, 33, -30,  // star 1352: HR 7570 55Eta Aql, MOTION_LINEAR, zone 29, magnitude 10, spectral 4
@@ -1459,7 +1459,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27739, -10883, -4968, 169, 36,  // star 1421: HR 7952 Zet Ind, MOTION_LINEAR, zone 27, magnitude 12, spectral 6
     19552, -1152, 12604, -1994, -375, -10, -153,  // star 1422: HR 7955, MOTION_QUADRATIC, zone 0, magnitude 12, spectral 4
     27738, -6025, 9057, 228, -52,  // star 1423: HR 7956, MOTION_LINEAR, zone 26, magnitude 12, spectral 6
-    27040, 3353, 128, -1326, 2341, -1082, 1538,  // star 1424: HR 7957 3Eta Cep, MOTION_POLAR_NORTH_Q, zone 0, magnitude 9, spectral 6
+    26880, -4792, 11192, -4446, 11409, -4009, 11648, -3447, 11922, -2641, 12258, -1463, 12625, 388, 13036, 2971, 13314, 7506, 13384, 12213, 12772, 15982, 11316, 18388, 9083, 13429, -10692, 12060, 0, 263, 579, 956, 1416, 1978, 2714, 3547, 4836, 6401, 8494, 11092, 14010,  // star 1424: HR 7957 3Eta Cep, MOTION_TRACK, zone 0, magnitude 9, spectral 6
     11354, -5751, 9402, 32, -28,  // star 1425: HR 7963 54Lam Cyg, MOTION_LINEAR, zone 26, magnitude 12, spectral 2
     23643, -10154, -2800, 9, -89,  // star 1426: HR 7965 Alp Mic, MOTION_LINEAR, zone 27, magnitude 12, spectral 5
     11329, -4165, 10915, 22, -7,  // star 1427: HR 7977 55 Cyg, MOTION_LINEAR, zone 1, magnitude 12, spectral 2
@@ -1490,7 +1490,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     14176, 2063, 12554, 1125, -334, -63, -54,  // star 1452: HR 8162 5Alp Cep, MOTION_QUADRATIC, zone 0, magnitude 7, spectral 3
     23387, -7961, -241, 109, -21,  // star 1453: HR 8167 32Iot Cap, MOTION_LINEAR, zone 27, magnitude 11, spectral 5
     27518, -5668, 6063, 485, 67, 56, -1,  // star 1454: HR 8173 1 Peg, MOTION_QUADRATIC, zone 30, magnitude 11, spectral 6
-    19324, -11499, -8612, 2080, 2281, -15, 885,  // star 1455: HR 8181 Gam Pav, MOTION_QUADRATIC, zone 28, magnitude 11, spectral 4
+    19228, -15236, -11113, -14653, -10858, -14047, -10553, -13425, -10189, -12791, -9734, -12150, -9237, -11495, -8609, -10884, -7919, -10223, -7032, -9597, -6059, -8981, -4946, -8391, -3723, 12427, -6835, -12818, 0, 383, 821, 1319, 1888, 2537, 3296, 4108, 5131, 6224, 7457, 8794, 10207,  // star 1455: HR 8181 Gam Pav, MOTION_TRACK, zone 28, magnitude 11, spectral 4
     23131, -8095, -1266, 0, 0,  // star 1456: HR 8204 34Zet Cap, MOTION_LINEAR, zone 27, magnitude 10, spectral 5
     23675, -7989, -1183, 430, -164, 23, -7,  // star 1457: HR 8213 36 Cap, MOTION_QUADRATIC, zone 27, magnitude 12, spectral 5
     31838, -4959, 6585, 97, -19,  // star 1458: HR 8225 2 Peg, MOTION_LINEAR, zone 30, magnitude 12, spectral 7
@@ -1629,7 +1629,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     15428, -5067, -7064, 237, -163,  // star 1591: HR 8959, MOTION_LINEAR, zone 4, magnitude 12, spectral 3
     23137, 3098, 8011, -460, -1448, 112, 42,  // star 1592: HR 8961 16Lam And, MOTION_QUADRATIC, zone 1, magnitude 10, spectral 5
     11073, 2679, 7468, 106, -53,  // star 1593: HR 8965 17Iot And, MOTION_LINEAR, zone 1, magnitude 11, spectral 2
-    19298, -699, 1358, 574, -1806, -41, 61,  // star 1594: HR 8969 17Iot Psc, MOTION_QUADRATIC, zone 2, magnitude 11, spectral 4
+    19202, -1847, 4721, -1640, 4180, -1442, 3619, -1248, 3057, -1060, 2487, -877, 1921, -699, 1356, -524, 798, -358, 258, -197, -272, -40, -785, 115, -1281, 13271, 32488, 27810, 0, 572, 1163, 1753, 2352, 2947, 3536, 4122, 4687, 5243, 5780, 6298, 6794,  // star 1594: HR 8969 17Iot Psc, MOTION_TRACK, zone 2, magnitude 11, spectral 4
     27046, 2414, 3955, -559, -139, -154, -43,  // star 1595: HR 8974 35Gam Cep, MOTION_POLAR_NORTH_Q, zone 6, magnitude 9, spectral 6
     11073, 2896, 7598, 267, -199,  // star 1596: HR 8976 19Kap And, MOTION_LINEAR, zone 1, magnitude 11, spectral 2
     23620, -2330, -2640, 0, 0,  // star 1597: HR 8982 104 Aqr, MOTION_LINEAR, zone 4, magnitude 12, spectral 5

@@ -81,11 +81,51 @@ TEST(CatalogWalk, KindsOfTheStars) {
   }
   EXPECT_EQ(count[MOTION_UNUSED], 0);
   EXPECT_GT(count[MOTION_LINEAR], STAR_COUNT / 2);
-  EXPECT_GE(count[MOTION_TRACK], 15);
-  EXPECT_LE(count[MOTION_TRACK], 30);
+  // Tracks: the 21 fastest stars and the few dozen whose radial velocity bends their motion
+  // beyond what the polynomial records follow over 200000 years.
+  EXPECT_GE(count[MOTION_TRACK], 21);
+  EXPECT_LE(count[MOTION_TRACK], 100);
   int total = 0;
   for (int k = 0; k < 8; k++) total += count[k];
   EXPECT_EQ(total, STAR_COUNT);
+}
+
+// Every track's table starts at 0 and climbs: the angle along the circle grows with the
+// years, by less than half a turn from one entry to the next (the rule takes the 16-bit
+// difference of neighbours).
+TEST(CatalogWalk, TrackTablesClimbFromZero) {
+  std::vector<int32_t> r = walk(0);
+  for (int n = 0; n < STAR_COUNT; n++) {
+    const int16_t* rec = STAR_CATALOG + r[ZONE_COUNT + n];
+    if (header_kind(rec[0]) != MOTION_TRACK) continue;
+    const int16_t* table = rec + TRACK_TABLE_WORD;
+    EXPECT_EQ(table[0], 0) << "HR " << STAR_HR[n];
+    for (int j = 1; j < TRACK_TABLE_ENTRIES; j++)
+      EXPECT_GT(table[j], table[j - 1]) << "HR " << STAR_HR[n] << " entry " << j;
+  }
+}
+
+// Tracks for the fastest stars and for those whose approach or recession makes their sky
+// motion speed up or slow down over the far years; ordinary stars keep a polynomial record.
+TEST(KnownStars, TrackKinds) {
+  struct {
+    int hr;
+    bool track;
+  } cases[] = {
+      {2491, true},   // Sirius, 1.3"/yr, among the fastest
+      {5459, true},   // alpha Cen A, 3.7"/yr, passes the Sun within the far years
+      {6212, true},   // zeta Her, -70 km/s: a polynomial misses by 17 degrees
+      {7557, true},   // Altair, -26 km/s at 5 pc
+      {1084, true},   // epsilon Eri, 3.3 pc
+      {7957, true},   // eta Cep, -87 km/s
+      {424, false},   // Polaris, 0.04"/yr
+      {2326, false},  // Canopus, 0.03"/yr
+  };
+  for (const auto& c : cases) {
+    int n = star_of_hr(c.hr);
+    ASSERT_GE(n, 0) << "HR " << c.hr;
+    EXPECT_EQ(header_kind(header_of_star(n)) == MOTION_TRACK, c.track) << "HR " << c.hr;
+  }
 }
 
 TEST(KnownStars, ClassesFromTheCatalog) {

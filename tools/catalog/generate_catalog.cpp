@@ -17,9 +17,11 @@
 // Records. Each star gets the record whose integer rule (sky/motion.cpp, the very code of the
 // sky pass) follows that place best: linear in longitude and latitude, quadratic, or linear or
 // quadratic on a map around the nearer ecliptic pole; the 21 stars of largest proper motion
-// get a tabulated great-circle track. Coefficients come from weighted least squares over the
-// years 0..4000 and -100000..100000, several weightings tried, and the choice is made on the
-// errors of the integer rule itself.
+// get a tabulated great-circle track, and so does every other star whose best record misses
+// the far goal where a track at least halves that error and keeps the years 0..4000 within
+// 8'. Coefficients come from weighted least squares over the years 0..4000 and
+// -100000..100000, several weightings tried, and the choice is made on the errors of the
+// integer rule itself.
 #include <erfa.h>
 
 #include <algorithm>
@@ -52,6 +54,14 @@ constexpr int32_t PROGRAM_ECLIPTIC_BAM = 4277;          // the sky pass's eclipt
 constexpr int32_t TRACK_STAR_COUNT = 21;                // stars of largest proper motion
 constexpr double NEAR_GOAL_ARCMIN = 1.0;                // goal over the years 0..4000
 constexpr double FAR_GOAL_ARCMIN = 9.0;                 // 0.15 degrees over +-100000
+// A star beyond the far goal becomes a track when the track at least halves its far error
+// and either keeps the near goal, or the record's far error is gross (over three star-chart
+// pixels) and the track keeps the years 0..4000 within a pixel's 9' (8' leaves room for
+// rounding). A star whose record misses the far goal by less than that keeps its record and
+// the near goal: a few arcminutes near are not traded for a pixel or two far off.
+constexpr double TRACK_FAR_GAIN = 0.5;
+constexpr double TRACK_GROSS_FAR_ARCMIN = 3.0 * FAR_GOAL_ARCMIN;
+constexpr double TRACK_NEAR_LIMIT_ARCMIN = 8.0;
 constexpr double POLAR_MAX_DISTANCE_BAM = 55.0 * 65536.0 / 360.0;  // polar maps reach 55 deg
 constexpr int32_t NEAR_FIRST = 0, NEAR_LAST = 4000, NEAR_STEP = 20;
 constexpr int32_t FAR_FIRST = -100000, FAR_LAST = 100000, FAR_STEP = 1000;
@@ -578,7 +588,10 @@ struct star_entry {
   int mag = 0, spec = 0, zone = 0;
   double lon1900 = 0, lat1900 = 0;  // rigorous place at 1900 in the catalog frame, radians
   double pm_total = 0;
+  bool fastest = false;    // among the TRACK_STAR_COUNT largest proper motions
   fit_result fit;
+  fit_result track_trial;  // the track tried for a star beyond the far goal (report only)
+  fit_result replaced;     // the record the track replaced (report only)
 };
 
 int nearest_zone(const vec3& d) {
@@ -892,9 +905,29 @@ int main(int argc, char** argv) {
   // the track in both ranges.
   for (int i = 0; i < TRACK_STAR_COUNT; i++) {
     star_entry& e = stars[by_motion[i]];
+    e.fastest = true;
     star_entry t = e;
     fit_star(&t, true, years, ks, frame);
     if (t.fit.near_max < e.fit.near_max || t.fit.far_max < e.fit.far_max) e.fit = t.fit;
+  }
+  // Every other star whose best record misses the far goal: the radial velocity bends its
+  // motion in longitude and latitude (the sky motion speeds up or slows down), which a
+  // polynomial of second order does not follow over 200000 years, while the track's table
+  // follows the angle along the circle at every 20000 years. The track replaces the record
+  // when it clearly helps far off and stays under a pixel near.
+  for (star_entry& e : stars) {
+    if (e.fastest || e.fit.far_max <= FAR_GOAL_ARCMIN) continue;
+    star_entry t = e;
+    fit_star(&t, true, years, ks, frame);
+    e.track_trial = t.fit;
+    const bool halves_far = t.fit.far_max < TRACK_FAR_GAIN * e.fit.far_max;
+    const bool keeps_near_goal = t.fit.near_max <= NEAR_GOAL_ARCMIN;
+    const bool mends_gross_far =
+        e.fit.far_max > TRACK_GROSS_FAR_ARCMIN && t.fit.near_max <= TRACK_NEAR_LIMIT_ARCMIN;
+    if (halves_far && (keeps_near_goal || mends_gross_far)) {
+      e.replaced = e.fit;
+      e.fit = t.fit;
+    }
   }
 
   // ---- The catalog table ----
@@ -1015,10 +1048,30 @@ int main(int argc, char** argv) {
     if (!meets_goals(e.fit)) worst.push_back(&e);
   std::sort(worst.begin(), worst.end(),
             [](const star_entry* a, const star_entry* b) { return badness(a->fit) > badness(b->fit); });
+  std::printf("\nTracks for stars beyond the far goal (the record replaced -> the track):\n");
+  for (const star_entry& e : stars)
+    if (e.replaced.valid)
+      std::printf("  HR %4d %-10s %-20s near %.2f' far %.2f'  ->  near %.2f' far %.2f'\n", e.src.hr,
+                  e.src.name.c_str(), KIND_NAMES[e.replaced.kind], e.replaced.near_max, e.replaced.far_max,
+                  e.fit.near_max, e.fit.far_max);
   std::printf("\nStars missing a goal (1' near, 0.15 deg far): %zu\n", worst.size());
-  for (const star_entry* e : worst)
-    std::printf("  HR %4d %-10s %-20s pm %.3f\"/yr  near %.2f'  far %.2f'\n", e->src.hr, e->src.name.c_str(),
+  for (const star_entry* e : worst) {
+    std::printf("  HR %4d %-10s %-20s pm %.3f\"/yr  near %.2f'  far %.2f'  ", e->src.hr, e->src.name.c_str(),
                 KIND_NAMES[e->fit.kind], e->pm_total, e->fit.near_max, e->fit.far_max);
+    const fit_result& t = e->track_trial;
+    if (e->replaced.valid)
+      std::printf("track for the far years\n");
+    else if (e->fastest)
+      std::printf("%s, one of the %d fastest\n", e->fit.kind == MOTION_TRACK ? "track" : "track lost",
+                  TRACK_STAR_COUNT);
+    else if (!t.valid)
+      std::printf("far goal met, no track tried\n");
+    else
+      std::printf("track tried: near %.2f' far %.2f', %s\n", t.near_max, t.far_max,
+                  t.far_max >= TRACK_FAR_GAIN * e->fit.far_max  ? "far not halved"
+                  : t.near_max > TRACK_NEAR_LIMIT_ARCMIN        ? "near over its limit"
+                                                                : "near goal kept, far miss not gross");
+  }
   int mags[16] = {0}, specs[8] = {0};
   for (const star_entry& e : stars) mags[e.mag]++, specs[e.spec]++;
   std::printf("\nMagnitude classes:");
