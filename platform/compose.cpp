@@ -62,7 +62,7 @@ void machine_compose_rgb(uint8_t rgb[SCREEN_H * SCREEN_W * 3]) {
     for (int r = 0; r < CELL_H; ++r) {
       uint8_t bits = reverse ? static_cast<uint8_t>(~rows[r]) : rows[r];
       for (int c = 0; c < CELL_W; ++c)
-        if (bits & (0x80 >> c)) std::memcpy(rgb + ((y0 + r) * SCREEN_W + x0 + c) * RGB_BYTES, ink, RGB_BYTES);
+        if (bits & (LEFTMOST_PIXEL >> c)) std::memcpy(rgb + ((y0 + r) * SCREEN_W + x0 + c) * RGB_BYTES, ink, RGB_BYTES);
     }
   }
 }

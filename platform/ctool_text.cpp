@@ -25,7 +25,7 @@ static void draw_glyph(const uint8_t* rows, int bytes_per_row) {
     for (int b = 0; b < bytes_per_row; ++b) {
       uint8_t bits = rows[r * bytes_per_row + b];
       for (int c = 0; c < PIXELS_PER_BYTE; ++c)
-        if (bits & (0x80 >> c))
+        if (bits & (LEFTMOST_PIXEL >> c))
           gvram_put_pixel(glio_state.pen_x + b * PIXELS_PER_BYTE + c, glio_state.pen_y + r, CTOOL_TEXT_COLOUR);
     }
 }

@@ -48,7 +48,7 @@ static void put_mask(int32_t offset, uint8_t mask, uint8_t colour) {
 
 void gvram_put_pixel(int32_t x, int32_t y, uint8_t colour) {
   if (x < 0 || x >= SCREEN_W || y < 0 || y >= SCREEN_H) return;
-  put_mask(y * GVRAM_ROW_BYTES + x / PIXELS_PER_BYTE, static_cast<uint8_t>(0x80 >> (x % PIXELS_PER_BYTE)),
+  put_mask(y * GVRAM_ROW_BYTES + x / PIXELS_PER_BYTE, static_cast<uint8_t>(LEFTMOST_PIXEL >> (x % PIXELS_PER_BYTE)),
            colour);
 }
 
@@ -59,13 +59,13 @@ void gvram_fill_span(int32_t y, int32_t x0, int32_t x1, uint8_t colour) {
   if (x0 > x1) return;
   int32_t row = y * GVRAM_ROW_BYTES;
   int32_t first = x0 / PIXELS_PER_BYTE, last = x1 / PIXELS_PER_BYTE;
-  uint8_t first_mask = static_cast<uint8_t>(0xFF >> (x0 % PIXELS_PER_BYTE));
-  uint8_t last_mask = static_cast<uint8_t>(0xFF << (PIXELS_PER_BYTE - 1 - x1 % PIXELS_PER_BYTE));
+  uint8_t first_mask = static_cast<uint8_t>(ALL_PIXELS >> (x0 % PIXELS_PER_BYTE));
+  uint8_t last_mask = static_cast<uint8_t>(ALL_PIXELS << (PIXELS_PER_BYTE - 1 - x1 % PIXELS_PER_BYTE));
   if (first == last) {
     put_mask(row + first, first_mask & last_mask, colour);
     return;
   }
   put_mask(row + first, first_mask, colour);
-  for (int32_t b = first + 1; b < last; ++b) put_mask(row + b, 0xFF, colour);
+  for (int32_t b = first + 1; b < last; ++b) put_mask(row + b, ALL_PIXELS, colour);
   put_mask(row + last, last_mask, colour);
 }

@@ -7,7 +7,7 @@ add_library(orb_machine STATIC
   ${CMAKE_CURRENT_LIST_DIR}/graphics_memory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ctool_text.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/text_screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/console.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mouse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bios_font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dos_clock.cpp

@@ -18,6 +18,8 @@ constexpr int GVRAM_ROWS = 400;                                // pixel rows of 
 constexpr int GVRAM_ROW_BYTES = 80;                            // bytes a row, bit 7 the leftmost pixel
 constexpr int GVRAM_PLANE_BYTES = GVRAM_ROWS * GVRAM_ROW_BYTES;  // 32000 bytes a plane
 constexpr int PIXELS_PER_BYTE = 8;                             // one bit a pixel in each plane
+constexpr uint8_t LEFTMOST_PIXEL = 0x80;                       // the bit of the leftmost pixel of a byte
+constexpr uint8_t ALL_PIXELS = 0xFF;                           // all eight pixels of a byte
 constexpr int PALETTE_ENTRIES = 16;                            // colour numbers 0..15
 constexpr uint16_t PALETTE_COLOUR_LIMIT = 0x1000;              // 12-bit colours 0xGRB lie below this
 

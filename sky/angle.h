@@ -27,3 +27,11 @@ constexpr int16_t lo16(int32_t v) { return static_cast<int16_t>(v); }
 
 // Upper 16 bits of a 32-bit value, floor(v / 65536), as a signed word.
 constexpr int16_t hi16(int32_t v) { return static_cast<int16_t>(v >> 16); }
+
+// A double truncated toward zero to a signed 32-bit value. Values outside the 32-bit range and
+// NaN give INT32_MIN, the "integer indefinite" that the x87 conversion of the original machine
+// stored for them (C++ leaves such conversions undefined).
+constexpr int32_t trunc_int32(double v) {
+  constexpr double LIMIT = 2147483648.0;  // 2^31
+  return (v > -LIMIT - 1.0 && v < LIMIT) ? static_cast<int32_t>(v) : INT32_MIN;
+}

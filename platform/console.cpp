@@ -125,6 +125,8 @@ static void run_control_sequence() {
   }
 }
 
+static void console_byte(uint8_t b);
+
 // One byte of an escape sequence that has begun (console_state.sequence_length > 0).
 static void sequence_byte(uint8_t b) {
   if (b == ESC) {  // a new sequence begins; the unfinished one is dropped
@@ -141,10 +143,12 @@ static void sequence_byte(uint8_t b) {
     console_state.sequence_length = 0;  // ESC and one byte: "\e*" or skipped
     return;
   }
-  if (b < 0x40 || b > 0x7E) {
-    if (b < 0x20 || b > 0x7E) console_state.sequence_length = 0;  // not part of any sequence
+  if (b < 0x20 || b > 0x7E) {  // not part of any sequence: the sequence is dropped, b read on its own
+    console_state.sequence_length = 0;
+    console_byte(b);
     return;
   }
+  if (b < 0x40) return;  // a parameter byte
   // b is the final byte.
   if (length <= CONSOLE_SEQUENCE_MAX) run_control_sequence();
   console_state.sequence_length = 0;

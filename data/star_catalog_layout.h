@@ -1,0 +1,13 @@
+// Sizes and positions fixed by the generated tables, written by tools/catalog/; do not edit.
+#pragma once
+
+#include <cstdint>
+
+// Words of STAR_CATALOG, the terminating 0 included.
+constexpr int32_t STAR_CATALOG_WORDS = 10507;
+
+// Word index of SUN_RECORD, the Sun's record (record 1647, star 1615).
+constexpr int32_t SUN_RECORD = 10501;
+
+// Words of CONSTELLATION_LINES, the closing -3 included.
+constexpr int32_t CONSTELLATION_LINE_WORDS = 879;

@@ -1,0 +1,35 @@
+// The motion step of the sky pass: the place of one catalog record in a given year, in the
+// catalog's ecliptic frame of 1900, by the record's own rule and in the record's integer
+// arithmetic. The catalog generator (tools/catalog/) calls the same functions to check its
+// fit, so the places it promises are the places the program shows.
+//
+// Arithmetic: products are exact 32-bit products of sign-extended words, kept modulo 2^32;
+// hi16(v) = floor(v / 65536); sums of words are 16-bit and wrap.
+#pragma once
+
+#include <cstdint>
+
+#include "sky/angle.h"
+
+// Per-pass constants of the motion step, all from the year alone.
+struct motion_constants {
+  int32_t year;             // year as integer, truncated toward zero
+  int32_t year_sq;          // trunc(year * year * K5), K5 the double just below 1e-5
+  int32_t track_step;       // floor((year + 120000) / 20000): the track_table entry below
+  uint16_t track_fraction;  // how far past that entry, 0..65535 of one 20000-year step
+};
+
+// Fills the motion constants for a year (an integer value held in a double, the main loop
+// keeps it within -100000..100000). Double arithmetic in the order the pass uses it.
+motion_constants compute_motion_constants(double year);
+
+// Motion step of one record: record points at its header word, the words after it are read
+// as the header's kind says (see data/star_catalog.h). Writes the longitude and latitude,
+// binary angles in the catalog frame of 1900, and returns true; returns false, writing 0 and
+// 0, for a record of kind 1, which has no position rule: the sky pass treats it as hidden.
+// Notes:
+//   1. A track record covers the years -120000 <= Y < 120000. Outside them the table index
+//      is held to the first or last step (the table is never read outside the record).
+//   2. track_fraction is taken as the unsigned 0..65535 it is, so that the interpolation
+//      runs from entry j toward entry j + 1 over the whole step.
+bool motion_step(const int16_t* record, const motion_constants& k, bangle_t* lon, bangle_t* lat);

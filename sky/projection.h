@@ -1,0 +1,26 @@
+// Projection of a sky position to a pixel of the 640 x 400 screen: the view rotation, the
+// visible-side test, and an azimuthal equidistant projection centred on +Z of the view frame
+// (screen distance from the centre proportional to the angle from +Z).
+#pragma once
+
+#include <cstdint>
+
+#include "sky/angle.h"
+
+// Projection flags: the display mode number 0..3, plus PROJ_NO_CULL where culling is off.
+// Bit value 1 (chart 1 / chart 2, planisphere 1 / 2) has no effect on the projection.
+constexpr int16_t PROJ_PLANISPHERE = 2;  // planisphere culling, azimuth turn, scale 45, centre (320, 384)
+constexpr int16_t PROJ_NO_CULL = 4;      // the point is never culled
+
+// y of a culled point, and of a point more than 30000 units (164.8 degrees) from the centre.
+constexpr int16_t OFF_CHART_Y = -1000;
+
+// Projects (lon, lat), binary angles in the frame that view_rotation expects (the catalog
+// frame while the ecliptic turn is on, the equatorial frame while it is off).
+// Returns the screen x as a signed 16-bit value and stores the screen y through y_out; both may
+// lie far outside the screen. A culled point gives x = 0, y = OFF_CHART_Y.
+// Side effects: overwrites view_vector and last_view_x (the view vector's X, culled or not).
+// Star charts: centre (+Z) at (320, 200), north (+X) up, east (-Y) left, 28 units a pixel.
+// Planispheres: the horizon point at the view azimuth at (320, 384), zenith at (320, 20),
+// 45 units a pixel.
+int16_t project_to_screen(bangle_t lon, bangle_t lat, int16_t flags, int16_t* y_out);

@@ -1,0 +1,9 @@
+# orb_catalog: the star catalog and constellation line generator (tools/catalog/). It is run by
+# hand to update data/star_catalog.cpp, data/star_catalog_layout.h and
+# data/constellation_lines.cpp:
+#   build/orb_catalog data/source data
+# and by the test catalog_regenerate, which writes into the build tree and compares.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ERFA REQUIRED IMPORTED_TARGET erfa)
+add_executable(orb_catalog ${CMAKE_CURRENT_LIST_DIR}/catalog/generate_catalog.cpp)
+target_link_libraries(orb_catalog PRIVATE orb_sky PkgConfig::ERFA)

@@ -1,0 +1,1090 @@
+// orb_catalog: builds the star catalog and the constellation line list of data/ from the
+// Yale Bright Star Catalogue (bsc5.dat) and the constellation figures (clines.dat).
+//
+//   orb_catalog SOURCE_DIR OUTPUT_DIR
+//
+// reads SOURCE_DIR/bsc5.dat and SOURCE_DIR/clines.dat and writes OUTPUT_DIR/star_catalog.cpp,
+// OUTPUT_DIR/star_catalog_layout.h and OUTPUT_DIR/constellation_lines.cpp; prints a report
+// of the fit on standard output. The output depends on nothing but the two files, so that a
+// run over data/source/ reproduces the committed tables byte for byte.
+//
+// Places. Each star's space motion (ERFA eraStarpm: J2000 place, proper motion, parallax,
+// radial velocity; straight-line motion with light time) gives its direction for any epoch
+// in the ICRS. The fixed rotation to the catalog frame is the precession-bias matrix to the
+// mean equator and equinox of 1900 (eraPmat06 at J1900.0) followed by the turn about the
+// equinox by the program's own ecliptic angle (4277 binary-angle units); see frame_report().
+//
+// Records. Each star gets the record whose integer rule (sky/motion.cpp, the very code of the
+// sky pass) follows that place best: linear in longitude and latitude, quadratic, or linear or
+// quadratic on a map around the nearer ecliptic pole; the 21 stars of largest proper motion
+// get a tabulated great-circle track, and so does every other star whose best record misses
+// the far goal where a track at least halves that error and keeps the years 0..4000 within
+// 8'. Coefficients come from weighted least squares over the years 0..4000 and
+// -100000..100000, several weightings tried, and the choice is made on the errors of the
+// integer rule itself.
+#include <erfa.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/catalog_format.h"
+#include "sky/motion.h"
+
+namespace {
+
+// ---- Constants ----
+
+constexpr double TWO_PI = 6.283185307179586476925287;
+constexpr double BAM_PER_RADIAN = 65536.0 / TWO_PI;     // binary-angle units per radian
+constexpr double ARCMIN_PER_RADIAN = 60.0 * 180.0 / 3.141592653589793238462643;
+constexpr double JD_J2000 = 2451545.0;                  // Julian date of J2000.0
+constexpr double JD_J1900 = 2415020.0;                  // Julian date of J1900.0
+constexpr double DAYS_PER_YEAR = 365.25;                // Julian year
+constexpr double ARCSEC_TO_RAD = 3.141592653589793238462643 / (180.0 * 3600.0);
+constexpr int32_t PROGRAM_ECLIPTIC_BAM = 4277;          // the sky pass's ecliptic turn
+constexpr int32_t TRACK_STAR_COUNT = 21;                // stars of largest proper motion
+constexpr double NEAR_GOAL_ARCMIN = 1.0;                // goal over the years 0..4000
+constexpr double FAR_GOAL_ARCMIN = 9.0;                 // 0.15 degrees over +-100000
+// A star beyond the far goal becomes a track when the track at least halves its far error
+// and either keeps the near goal, or the record's far error is gross (over three star-chart
+// pixels) and the track keeps the years 0..4000 within a pixel's 9' (8' leaves room for
+// rounding). A star whose record misses the far goal by less than that keeps its record and
+// the near goal: a few arcminutes near are not traded for a pixel or two far off.
+constexpr double TRACK_FAR_GAIN = 0.5;
+constexpr double TRACK_GROSS_FAR_ARCMIN = 3.0 * FAR_GOAL_ARCMIN;
+constexpr double TRACK_NEAR_LIMIT_ARCMIN = 8.0;
+constexpr double POLAR_MAX_DISTANCE_BAM = 55.0 * 65536.0 / 360.0;  // polar maps reach 55 deg
+constexpr int32_t NEAR_FIRST = 0, NEAR_LAST = 4000, NEAR_STEP = 20;
+constexpr int32_t FAR_FIRST = -100000, FAR_LAST = 100000, FAR_STEP = 1000;
+constexpr int32_t TRACK_FIRST_YEAR = -120000, TRACK_STEP_YEARS = 20000;
+constexpr int64_t INT32_LIMIT = 2147483647;
+
+// The 32 zone test points (longitude, latitude in binary-angle units), record z = zone z.
+const int16_t ZONE_POINTS[ZONE_COUNT][2] = {
+    {0, 16198},      {0, 8736},       {0, 2002},      {0, -9646},     {-4004, -3458},
+    {4004, -3458},   {10920, 9646},   {10920, -2002}, {10920, -8736}, {6916, 3458},
+    {14924, 3458},   {21840, 8736},   {21840, 2002},  {21840, -9646}, {17836, -3458},
+    {25844, -3458},  {32760, 9646},   {32760, -2002}, {32760, -8736}, {28756, 3458},
+    {-28756, 3458},  {-21840, 8736},  {-21840, 2002}, {-21840, -9646}, {-25844, -3458},
+    {-17836, -3458}, {-10920, 9646},  {-10920, -2002}, {-10920, -8736}, {-14924, 3458},
+    {-6916, 3458},   {0, -16198},
+};
+
+// ---- Source records ----
+
+struct bsc_star {
+  int hr = 0;
+  int hd = 0;
+  std::string name;      // Flamsteed number, Bayer letter, constellation
+  std::string variable;  // variable-star designation
+  std::string sptype;
+  int v100 = 0;          // V in hundredths of a magnitude
+  double ra1900 = 0, dec1900 = 0;  // B1900 mean place, radians
+  double ra2000 = 0, dec2000 = 0;  // J2000 mean place, radians
+  double pmra = 0, pmde = 0;       // arcsec/yr (pmra on the sky, times cos dec)
+  double parallax = 0;             // arcsec
+  double rv = 0;                   // km/s
+};
+
+// Columns first..last (counted from 1) of a fixed-width line, blank when beyond its end.
+std::string field(const std::string& line, size_t first, size_t last) {
+  if (line.size() < first) return "";
+  return line.substr(first - 1, std::min(last, line.size()) - first + 1);
+}
+
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(' ');
+  return s.substr(a, b - a + 1);
+}
+
+double number(const std::string& s) {
+  std::string t = trim(s);
+  return t.empty() ? 0.0 : std::strtod(t.c_str(), nullptr);
+}
+
+// Right ascension h m s and declination sign d m s from the columns given, in radians.
+void read_place(const std::string& l, size_t ra, size_t dec, double* ra_out, double* dec_out) {
+  double h = number(field(l, ra, ra + 1)), m = number(field(l, ra + 2, ra + 3));
+  double s = number(field(l, ra + 4, ra + 7));
+  double sign = field(l, dec, dec) == "-" ? -1.0 : 1.0;
+  double d = number(field(l, dec + 1, dec + 2)), dm = number(field(l, dec + 3, dec + 4));
+  double ds = number(field(l, dec + 5, dec + 6));
+  *ra_out = (h + m / 60.0 + s / 3600.0) * 15.0 * 3600.0 * ARCSEC_TO_RAD;
+  *dec_out = sign * (d + dm / 60.0 + ds / 3600.0) * 3600.0 * ARCSEC_TO_RAD;
+}
+
+std::vector<bsc_star> read_bsc(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "orb_catalog: cannot read %s\n", path.c_str());
+    std::exit(1);
+  }
+  std::vector<bsc_star> stars;
+  std::string l;
+  while (std::getline(in, l)) {
+    std::string v = trim(field(l, 103, 107));
+    if (v.empty() || trim(field(l, 76, 77)).empty()) continue;
+    bsc_star s;
+    s.hr = std::atoi(field(l, 1, 4).c_str());
+    s.name = trim(field(l, 5, 14));
+    s.hd = std::atoi(trim(field(l, 26, 31)).c_str());
+    s.variable = trim(field(l, 52, 60));
+    s.sptype = trim(field(l, 128, 147));
+    s.v100 = static_cast<int>(std::lround(std::strtod(v.c_str(), nullptr) * 100.0));
+    read_place(l, 61, 69, &s.ra1900, &s.dec1900);
+    read_place(l, 76, 84, &s.ra2000, &s.dec2000);
+    s.pmra = number(field(l, 149, 154));
+    s.pmde = number(field(l, 155, 160));
+    s.parallax = number(field(l, 162, 166));
+    s.rv = number(field(l, 167, 170));
+    stars.push_back(s);
+  }
+  return stars;
+}
+
+// Spectral class from the first letter of the type; a lower-case luminosity prefix
+// (g giant, d dwarf, sd subdwarf, c supergiant) is not the type letter and is passed over.
+int spectral_class(const std::string& sp) {
+  size_t i = 0;
+  while (i < sp.size() && std::islower(static_cast<unsigned char>(sp[i]))) i++;
+  if (i >= sp.size()) return SPECTRAL_OTHER;
+  switch (sp[i]) {
+    case 'O': return SPECTRAL_O;
+    case 'B': return SPECTRAL_B;
+    case 'A': return SPECTRAL_A;
+    case 'F': return SPECTRAL_F;
+    case 'G': return SPECTRAL_G;
+    case 'K': return SPECTRAL_K;
+    case 'M': return SPECTRAL_M;
+    default: return SPECTRAL_OTHER;
+  }
+}
+
+// A long-period (Mira) variable, whose brightness swings by many magnitudes: a variable-star
+// designation, and a primary spectrum of type M or S with emission lines (the type ends in
+// "e") that is not a supergiant's (no luminosity class Ia, Iab, Ib). The primary is the type
+// before a "+" that introduces a companion's type.
+bool long_period_variable(const bsc_star& s) {
+  if (s.variable.empty()) return false;
+  std::string p = s.sptype;
+  for (size_t i = 0; i + 1 < p.size(); i++) {
+    if (p[i] == '+' && std::isupper(static_cast<unsigned char>(p[i + 1]))) {
+      p = p.substr(0, i);
+      break;
+    }
+  }
+  if (p.empty() || (p[0] != 'M' && p[0] != 'S') || p.back() != 'e') return false;
+  return p.find("Ia") == std::string::npos && p.find("Ib") == std::string::npos;
+}
+
+int magnitude_class(const bsc_star& s) {
+  if (long_period_variable(s)) return MAGNITUDE_VARIABLE;
+  return (s.v100 + 150) / 50;  // floor(2 (V + 1.5)); V + 1.5 > 0 for every star
+}
+
+// ---- Vectors and frames ----
+
+struct vec3 {
+  double x, y, z;
+};
+
+vec3 mat_vec(const double m[3][3], const vec3& v) {
+  return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+          m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+
+vec3 from_angles(double lon, double lat) {
+  return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+}
+
+vec3 from_bam(int16_t lon, int16_t lat) { return from_angles(lon / BAM_PER_RADIAN, lat / BAM_PER_RADIAN); }
+
+double dot(const vec3& a, const vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+vec3 cross(const vec3& a, const vec3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+vec3 unit(const vec3& a) {
+  double n = std::sqrt(dot(a, a));
+  return {a.x / n, a.y / n, a.z / n};
+}
+
+// Angle between two directions, arcminutes.
+double separation(const vec3& a, const vec3& b) {
+  vec3 c = cross(a, b);
+  return std::atan2(std::sqrt(dot(c, c)), dot(a, b)) * ARCMIN_PER_RADIAN;
+}
+
+double program_obliquity() { return PROGRAM_ECLIPTIC_BAM / BAM_PER_RADIAN; }
+
+// Rotation from the ICRS to the catalog frame: mean equator and equinox of 1900, turned
+// about the equinox by the program's ecliptic angle.
+void catalog_frame(double m[3][3]) {
+  eraPmat06(JD_J1900, 0.0, m);
+  eraRx(program_obliquity(), m);
+}
+
+double jd_offset(double year) { return (year - 2000.0) * DAYS_PER_YEAR; }
+
+// Direction of a star at a year (Julian epoch), in the ICRS, from its space motion.
+vec3 icrs_direction(const bsc_star& s, double year) {
+  double ra, dec, pmr, pmd, px, rv;
+  double pmra_rad = s.pmra * ARCSEC_TO_RAD / std::cos(s.dec2000);
+  eraStarpm(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, JD_J2000, 0.0,
+            JD_J2000, jd_offset(year), &ra, &dec, &pmr, &pmd, &px, &rv);
+  return from_angles(ra, dec);
+}
+
+// ---- Fitting ----
+
+struct sample {
+  int32_t year;
+  bool near;                // within 0..4000
+  motion_constants k;
+  vec3 truth;               // rigorous direction in the catalog frame
+  double lon, lat;          // the same as binary angles, longitude unwrapped along time
+};
+
+struct fit_result {
+  bool valid = false;
+  int32_t kind = MOTION_LINEAR;
+  std::vector<int16_t> words;  // the record after the header word
+  double near_max = 1e9;       // worst error over 0..4000, arcminutes
+  double far_max = 1e9;        // worst error over -100000..100000
+  double near_median = 0;
+  double far_median = 0;
+};
+
+std::vector<int32_t> sample_years() {
+  std::set<int32_t> years;
+  for (int32_t y = NEAR_FIRST; y <= NEAR_LAST; y += NEAR_STEP) years.insert(y);
+  for (int32_t y = FAR_FIRST; y <= FAR_LAST; y += FAR_STEP) years.insert(y);
+  return std::vector<int32_t>(years.begin(), years.end());
+}
+
+bool is_near(int32_t y) { return y >= NEAR_FIRST && y <= NEAR_LAST && y % NEAR_STEP == 0; }
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+// Errors of a record (header kind plus words) against the samples, by the program's rule.
+void evaluate(fit_result* f, const std::vector<sample>& samples) {
+  std::vector<int16_t> rec(1 + f->words.size());
+  rec[0] = static_cast<int16_t>(f->kind << HEADER_KIND_SHIFT);
+  std::copy(f->words.begin(), f->words.end(), rec.begin() + 1);
+  std::vector<double> near, all;
+  for (const sample& s : samples) {
+    bangle_t lon, lat;
+    motion_step(rec.data(), s.k, &lon, &lat);
+    double e = separation(from_bam(lon, lat), s.truth);
+    if (s.near) near.push_back(e);
+    if (s.year >= FAR_FIRST && s.year <= FAR_LAST) all.push_back(e);
+  }
+  f->near_max = *std::max_element(near.begin(), near.end());
+  f->far_max = *std::max_element(all.begin(), all.end());
+  f->near_median = median(near);
+  f->far_median = median(all);
+}
+
+// Solves the n x n system a x = b (n <= 16) by Gaussian elimination with pivoting.
+std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double> b) {
+  size_t n = b.size();
+  for (size_t c = 0; c < n; c++) {
+    size_t p = c;
+    for (size_t r = c + 1; r < n; r++)
+      if (std::fabs(a[r][c]) > std::fabs(a[p][c])) p = r;
+    std::swap(a[c], a[p]);
+    std::swap(b[c], b[p]);
+    for (size_t r = c + 1; r < n; r++) {
+      double f = a[r][c] / a[c][c];
+      for (size_t k = c; k < n; k++) a[r][k] -= f * a[c][k];
+      b[r] -= f * b[c];
+    }
+  }
+  std::vector<double> x(n);
+  for (size_t c = n; c-- > 0;) {
+    double s = b[c];
+    for (size_t k = c + 1; k < n; k++) s -= a[c][k] * x[k];
+    x[c] = s / a[c][c];
+  }
+  return x;
+}
+
+// Weighted least squares of values over the basis 1, Y, (year_sq); returns the
+// coefficients per year and per unit of year_sq.
+std::vector<double> fit_poly(const std::vector<sample>& samples, const std::vector<double>& values,
+                             bool quadratic, double near_weight) {
+  const double Y_SCALE = 1e5;  // keeps the normal equations well conditioned
+  size_t n = quadratic ? 3 : 2;
+  std::vector<std::vector<double>> a(n, std::vector<double>(n, 0.0));
+  std::vector<double> b(n, 0.0);
+  for (size_t i = 0; i < samples.size(); i++) {
+    const sample& s = samples[i];
+    if (s.year < FAR_FIRST || s.year > FAR_LAST) continue;
+    double w = s.near ? near_weight : 1.0;
+    double f[3] = {1.0, s.year / Y_SCALE, s.k.year_sq / Y_SCALE};
+    for (size_t r = 0; r < n; r++) {
+      for (size_t c = 0; c < n; c++) a[r][c] += w * f[r] * f[c];
+      b[r] += w * f[r] * values[i];
+    }
+  }
+  std::vector<double> x = solve(a, b);
+  std::vector<double> out = {x[1] / Y_SCALE, quadratic ? x[2] / Y_SCALE : 0.0};
+  return out;
+}
+
+// hi16(accel * year_sq + rate * year) as the program forms it.
+int32_t moved(int32_t rate, int32_t accel, const motion_constants& k) {
+  int64_t v = static_cast<int64_t>(accel) * k.year_sq + static_cast<int64_t>(rate) * k.year;
+  int32_t w = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+  return w >> 16;
+}
+
+// Rates from fitted slopes; false when they do not fit the record's words or the 32-bit sum.
+bool to_rates(const std::vector<double>& slope, int32_t* rate, int32_t* accel) {
+  double r = std::round(slope[0] * 65536.0), a = std::round(slope[1] * 65536.0);
+  if (std::fabs(r) > 32767 || std::fabs(a) > 32767) return false;
+  *rate = static_cast<int32_t>(r);
+  *accel = static_cast<int32_t>(a);
+  int64_t worst = std::llabs(*rate) * int64_t{100000} + std::llabs(*accel) * int64_t{99999};
+  return worst <= INT32_LIMIT;
+}
+
+// The start word c0 that centres the rule on the near samples: the rounded mean of
+// value - moved part. Values of longitude are unwrapped; the word wraps.
+int16_t start_word(const std::vector<sample>& samples, const std::vector<double>& values, int32_t rate,
+                   int32_t accel) {
+  double sum = 0;
+  int n = 0;
+  for (size_t i = 0; i < samples.size(); i++) {
+    if (!samples[i].near) continue;
+    sum += values[i] - moved(rate, accel, samples[i].k);
+    n++;
+  }
+  return static_cast<int16_t>(static_cast<int32_t>(std::lround(sum / n)));
+}
+
+// Fits a record of the linear, quadratic or polar kinds to two coordinate series.
+fit_result fit_pair(int32_t kind, const std::vector<sample>& samples, const std::vector<double>& c1,
+                    const std::vector<double>& c2, double near_weight) {
+  fit_result f;
+  f.kind = kind;
+  bool quadratic = (kind & 1) != 0;
+  int32_t r1, a1, r2, a2;
+  if (!to_rates(fit_poly(samples, c1, quadratic, near_weight), &r1, &a1)) return f;
+  if (!to_rates(fit_poly(samples, c2, quadratic, near_weight), &r2, &a2)) return f;
+  f.words = {start_word(samples, c1, r1, a1), start_word(samples, c2, r2, a2), static_cast<int16_t>(r1),
+             static_cast<int16_t>(r2)};
+  if (quadratic) {
+    f.words.push_back(static_cast<int16_t>(a1));
+    f.words.push_back(static_cast<int16_t>(a2));
+  }
+  f.valid = true;
+  evaluate(&f, samples);
+  return f;
+}
+
+const double NEAR_WEIGHTS[] = {1e6, 1e4, 1e3, 300.0, 100.0, 30.0, 10.0, 3.0, 1.0, 0.3};
+
+// What the fit lowers, both errors in units of their goals: the far error, plus a hundred
+// times what the near error exceeds its goal, so that the years 0..4000 come first.
+double objective(const fit_result& f) {
+  double n = f.near_max / NEAR_GOAL_ARCMIN, r = f.far_max / FAR_GOAL_ARCMIN;
+  return r + 100.0 * std::max(n - 1.0, 0.0);
+}
+
+// The measure of a track, where the integer arcsine and arctangent keep the years 0..4000
+// from their goal for most of the fastest stars: the near error counts ten times, and not at
+// all below its goal, so that neither range is given up for the other.
+double track_objective(const fit_result& f) {
+  double n = f.near_max / NEAR_GOAL_ARCMIN, r = f.far_max / FAR_GOAL_ARCMIN;
+  return 10.0 * std::max(n, 1.0) + r;
+}
+
+// The better of two fits by the measure of their kind; an invalid fit is never better.
+bool better(const fit_result& a, const fit_result& b) {
+  if (!a.valid) return false;
+  if (!b.valid) return true;
+  if (a.kind == MOTION_TRACK) return track_objective(a) < track_objective(b);
+  return objective(a) < objective(b);
+}
+
+double badness(const fit_result& f) {
+  return std::max(f.near_max / NEAR_GOAL_ARCMIN, f.far_max / FAR_GOAL_ARCMIN);
+}
+
+bool meets_goals(const fit_result& f) {
+  return f.valid && f.near_max <= NEAR_GOAL_ARCMIN && f.far_max <= FAR_GOAL_ARCMIN;
+}
+
+fit_result fit_kind(int32_t kind, const std::vector<sample>& samples) {
+  std::vector<double> c1(samples.size()), c2(samples.size());
+  for (size_t i = 0; i < samples.size(); i++) {
+    const sample& s = samples[i];
+    if (kind == MOTION_LINEAR || kind == MOTION_QUADRATIC) {
+      c1[i] = s.lon;
+      c2[i] = s.lat;
+    } else {
+      bool north = kind == MOTION_POLAR_NORTH || kind == MOTION_POLAR_NORTH_Q;
+      double r = north ? QUARTER_TURN - s.lat : QUARTER_TURN + s.lat;
+      double a = s.lon / BAM_PER_RADIAN;
+      c1[i] = r * std::cos(a);
+      c2[i] = r * std::sin(a);
+    }
+  }
+  fit_result best;
+  for (double w : NEAR_WEIGHTS) {
+    fit_result f = fit_pair(kind, samples, c1, c2, w);
+    if (better(f, best)) best = f;
+  }
+  return best;
+}
+
+// Coordinate descent on the words of a track record (inclination, node, arg0, table entries
+// 1..12) in steps of 1, 3, 9 and 27 units: the integer arcsine and arctangent make the error
+// of the rule a rugged function of the words, which least squares alone does not see.
+void refine(fit_result* f, const std::vector<sample>& samples) {
+  const int STEPS[] = {27, 9, 3, 1};
+  const int PASSES = 3;
+  std::vector<int> words = {TRACK_INCL_WORD - 1, TRACK_NODE_WORD - 1, TRACK_ARG0_WORD - 1};
+  for (int j = 1; j < TRACK_TABLE_ENTRIES; j++) words.push_back(TRACK_TABLE_WORD - 1 + j);
+  double best = track_objective(*f);
+  for (int pass = 0; pass < PASSES; pass++) {
+    bool improved = false;
+    for (int w : words) {
+      for (int step : STEPS) {
+        for (int sign : {1, -1}) {
+          fit_result t = *f;
+          t.words[w] = static_cast<int16_t>(t.words[w] + sign * step);
+          evaluate(&t, samples);
+          double o = track_objective(t);
+          if (o < best) {
+            best = o;
+            *f = t;
+            improved = true;
+          }
+        }
+      }
+    }
+    if (!improved) break;
+  }
+}
+
+// Fits a great-circle track: the plane of the space motion gives the circle, a piecewise
+// linear table over 20000-year steps the angle along it.
+fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, const double frame[3][3]) {
+  double pv[2][3];
+  double pmra_rad = s.pmra * ARCSEC_TO_RAD / std::cos(s.dec2000);
+  eraStarpv(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv);
+  vec3 p = mat_vec(frame, {pv[0][0], pv[0][1], pv[0][2]});
+  vec3 v = mat_vec(frame, {pv[1][0], pv[1][1], pv[1][2]});
+  vec3 n = unit(cross(p, v));
+  int16_t incl = static_cast<int16_t>(std::lround(std::acos(n.z) * BAM_PER_RADIAN));
+  int16_t node = static_cast<int16_t>(std::lround(std::atan2(n.x, -n.y) * BAM_PER_RADIAN));
+  double i = incl / BAM_PER_RADIAN, o = node / BAM_PER_RADIAN;
+  vec3 nn = {std::sin(i) * std::sin(o), -std::sin(i) * std::cos(o), std::cos(i)};
+  vec3 na = {std::cos(o), std::sin(o), 0.0};
+  vec3 sa = cross(nn, na);
+  // Angle along the circle, unwrapped along time, binary-angle units.
+  auto along = [&](const vec3& d) { return std::atan2(dot(d, sa), dot(d, na)) * BAM_PER_RADIAN; };
+  std::vector<double> theta(samples.size());
+  double prev = 0;
+  for (size_t k = 0; k < samples.size(); k++) {
+    double t = along(samples[k].truth);
+    if (k > 0) t += 65536.0 * std::round((prev - t) / 65536.0);
+    theta[k] = prev = t;
+  }
+  // Ends of the table at +-120000 years, outside the range the program reaches.
+  double first = along(mat_vec(frame, icrs_direction(s, TRACK_FIRST_YEAR)));
+  first += 65536.0 * std::round((theta.front() - first) / 65536.0);
+  double last = along(mat_vec(frame, icrs_direction(s, -TRACK_FIRST_YEAR)));
+  last += 65536.0 * std::round((theta.back() - last) / 65536.0);
+
+  fit_result best;
+  for (double w : NEAR_WEIGHTS) {
+    // Unknowns: table entries 1..11 (entry 0 and 12 fixed at the ends).
+    const size_t N = TRACK_TABLE_ENTRIES - 2;
+    std::vector<std::vector<double>> a(N, std::vector<double>(N, 0.0));
+    std::vector<double> b(N, 0.0);
+    for (size_t k = 0; k < samples.size(); k++) {
+      const sample& sm = samples[k];
+      if (sm.year < FAR_FIRST || sm.year > FAR_LAST) continue;
+      double wt = sm.near ? w : 1.0;
+      double d = (sm.year - TRACK_FIRST_YEAR) / double(TRACK_STEP_YEARS);
+      int j = static_cast<int>(std::floor(d));
+      double fr = d - j;
+      if (j >= TRACK_TABLE_ENTRIES - 1) {
+        j = TRACK_TABLE_ENTRIES - 2;
+        fr = 1.0;
+      }
+      // theta = T_j (1 - fr) + T_{j+1} fr; unknown index u = entry - 1.
+      int idx[2] = {j - 1, j};
+      double coef[2] = {1.0 - fr, fr};
+      double rhs = theta[k];
+      if (j == 0) rhs -= first * coef[0];
+      if (j + 1 == TRACK_TABLE_ENTRIES - 1) rhs -= last * coef[1];
+      for (int r = 0; r < 2; r++) {
+        if (idx[r] < 0 || idx[r] >= int(N)) continue;
+        for (int c = 0; c < 2; c++) {
+          if (idx[c] < 0 || idx[c] >= int(N)) continue;
+          a[idx[r]][idx[c]] += wt * coef[r] * coef[c];
+        }
+        b[idx[r]] += wt * coef[r] * rhs;
+      }
+    }
+    for (size_t r = 0; r < N; r++) a[r][r] += 1e-9;  // entries no sample reaches stay defined
+    std::vector<double> t = solve(a, b);
+    std::vector<double> table = {first};
+    table.insert(table.end(), t.begin(), t.end());
+    table.push_back(last);
+
+    fit_result f;
+    f.kind = MOTION_TRACK;
+    f.words.assign(TRACK_EXTRA_WORDS + RECORD_WORDS - 1, 0);
+    long arg0 = std::lround(first);
+    f.words[TRACK_INCL_WORD - 1] = incl;
+    f.words[TRACK_NODE_WORD - 1] = node;
+    f.words[TRACK_ARG0_WORD - 1] = static_cast<int16_t>(arg0);
+    for (int j = 0; j < TRACK_TABLE_ENTRIES; j++)
+      f.words[TRACK_TABLE_WORD - 1 + j] = static_cast<int16_t>(std::lround(table[j] - arg0));
+    f.valid = true;
+    evaluate(&f, samples);
+    if (better(f, best)) best = f;
+  }
+  refine(&best, samples);
+  // The unread pairs: the track's own places at the years -120000 + 20000 k.
+  std::vector<int16_t> rec(1 + best.words.size());
+  std::copy(best.words.begin(), best.words.end(), rec.begin() + 1);
+  for (int k = 0; k < TRACK_PLACE_WORDS / 2; k++) {
+    bangle_t lon, lat;
+    motion_step(rec.data(), compute_motion_constants(TRACK_FIRST_YEAR + double(TRACK_STEP_YEARS) * k), &lon,
+                &lat);
+    best.words[2 * k] = lon;
+    best.words[2 * k + 1] = lat;
+  }
+  return best;
+}
+
+// ---- The catalog ----
+
+struct star_entry {
+  bsc_star src;
+  int mag = 0, spec = 0, zone = 0;
+  double lon1900 = 0, lat1900 = 0;  // rigorous place at 1900 in the catalog frame, radians
+  double pm_total = 0;
+  bool fastest = false;    // among the TRACK_STAR_COUNT largest proper motions
+  fit_result fit;
+  fit_result track_trial;  // the track tried for a star beyond the far goal (report only)
+  fit_result replaced;     // the record the track replaced (report only)
+};
+
+int nearest_zone(const vec3& d) {
+  int best = 0;
+  double best_sep = 1e99;
+  for (int z = 0; z < ZONE_COUNT; z++) {
+    double sep = separation(d, from_bam(ZONE_POINTS[z][0], ZONE_POINTS[z][1]));
+    if (sep < best_sep) {
+      best_sep = sep;
+      best = z;
+    }
+  }
+  return best;
+}
+
+std::vector<sample> make_samples(const bsc_star& s, const std::vector<int32_t>& years,
+                                 const std::vector<motion_constants>& ks, const double frame[3][3]) {
+  std::vector<sample> out(years.size());
+  double prev = 0;
+  for (size_t i = 0; i < years.size(); i++) {
+    sample& sm = out[i];
+    sm.year = years[i];
+    sm.near = is_near(years[i]);
+    sm.k = ks[i];
+    sm.truth = mat_vec(frame, icrs_direction(s, years[i]));
+    double lon = std::atan2(sm.truth.y, sm.truth.x) * BAM_PER_RADIAN;
+    if (i > 0) lon += 65536.0 * std::round((prev - lon) / 65536.0);
+    sm.lon = prev = lon;
+    sm.lat = std::asin(std::clamp(sm.truth.z, -1.0, 1.0)) * BAM_PER_RADIAN;
+  }
+  return out;
+}
+
+void fit_star(star_entry* e, bool track, const std::vector<int32_t>& years,
+              const std::vector<motion_constants>& ks, const double frame[3][3]) {
+  std::vector<sample> samples = make_samples(e->src, years, ks, frame);
+  if (track) {
+    e->fit = fit_track(e->src, samples, frame);
+    return;
+  }
+  double lat_bam = e->lat1900 * BAM_PER_RADIAN;
+  bool north = lat_bam >= 0;
+  bool polar_ok = QUARTER_TURN - std::fabs(lat_bam) <= POLAR_MAX_DISTANCE_BAM;
+  int32_t order[4] = {MOTION_LINEAR, north ? MOTION_POLAR_NORTH : MOTION_POLAR_SOUTH, MOTION_QUADRATIC,
+                      north ? MOTION_POLAR_NORTH_Q : MOTION_POLAR_SOUTH_Q};
+  fit_result best;
+  for (int32_t kind : order) {
+    if (kind >= MOTION_POLAR_NORTH && !polar_ok) continue;
+    fit_result f = fit_kind(kind, samples);
+    if (meets_goals(f)) {
+      e->fit = f;
+      return;
+    }
+    if (f.valid && (!best.valid || objective(f) < objective(best))) best = f;
+  }
+  e->fit = best;
+}
+
+// ---- Constellation lines ----
+
+struct line_list {
+  std::vector<int16_t> words;
+  std::vector<std::string> figure_names;
+  std::vector<size_t> figure_starts;  // word index of each figure's first word
+  int figures = 0, breaks = 0, entries = 0, distinct = 0, strokes = 0, segments = 0;
+  int source_entries = 0, source_in_catalog = 0;
+};
+
+line_list build_lines(const std::string& path, const std::map<int, int>& star_of_hd) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "orb_catalog: cannot read %s\n", path.c_str());
+    std::exit(1);
+  }
+  struct figure {
+    std::string name;
+    std::vector<std::pair<int, int>> segs;
+  };
+  std::vector<figure> figs;
+  line_list out;
+  std::string l;
+  bool western = false;
+  int prev = -1;
+  while (std::getline(in, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.rfind("C ", 0) == 0) {
+      western = trim(l.substr(2)) == "Western";
+      continue;
+    }
+    if (!western) continue;
+    if (l.rfind("#", 0) == 0) {
+      std::string name = trim(l.substr(1));
+      if (!name.empty()) figs.push_back({name, {}});
+      prev = -1;
+      continue;
+    }
+    if (l.size() < 3 || (l[0] != 'M' && l[0] != 'D') || figs.empty()) continue;
+    int hd = std::atoi(l.c_str() + 2);
+    out.source_entries++;
+    auto it = star_of_hd.find(hd);
+    int star = it == star_of_hd.end() ? -1 : it->second;
+    if (star >= 0) out.source_in_catalog++;
+    if (l[0] == 'D' && prev >= 0 && star >= 0 && prev != star) figs.back().segs.push_back({prev, star});
+    prev = star;
+  }
+  std::set<int> distinct;
+  for (const figure& f : figs) {
+    // Distinct undirected segments, in the order of the file.
+    std::vector<std::pair<int, int>> segs;
+    std::set<std::pair<int, int>> seen;
+    for (auto s : f.segs) {
+      auto key = std::minmax(s.first, s.second);
+      if (seen.insert(key).second) segs.push_back(s);
+    }
+    if (segs.empty()) continue;
+    // Strokes: walks along unused segments, each from the first star (in order of
+    // appearance) with an odd number of unused segments, or any unused one when none is odd.
+    std::vector<int> vertices;
+    std::map<int, std::vector<size_t>> adj;
+    for (size_t i = 0; i < segs.size(); i++) {
+      for (int v : {segs[i].first, segs[i].second}) {
+        if (!adj.count(v)) vertices.push_back(v);
+        adj[v].push_back(i);
+      }
+    }
+    std::vector<bool> used(segs.size(), false);
+    auto unused_degree = [&](int v) {
+      int n = 0;
+      for (size_t i : adj[v]) n += !used[i];
+      return n;
+    };
+    size_t left = segs.size();
+    out.figure_names.push_back(f.name);
+    out.figure_starts.push_back(out.words.size());
+    bool first_stroke = true;
+    while (left > 0) {
+      int start = -1;
+      for (int v : vertices)
+        if (unused_degree(v) % 2 == 1) {
+          start = v;
+          break;
+        }
+      if (start < 0)
+        for (int v : vertices)
+          if (unused_degree(v) > 0) {
+            start = v;
+            break;
+          }
+      if (!first_stroke) {
+        out.words.push_back(LINE_BREAK);
+        out.breaks++;
+      }
+      first_stroke = false;
+      out.strokes++;
+      int cur = start;
+      out.words.push_back(static_cast<int16_t>(cur));
+      out.entries++;
+      distinct.insert(cur);
+      for (;;) {
+        size_t next = segs.size();
+        for (size_t i : adj[cur])
+          if (!used[i]) {
+            next = i;
+            break;
+          }
+        if (next == segs.size()) break;
+        used[next] = true;
+        left--;
+        out.segments++;
+        cur = segs[next].first == cur ? segs[next].second : segs[next].first;
+        out.words.push_back(static_cast<int16_t>(cur));
+        out.entries++;
+        distinct.insert(cur);
+      }
+    }
+    out.words.push_back(LINE_FIGURE_END);
+    out.figures++;
+  }
+  out.words.back() = LINE_LIST_END;
+  out.distinct = static_cast<int>(distinct.size());
+  return out;
+}
+
+// ---- Frame study ----
+
+// The place the sky pass shows: the catalog place precessed as the pass does it (its pass
+// constants and its first-order formulas, in doubles) and turned to the equator by the
+// program's ecliptic angle.
+vec3 program_equatorial(double lon, double lat, double year) {
+  double t = year - 1900.0;
+  double rate = t * 8.5638888874e-11 + 3.8777777215e-05;
+  double p = rate * t;
+  double c2 = 3.63333228e-07 - t * 2.6944444442e-12;
+  double n = t * 1.2677766563e-05 + 0.48319722222;
+  double prec_lon = std::trunc(std::fmod(p + 10.5, 1.0) * 65535.0) - 32768.0;
+  double prec_tilt = std::trunc((c2 * t) * 131072.0);
+  double prec_node = std::trunc(std::fmod((6.0 - n) + p * 0.5, 1.0) * 65535.0) - 32768.0;
+  double u = prec_node / BAM_PER_RADIAN + lon;
+  double nlat = lat + std::sin(u) * prec_tilt / 4.0 / BAM_PER_RADIAN;
+  double nlon = lon + (prec_lon - std::tan(lat) * std::cos(u) * prec_tilt / 8.0) / BAM_PER_RADIAN;
+  vec3 e = from_angles(nlon, nlat);
+  double r[3][3];
+  eraIr(r);
+  eraRx(-program_obliquity(), r);
+  return mat_vec(r, e);
+}
+
+void frame_report(const std::vector<star_entry>& stars) {
+  double ecl[3][3], cat[3][3];
+  eraEcm06(JD_J1900, 0.0, ecl);
+  catalog_frame(cat);
+  std::printf("Frame: which ecliptic the catalog is referred to, judged by the place the sky pass\n");
+  std::printf("shows (its precession and its fixed turn of %d units, %.4f deg) against the\n",
+              PROGRAM_ECLIPTIC_BAM, program_obliquity() * 180.0 / 3.141592653589793);
+  std::printf("rigorous mean place of date (IAU 2006 precession), arcminutes, median / worst:\n");
+  std::printf("  %-8s %-28s %-28s\n", "year", "true ecliptic of 1900", "1900 equator turned 23.49 deg");
+  for (double year : {1900.0, 2000.0, 0.0, 4000.0, -10000.0, 10000.0}) {
+    double date[3][3];
+    eraPmat06(JD_J2000, jd_offset(year), date);
+    std::vector<double> ea, eb;
+    for (const star_entry& s : stars) {
+      vec3 icrs = icrs_direction(s.src, year);
+      vec3 truth = mat_vec(date, icrs);
+      for (int choice = 0; choice < 2; choice++) {
+        vec3 c = mat_vec(choice == 0 ? ecl : cat, icrs);
+        vec3 shown = program_equatorial(std::atan2(c.y, c.x), std::asin(c.z), year);
+        (choice == 0 ? ea : eb).push_back(separation(shown, truth));
+      }
+    }
+    std::printf("  %-8.0f %8.2f / %-17.2f %8.2f / %-17.2f\n", year, median(ea),
+                *std::max_element(ea.begin(), ea.end()), median(eb), *std::max_element(eb.begin(), eb.end()));
+  }
+  std::printf("  (true mean obliquity of 1900: %.4f deg)\n\n", eraObl06(JD_J1900, 0.0) * 180.0 / 3.141592653589793);
+}
+
+// ---- Output ----
+
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  if (!out) {
+    std::fprintf(stderr, "orb_catalog: cannot write %s\n", path.c_str());
+    std::exit(1);
+  }
+}
+
+const char* KIND_NAMES[8] = {"MOTION_TRACK",       "(unused)",           "MOTION_LINEAR",
+                             "MOTION_QUADRATIC",   "MOTION_POLAR_NORTH", "MOTION_POLAR_NORTH_Q",
+                             "MOTION_POLAR_SOUTH", "MOTION_POLAR_SOUTH_Q"};
+
+std::string words_text(const std::vector<int16_t>& w) {
+  std::string s;
+  for (size_t i = 0; i < w.size(); i++) {
+    if (i) s += ", ";
+    s += std::to_string(w[i]);
+  }
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: orb_catalog SOURCE_DIR OUTPUT_DIR\n");
+    return 2;
+  }
+  std::string src = argv[1], dst = argv[2];
+  std::vector<bsc_star> all = read_bsc(src + "/bsc5.dat");
+
+  // The brightest STAR_COUNT by V, ties by HR, then in order of right ascension (B1900).
+  std::sort(all.begin(), all.end(), [](const bsc_star& a, const bsc_star& b) {
+    return a.v100 != b.v100 ? a.v100 < b.v100 : a.hr < b.hr;
+  });
+  if (all.size() < size_t(STAR_COUNT)) {
+    std::fprintf(stderr, "orb_catalog: only %zu stars with a magnitude\n", all.size());
+    return 1;
+  }
+  int faintest_v100 = all[STAR_COUNT - 1].v100;
+  all.resize(STAR_COUNT);
+  std::sort(all.begin(), all.end(), [](const bsc_star& a, const bsc_star& b) {
+    return a.ra1900 != b.ra1900 ? a.ra1900 < b.ra1900 : a.hr < b.hr;
+  });
+
+  double frame[3][3];
+  catalog_frame(frame);
+  std::vector<int32_t> years = sample_years();
+  std::vector<motion_constants> ks;
+  for (int32_t y : years) ks.push_back(compute_motion_constants(y));
+
+  std::vector<star_entry> stars(STAR_COUNT);
+  for (int i = 0; i < STAR_COUNT; i++) {
+    star_entry& e = stars[i];
+    e.src = all[i];
+    e.mag = magnitude_class(e.src);
+    e.spec = spectral_class(e.src.sptype);
+    vec3 d = mat_vec(frame, icrs_direction(e.src, 1900.0));
+    e.lon1900 = std::atan2(d.y, d.x);
+    e.lat1900 = std::asin(d.z);
+    e.zone = nearest_zone(d);
+    e.pm_total = std::hypot(e.src.pmra, e.src.pmde);
+  }
+  // The track stars: the largest proper motions, ties by HR.
+  std::vector<int> by_motion(STAR_COUNT);
+  for (int i = 0; i < STAR_COUNT; i++) by_motion[i] = i;
+  std::sort(by_motion.begin(), by_motion.end(), [&](int a, int b) {
+    if (stars[a].pm_total != stars[b].pm_total) return stars[a].pm_total > stars[b].pm_total;
+    return stars[a].src.hr < stars[b].src.hr;
+  });
+  for (int i = 0; i < STAR_COUNT; i++) fit_star(&stars[i], false, years, ks, frame);
+  // Tracks for the TRACK_STAR_COUNT fastest stars, unless the best of the other kinds beats
+  // the track in both ranges.
+  for (int i = 0; i < TRACK_STAR_COUNT; i++) {
+    star_entry& e = stars[by_motion[i]];
+    e.fastest = true;
+    star_entry t = e;
+    fit_star(&t, true, years, ks, frame);
+    if (t.fit.near_max < e.fit.near_max || t.fit.far_max < e.fit.far_max) e.fit = t.fit;
+  }
+  // Every other star whose best record misses the far goal: the radial velocity bends its
+  // motion in longitude and latitude (the sky motion speeds up or slows down), which a
+  // polynomial of second order does not follow over 200000 years, while the track's table
+  // follows the angle along the circle at every 20000 years. The track replaces the record
+  // when it clearly helps far off and stays under a pixel near.
+  for (star_entry& e : stars) {
+    if (e.fastest || e.fit.far_max <= FAR_GOAL_ARCMIN) continue;
+    star_entry t = e;
+    fit_star(&t, true, years, ks, frame);
+    e.track_trial = t.fit;
+    const bool halves_far = t.fit.far_max < TRACK_FAR_GAIN * e.fit.far_max;
+    const bool keeps_near_goal = t.fit.near_max <= NEAR_GOAL_ARCMIN;
+    const bool mends_gross_far =
+        e.fit.far_max > TRACK_GROSS_FAR_ARCMIN && t.fit.near_max <= TRACK_NEAR_LIMIT_ARCMIN;
+    if (halves_far && (keeps_near_goal || mends_gross_far)) {
+      e.replaced = e.fit;
+      e.fit = t.fit;
+    }
+  }
+
+  // ---- The catalog table ----
+  std::ostringstream cat;
+  std::vector<int16_t> table;
+  cat << "// The star catalog, written by tools/catalog/ from data/source/bsc5.dat; do not edit.\n"
+         "// Layout and fields: data/star_catalog.h.\n"
+         "#include \"data/star_catalog.h\"\n\n"
+         "int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {\n";
+  for (int z = 0; z < ZONE_COUNT; z++) {
+    std::vector<int16_t> rec = {UNZONED_LINEAR_HEADER, ZONE_POINTS[z][0], ZONE_POINTS[z][1], 0, 0};
+    cat << "    " << words_text(rec) << ",  // record " << z << ": test point of zone " << z << "\n";
+    table.insert(table.end(), rec.begin(), rec.end());
+  }
+  for (int i = 0; i < STAR_COUNT; i++) {
+    const star_entry& e = stars[i];
+    int32_t h = e.zone | (e.fit.kind << HEADER_KIND_SHIFT) | (e.mag << HEADER_MAGNITUDE_SHIFT) |
+                (e.spec << HEADER_SPECTRAL_SHIFT);
+    std::vector<int16_t> rec = {static_cast<int16_t>(h)};
+    rec.insert(rec.end(), e.fit.words.begin(), e.fit.words.end());
+    if (int32_t(rec.size()) != catalog_record_length(rec[0])) {
+      std::fprintf(stderr, "orb_catalog: record of HR %d has %zu words\n", e.src.hr, rec.size());
+      return 1;
+    }
+    cat << "    " << words_text(rec) << ",  // star " << i << ": HR " << e.src.hr;
+    std::string name;
+    for (char c : e.src.name)
+      if (c != ' ' || (!name.empty() && name.back() != ' ')) name += c;
+    if (!name.empty()) cat << " " << name;
+    cat << ", " << KIND_NAMES[e.fit.kind] << ", zone " << e.zone << ", magnitude " << e.mag << ", spectral "
+        << e.spec << "\n";
+    table.insert(table.end(), rec.begin(), rec.end());
+  }
+  int32_t sun_word = static_cast<int32_t>(table.size());
+  std::vector<int16_t> sun = {UNZONED_LINEAR_HEADER, 0, 0, 0, 0};
+  cat << "    " << words_text(sun) << ",  // record " << CATALOG_RECORDS - 1
+      << ": the Sun, its longitude rewritten before every sky pass\n"
+      << "    0,  // end of the catalog\n};\n\n";
+  table.insert(table.end(), sun.begin(), sun.end());
+  table.push_back(0);
+  cat << "const int16_t STAR_HR[STAR_COUNT + 1] = {\n";
+  for (int i = 0; i <= STAR_COUNT; i++) {
+    if (i % 12 == 0) cat << "    ";
+    cat << (i < STAR_COUNT ? stars[i].src.hr : 0) << ",";
+    cat << ((i % 12 == 11 || i == STAR_COUNT) ? "\n" : " ");
+  }
+  cat << "};\n";
+
+  // ---- The line list ----
+  std::map<int, int> star_of_hd;
+  for (int i = 0; i < STAR_COUNT; i++)
+    if (stars[i].src.hd > 0) star_of_hd[stars[i].src.hd] = i;
+  line_list lines = build_lines(src + "/clines.dat", star_of_hd);
+  if (lines.words.size() > size_t(LINE_LIST_MAX_WORDS)) {
+    std::fprintf(stderr, "orb_catalog: the line list needs %zu words\n", lines.words.size());
+    return 1;
+  }
+  std::ostringstream lin;
+  lin << "// The constellation line list, written by tools/catalog/ from data/source/clines.dat\n"
+         "// (Western figures); do not edit. Markers and reading: data/constellation_lines.h.\n"
+         "#include \"data/constellation_lines.h\"\n\n"
+         "const int16_t CONSTELLATION_LINES[CONSTELLATION_LINE_WORDS] = {\n";
+  for (size_t f = 0; f < lines.figure_starts.size(); f++) {
+    size_t a = lines.figure_starts[f];
+    size_t b = f + 1 < lines.figure_starts.size() ? lines.figure_starts[f + 1] : lines.words.size();
+    std::vector<int16_t> part(lines.words.begin() + a, lines.words.begin() + b);
+    lin << "    // " << lines.figure_names[f] << "\n    " << words_text(part) << ",\n";
+  }
+  lin << "};\n";
+
+  std::ostringstream lay;
+  lay << "// Sizes and positions fixed by the generated tables, written by tools/catalog/; do not edit.\n"
+         "#pragma once\n\n"
+         "#include <cstdint>\n\n"
+         "// Words of STAR_CATALOG, the terminating 0 included.\n"
+         "constexpr int32_t STAR_CATALOG_WORDS = "
+      << table.size()
+      << ";\n\n"
+         "// Word index of SUN_RECORD, the Sun's record (record 1647, star 1615).\n"
+         "constexpr int32_t SUN_RECORD = "
+      << sun_word
+      << ";\n\n"
+         "// Words of CONSTELLATION_LINES, the closing -3 included.\n"
+         "constexpr int32_t CONSTELLATION_LINE_WORDS = "
+      << lines.words.size() << ";\n";
+
+  write_file(dst + "/star_catalog.cpp", cat.str());
+  write_file(dst + "/star_catalog_layout.h", lay.str());
+  write_file(dst + "/constellation_lines.cpp", lin.str());
+
+  // ---- Report ----
+  std::printf("orb_catalog: %d stars (V down to %.2f), %zu catalog words, Sun at word %d\n\n", STAR_COUNT,
+              faintest_v100 / 100.0, table.size(), sun_word);
+  frame_report(stars);
+  std::printf("Fit: error of the integer rule against the rigorous place, arcminutes.\n");
+  std::printf("  near = years 0..4000 (every %d), far = years -100000..100000 (every %d, and near)\n", NEAR_STEP,
+              FAR_STEP);
+  std::printf("  median = median over the stars of each star's worst error\n");
+  std::printf("  %-21s %5s  %8s %8s %8s  %8s %8s %8s\n", "kind", "count", "near med", "near max", "HR",
+              "far med", "far max", "HR");
+  for (int kind = 0; kind < 8; kind++) {
+    std::vector<double> nm, fm;
+    double nw = 0, fw = 0;
+    int nhr = 0, fhr = 0;
+    for (const star_entry& e : stars) {
+      if (e.fit.kind != kind) continue;
+      nm.push_back(e.fit.near_max);
+      fm.push_back(e.fit.far_max);
+      if (e.fit.near_max > nw) nw = e.fit.near_max, nhr = e.src.hr;
+      if (e.fit.far_max > fw) fw = e.fit.far_max, fhr = e.src.hr;
+    }
+    if (nm.empty()) continue;
+    std::printf("  %-21s %5zu  %8.3f %8.3f %8d  %8.3f %8.2f %8d\n", KIND_NAMES[kind], nm.size(), median(nm), nw,
+                nhr, median(fm), fw, fhr);
+  }
+  std::vector<const star_entry*> worst;
+  for (const star_entry& e : stars)
+    if (!meets_goals(e.fit)) worst.push_back(&e);
+  std::sort(worst.begin(), worst.end(),
+            [](const star_entry* a, const star_entry* b) { return badness(a->fit) > badness(b->fit); });
+  std::printf("\nTracks for stars beyond the far goal (the record replaced -> the track):\n");
+  for (const star_entry& e : stars)
+    if (e.replaced.valid)
+      std::printf("  HR %4d %-10s %-20s near %.2f' far %.2f'  ->  near %.2f' far %.2f'\n", e.src.hr,
+                  e.src.name.c_str(), KIND_NAMES[e.replaced.kind], e.replaced.near_max, e.replaced.far_max,
+                  e.fit.near_max, e.fit.far_max);
+  std::printf("\nStars missing a goal (1' near, 0.15 deg far): %zu\n", worst.size());
+  for (const star_entry* e : worst) {
+    std::printf("  HR %4d %-10s %-20s pm %.3f\"/yr  near %.2f'  far %.2f'  ", e->src.hr, e->src.name.c_str(),
+                KIND_NAMES[e->fit.kind], e->pm_total, e->fit.near_max, e->fit.far_max);
+    const fit_result& t = e->track_trial;
+    if (e->replaced.valid)
+      std::printf("track for the far years\n");
+    else if (e->fastest)
+      std::printf("%s, one of the %d fastest\n", e->fit.kind == MOTION_TRACK ? "track" : "track lost",
+                  TRACK_STAR_COUNT);
+    else if (!t.valid)
+      std::printf("far goal met, no track tried\n");
+    else
+      std::printf("track tried: near %.2f' far %.2f', %s\n", t.near_max, t.far_max,
+                  t.far_max >= TRACK_FAR_GAIN * e->fit.far_max  ? "far not halved"
+                  : t.near_max > TRACK_NEAR_LIMIT_ARCMIN        ? "near over its limit"
+                                                                : "near goal kept, far miss not gross");
+  }
+  int mags[16] = {0}, specs[8] = {0};
+  for (const star_entry& e : stars) mags[e.mag]++, specs[e.spec]++;
+  std::printf("\nMagnitude classes:");
+  for (int m = 0; m < 16; m++)
+    if (mags[m]) std::printf(" %d:%d", m, mags[m]);
+  std::printf("\nSpectral classes:");
+  for (int s = 0; s < 8; s++) std::printf(" %d:%d", s, specs[s]);
+  std::printf("\nLong-period variables (class 15):");
+  for (const star_entry& e : stars)
+    if (e.mag == MAGNITUDE_VARIABLE) std::printf(" HR %d %s;", e.src.hr, e.src.name.c_str());
+  std::printf("\n\nLine list: %zu words, %d figures, %d breaks, %d star entries, %d distinct stars,\n"
+              "  %d strokes, %d segments (source: %d entries, %d of them catalog stars)\n",
+              lines.words.size(), lines.figures, lines.breaks, lines.entries, lines.distinct, lines.strokes,
+              lines.segments, lines.source_entries, lines.source_in_catalog);
+  return 0;
+}
