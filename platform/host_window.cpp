@@ -281,6 +281,7 @@ void window_poll(bool wait) {
   if (pending_button.pending) {
     pending_button.pending = false;
     mouse_host_button(pending_button.button, pending_button.down);
+    picture_stale = true;
     return;
   }
   SDL_Event e;
