@@ -1,6 +1,7 @@
 // The window host on a real X server (Xvfb): the window opens, the script's "frames" and
-// "shot" run on the display's refreshes, a real X click (xdotool) reaches the program through
-// the scale, and closing ends the run with the files written. Skipped where Xvfb or xdotool
+// "shot" run on the display's refreshes, real X clicks (xdotool) reach the program through
+// the scale and, after a resize, through the letterbox, and closing ends the run with the
+// files written. Skipped where Xvfb or xdotool
 // is not installed.
 #include <gtest/gtest.h>
 
@@ -145,9 +146,9 @@ class XvfbFixture : public ::testing::Test {
 };
 
 TEST_F(XvfbFixture, ClickInTheWindowReachesTheProgram) {
-  // What the window must show: the card as drawn, and the card after a click at (100, 50),
-  // from headless runs.
-  write_text("window_click.script", "click 100 50\n");
+  // What the window must show: the card as drawn, and the card after clicks at (100, 50) and
+  // (320, 200), from headless runs.
+  write_text("window_click.script", "click 100 50\nclick 320 200\n");
   ASSERT_EQ(run_program(ORB, {"--headless", "--png", "window_want_card.png", "66"}).status, 0);
   ASSERT_EQ(run_program(ORB, {"--headless", "--script", "window_click.script", "--png",
                               "window_want_click.png", "66"})
@@ -176,15 +177,22 @@ TEST_F(XvfbFixture, ClickInTheWindowReachesTheProgram) {
   // A real click at window pixel (200, 100): screen pixel (100, 50) at scale 2.
   xdo({"mousemove", "--window", window, std::to_string(100 * SCALE), std::to_string(50 * SCALE)});
   xdo({"click", "1"});
-  sleep(2);  // the program draws the mark and reports it
+  sleep(1);  // the program draws the mark and reports it
+  // Resized to 1000 x 900 the picture is drawn at scale 1, centred: its pixel (0, 0) lies at
+  // window pixel (180, 250), so a click at (500, 450) is screen pixel (320, 200).
+  xdo({"windowsize", window, "1000", "900"});
+  sleep(1);
+  xdo({"mousemove", "--window", window, "500", "450"});
+  xdo({"click", "1"});
+  sleep(1);
   kill(orb, SIGTERM);  // SDL takes it as the window being closed
   ASSERT_EQ(wait_child(orb, 30), 0);
 
   EXPECT_EQ(picture_difference(read_png("window_shot.png"), read_png("window_want_card.png")), "");
   EXPECT_EQ(picture_difference(read_png("window_end.png"), read_png("window_want_click.png")), "");
   std::string text = read_file("window_end.txt");
-  // "ｸﾘｯｸ 1: x=100 y= 50"
-  EXPECT_NE(text.find("\xEF\xBD\xB8\xEF\xBE\x98\xEF\xBD\xAF\xEF\xBD\xB8 1: x=100 y= 50"),
+  // "ｸﾘｯｸ 2: x=320 y=200", the second click's report
+  EXPECT_NE(text.find("\xEF\xBD\xB8\xEF\xBE\x98\xEF\xBD\xAF\xEF\xBD\xB8 2: x=320 y=200"),
             std::string::npos)
       << text;
 }
