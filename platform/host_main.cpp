@@ -4,7 +4,6 @@
 
 #include "platform/host.h"
 #include "platform/host_cmdline.h"
-#include "platform/host_headless.h"
 #include "platform/host_output.h"
 #include "platform/host_state.h"
 #include "platform/host_window.h"

@@ -12,7 +12,7 @@ constexpr int HOST_STATUS_BAD_INPUT = 2;  // exit status for bad options, script
 
 extern HostOptions host_options;   // the options of the command line
 extern MouseScript host_script;    // the script of --script; no steps without one
-extern bool host_script_started;  // the program has once waited for the mouse; the script
+extern bool host_script_started;   // the program has once waited for the mouse; the script
                                    // plays from then on (start-up queries see none of it)
 extern uint32_t host_script_next;  // index in host_script.steps of the next step to play
 extern int64_t host_frames_seen;   // frames the script has watched pass (pages shown, and in
