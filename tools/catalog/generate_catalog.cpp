@@ -585,7 +585,7 @@ fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, cons
 
 struct star_entry {
   bsc_star src;
-  int mag = 0, spec = 0, zone = 0;
+  int mag = 0, spectral = 0, zone = 0;
   double lon1900 = 0, lat1900 = 0;  // rigorous place at 1900 in the catalog frame, radians
   double pm_total = 0;
   bool fastest = false;    // among the TRACK_STAR_COUNT largest proper motions
@@ -886,7 +886,7 @@ int main(int argc, char** argv) {
     star_entry& e = stars[i];
     e.src = all[i];
     e.mag = magnitude_class(e.src);
-    e.spec = spectral_class(e.src.sptype);
+    e.spectral = spectral_class(e.src.sptype);
     vec3 d = mat_vec(frame, icrs_direction(e.src, 1900.0));
     e.lon1900 = std::atan2(d.y, d.x);
     e.lat1900 = std::asin(d.z);
@@ -945,7 +945,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < STAR_COUNT; i++) {
     const star_entry& e = stars[i];
     int32_t h = e.zone | (e.fit.kind << HEADER_KIND_SHIFT) | (e.mag << HEADER_MAGNITUDE_SHIFT) |
-                (e.spec << HEADER_SPECTRAL_SHIFT);
+                (e.spectral << HEADER_SPECTRAL_SHIFT);
     std::vector<int16_t> rec = {static_cast<int16_t>(h)};
     rec.insert(rec.end(), e.fit.words.begin(), e.fit.words.end());
     if (int32_t(rec.size()) != catalog_record_length(rec[0])) {
@@ -958,7 +958,7 @@ int main(int argc, char** argv) {
       if (c != ' ' || (!name.empty() && name.back() != ' ')) name += c;
     if (!name.empty()) cat << " " << name;
     cat << ", " << KIND_NAMES[e.fit.kind] << ", zone " << e.zone << ", magnitude " << e.mag << ", spectral "
-        << e.spec << "\n";
+        << e.spectral << "\n";
     table.insert(table.end(), rec.begin(), rec.end());
   }
   int32_t sun_word = static_cast<int32_t>(table.size());
@@ -1072,13 +1072,13 @@ int main(int argc, char** argv) {
                   : t.near_max > TRACK_NEAR_LIMIT_ARCMIN        ? "near over its limit"
                                                                 : "near goal kept, far miss not gross");
   }
-  int mags[16] = {0}, specs[8] = {0};
-  for (const star_entry& e : stars) mags[e.mag]++, specs[e.spec]++;
+  int mags[16] = {0}, spectral_counts[8] = {0};
+  for (const star_entry& e : stars) mags[e.mag]++, spectral_counts[e.spectral]++;
   std::printf("\nMagnitude classes:");
   for (int m = 0; m < 16; m++)
     if (mags[m]) std::printf(" %d:%d", m, mags[m]);
   std::printf("\nSpectral classes:");
-  for (int s = 0; s < 8; s++) std::printf(" %d:%d", s, specs[s]);
+  for (int s = 0; s < 8; s++) std::printf(" %d:%d", s, spectral_counts[s]);
   std::printf("\nLong-period variables (class 15):");
   for (const star_entry& e : stars)
     if (e.mag == MAGNITUDE_VARIABLE) std::printf(" HR %d %s;", e.src.hr, e.src.name.c_str());
