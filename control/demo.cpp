@@ -17,7 +17,6 @@
 #include "platform/glio.h"
 #include "platform/graphics_memory.h"
 #include "platform/host.h"
-#include "platform/machine.h"  // the machine's port, segment and button constants
 #include "platform/mouse.h"
 #include "platform/ports.h"
 

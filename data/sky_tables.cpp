@@ -33,7 +33,7 @@ const uint8_t DOT_MASKS[DOT_MASK_BYTES] = {
     0x80, 0xC0, 0xE0,                                // group 4: spill into the next byte
 };
 
-const int16_t PALETTE_TABLE[PALETTE_ENTRIES] = {
+const int16_t PALETTE_TABLE[PALETTE_TABLE_ENTRIES] = {
     0x000,  // 0 black: sky background
     0x009,  // 1 dark blue: grid lines, panel interiors, compass bar
     0x8F3,  // 2 orange: class M stars, scale labels

@@ -39,8 +39,8 @@ extern const uint8_t DOT_MASKS[DOT_MASK_BYTES];
 
 // The eight palette colours loaded at start-up, 12-bit 0xGRB values for entries 0..7:
 // black, dark blue, orange, pale blue-white, grey-violet, pink, pale yellow, white.
-constexpr int32_t PALETTE_ENTRIES = 8;
-extern const int16_t PALETTE_TABLE[PALETTE_ENTRIES];
+constexpr int32_t PALETTE_TABLE_ENTRIES = 8;
+extern const int16_t PALETTE_TABLE[PALETTE_TABLE_ENTRIES];
 
 // Days before each month of the program's 365-day year: entry m - 1 for month m (1..12),
 // entry 12 the whole year.

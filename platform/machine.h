@@ -10,46 +10,14 @@
 
 #include <cstdint>
 
+#include "platform/graphics_memory.h"
+#include "platform/mouse.h"
+#include "platform/ports.h"
+
 // ---- Graphics memory ------------------------------------------------------------------
 
-constexpr int GVRAM_PAGES = 2;                                 // graphics pages 0 and 1
-constexpr int GVRAM_PLANES = 4;                                // bit planes, plane p = colour bit p
-constexpr int GVRAM_ROWS = 400;                                // pixel rows of a plane
-constexpr int GVRAM_ROW_BYTES = 80;                            // bytes a row, bit 7 the leftmost pixel
-constexpr int GVRAM_PLANE_BYTES = GVRAM_ROWS * GVRAM_ROW_BYTES;  // 32000 bytes a plane
-constexpr int PIXELS_PER_BYTE = 8;                             // one bit a pixel in each plane
-constexpr uint8_t LEFTMOST_PIXEL = 0x80;                       // the bit of the leftmost pixel of a byte
-constexpr uint8_t ALL_PIXELS = 0xFF;                           // all eight pixels of a byte
 constexpr int PALETTE_ENTRIES = 16;                            // colour numbers 0..15
 constexpr uint16_t PALETTE_COLOUR_LIMIT = 0x1000;              // 12-bit colours 0xGRB lie below this
-
-// The segments of the four planes as the program addresses them (colour bits 0..3).
-constexpr uint16_t SEGMENT_PLANE_0 = 0xA800;  // blue
-constexpr uint16_t SEGMENT_PLANE_1 = 0xB000;  // red
-constexpr uint16_t SEGMENT_PLANE_2 = 0xB800;  // green
-constexpr uint16_t SEGMENT_PLANE_3 = 0xE000;  // the fourth (intensity) plane
-
-// I/O ports the machine answers (all others are ignored).
-constexpr uint16_t PORT_GRCG_MODE = 0x7C;     // graphic charger mode register (bits below)
-constexpr uint16_t PORT_GRCG_TILE = 0x7E;     // graphic charger tile register, planes 0..3 in turn
-constexpr uint16_t PORT_DISPLAY_PAGE = 0xA4;  // bit 0: the graphics page that is shown
-constexpr uint16_t PORT_DRAWING_PAGE = 0xA6;  // bit 0: the graphics page every drawing goes to
-constexpr uint8_t PAGE_SELECT_BIT = 0x01;     // the page bit of both page registers
-
-// Graphic charger mode register (port 7Ch), bit by bit:
-//   bit 7      charger on: writes to graphics memory go through the tiles
-//   bit 6      0 = tile write (every enabled plane takes its tile byte),
-//              1 = read-modify-write (enabled planes take the tile where the written byte has 1s)
-//   bits 0..3  plane p is left alone when bit p is set
-constexpr uint8_t GRCG_ON = 0x80;
-constexpr uint8_t GRCG_RMW = 0x40;
-constexpr uint8_t GRCG_PLANE_OFF_MASK = 0x0F;
-constexpr uint8_t GRCG_MODE_RMW_ALL = GRCG_ON | GRCG_RMW;  // C0h: on, read-modify-write, all planes
-
-// The system data area keeps a copy of the charger registers at 0000:0495 (mode) and the
-// four bytes after it (tiles for planes 0..3), so that interrupt handlers can restore them.
-constexpr uint16_t SYSTEM_AREA_GRCG_MODE = 0x0495;
-constexpr int SYSTEM_AREA_GRCG_BYTES = 1 + GVRAM_PLANES;
 
 struct graphics_memory_t {
   uint8_t plane[GVRAM_PAGES][GVRAM_PLANES][GVRAM_PLANE_BYTES];  // [page][plane][80 * row + x / 8]
@@ -124,8 +92,6 @@ extern console_t console_state;    // the console that writes them
 // ---- Mouse -----------------------------------------------------------------------------
 
 constexpr int MOUSE_BUTTONS = 2;     // 0 left, 1 right
-constexpr int16_t BUTTON_DOWN = -1;  // a button state as the driver reports it
-constexpr int16_t BUTTON_UP = 0;
 struct mouse_t {
   bool resident;                      // a driver is installed (the host's --no-mouse clears it)
   bool opened;                        // mouse_open found it and it has not been closed

@@ -12,6 +12,9 @@
 
 #include <cstdint>
 
+constexpr int16_t BUTTON_DOWN = -1;  // a button state as the driver reports it
+constexpr int16_t BUTTON_UP = 0;
+
 // Looks for the driver and resets it: -1 when one is resident (pointer hidden, press counts
 // cleared, position kept), 0 when not.
 int16_t mouse_open();

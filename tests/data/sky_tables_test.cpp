@@ -42,8 +42,8 @@ TEST(Calendar, MonthLengths) {
 }
 
 TEST(Colours, AreOfTheEightPaletteEntries) {
-  for (int s = 0; s < CLASS_COLOUR_ENTRIES; s++) EXPECT_LT(CLASS_COLOUR[s], PALETTE_ENTRIES);
-  for (int e = 0; e < PALETTE_ENTRIES; e++) EXPECT_EQ(PALETTE_TABLE[e] & ~0xFFF, 0);
+  for (int s = 0; s < CLASS_COLOUR_ENTRIES; s++) EXPECT_LT(CLASS_COLOUR[s], PALETTE_TABLE_ENTRIES);
+  for (int e = 0; e < PALETTE_TABLE_ENTRIES; e++) EXPECT_EQ(PALETTE_TABLE[e] & ~0xFFF, 0);
   EXPECT_STREQ(COMPASS_LABELS[0], "N");
   EXPECT_STREQ(COMPASS_LABELS[4], "S");
   EXPECT_STREQ(COMPASS_LABELS[8], "N");
