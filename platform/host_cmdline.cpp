@@ -1,6 +1,8 @@
 // The command line: options for the host, positional arguments for the program.
 #include "platform/host_cmdline.h"
 
+#include "platform/mouse_script.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -41,20 +43,6 @@ static const char* take_value(int argc, char** argv, int* i, const char* what,
   }
   *i += 1;
   return argv[*i];
-}
-
-// A whole number 1..SCALE_MAX written in decimal digits only.
-static bool read_scale(const char* s, int* out) {
-  int v = 0;
-  if (*s == '\0') return false;
-  for (; *s; s++) {
-    if (*s < '0' || *s > '9') return false;
-    v = v * 10 + (*s - '0');
-    if (v > SCALE_MAX) return false;
-  }
-  if (v < 1) return false;
-  *out = v;
-  return true;
 }
 
 CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char** positional,
@@ -100,7 +88,7 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       const char* v = take_value(argc, argv, &i, "a whole number", err);
       if (v == nullptr) {
         bad = true;
-      } else if (!read_scale(v, &opt->scale)) {
+      } else if (!read_decimal(v, 1, SCALE_MAX, &opt->scale)) {
         std::snprintf(err, CMDLINE_ERROR_MAX,
                       "option --scale needs a whole number 1..%d, not '%.64s'", SCALE_MAX, v);
         bad = true;

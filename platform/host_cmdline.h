@@ -18,7 +18,7 @@ struct HostOptions {
   const char* png_path;        // --png FILE: the screen when the run ends
   const char* text_path;       // --text FILE: the text screen when the run ends
   const char* positions_path;  // --positions FILE: the star position cache when the run ends
-  int scale;                   // --scale N: window pixels per screen pixel, 1..SCALE_MAX
+  int32_t scale;               // --scale N: window pixels per screen pixel, 1..SCALE_MAX
   bool fullscreen;             // --fullscreen
   bool no_mouse;               // --no-mouse: as if no mouse driver were resident
   bool help;                   // --help

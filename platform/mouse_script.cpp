@@ -29,8 +29,7 @@ static void split_words(char* line, ScriptLine* out) {
   }
 }
 
-// A decimal number lo..hi written in digits only.
-static bool read_number(const char* s, int32_t lo, int32_t hi, int32_t* out) {
+bool read_decimal(const char* s, int32_t lo, int32_t hi, int32_t* out) {
   int64_t v = 0;
   if (*s == '\0') return false;
   for (; *s; s++) {
@@ -62,12 +61,12 @@ static bool parse_line(const ScriptLine& l, int32_t line, MouseScript* out, char
                  : std::strcmp(cmd, "click") == 0 ? "click X Y" : "rclick X Y"))
       return false;
     int32_t x, y;
-    if (!read_number(l.word[1], 0, SCREEN_W - 1, &x)) {
+    if (!read_decimal(l.word[1], 0, SCREEN_W - 1, &x)) {
       std::snprintf(why, why_size, "x '%.32s' is not a whole number 0..%d", l.word[1],
                     SCREEN_W - 1);
       return false;
     }
-    if (!read_number(l.word[2], 0, SCREEN_H - 1, &y)) {
+    if (!read_decimal(l.word[2], 0, SCREEN_H - 1, &y)) {
       std::snprintf(why, why_size, "y '%.32s' is not a whole number 0..%d", l.word[2],
                     SCREEN_H - 1);
       return false;
@@ -97,7 +96,7 @@ static bool parse_line(const ScriptLine& l, int32_t line, MouseScript* out, char
   if (std::strcmp(cmd, "frames") == 0) {
     if (!want(2, "frames N")) return false;
     int32_t n;
-    if (!read_number(l.word[1], 0, SCRIPT_FRAMES_MAX, &n)) {
+    if (!read_decimal(l.word[1], 0, SCRIPT_FRAMES_MAX, &n)) {
       std::snprintf(why, why_size, "'%.32s' is not a whole number 0..%d", l.word[1],
                     SCRIPT_FRAMES_MAX);
       return false;

@@ -51,6 +51,10 @@ struct MouseScript {
   std::string names;              // the file names of the steps, each ended by a 0 byte
 };
 
+// A whole number lo..hi written in decimal digits only (no sign, no blanks): stores it in
+// out and returns true, or returns false and leaves out alone. Also reads --scale.
+bool read_decimal(const char* s, int32_t lo, int32_t hi, int32_t* out);
+
 // Reads the script file at path into *out (replacing what it held).
 // Returns false for a file that cannot be opened or a line that cannot be read, with one line
 // (no newline) in err naming the file, the line and what is wrong: "demo.txt:3: unknown
