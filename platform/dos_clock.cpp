@@ -8,7 +8,7 @@ constexpr int TM_YEAR_BASE = 1900;  // struct tm counts years from 1900
 constexpr int TM_MONTH_BASE = 1;    // and months from 0
 constexpr long MICROSECONDS_PER_HUNDREDTH = 10000;
 
-void dos_get_date(dos_date_t* date) {
+void dos_get_date(DosDate* date) {
   std::time_t now = std::time(nullptr);
   std::tm local;
   localtime_r(&now, &local);
@@ -18,7 +18,7 @@ void dos_get_date(dos_date_t* date) {
   date->day_of_week = static_cast<uint8_t>(local.tm_wday);
 }
 
-void dos_get_time(dos_time_t* time) {
+void dos_get_time(DosTime* time) {
   timeval now;
   gettimeofday(&now, nullptr);
   std::time_t seconds = now.tv_sec;

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-struct dos_date_t {
+struct DosDate {
   uint16_t year;        // 1980..2099 on DOS; here the host's year as it is
   uint8_t month;        // 1..12
   uint8_t day;          // 1..31
   uint8_t day_of_week;  // 0 Sunday .. 6 Saturday
 };
-struct dos_time_t {
+struct DosTime {
   uint8_t hour;        // 0..23
   uint8_t minute;      // 0..59
   uint8_t second;      // 0..59
@@ -19,5 +19,5 @@ struct dos_time_t {
 };
 
 // Today's date and the time now, in the host's local time zone.
-void dos_get_date(dos_date_t* date);
-void dos_get_time(dos_time_t* time);
+void dos_get_date(DosDate* date);
+void dos_get_time(DosTime* time);

@@ -55,7 +55,7 @@ void glio_pset(int16_t x, int16_t y, int16_t colour) { gvram_put_pixel(x, y, col
 // only that run is walked, and i keeps counting from the first end, which fixes the style's
 // phase whatever is clipped.
 
-struct line_axes {
+struct LineAxes {
   int32_t major1, minor1;          // first end on the two axes
   int32_t major_step, minor_step;  // +1 or -1
   int32_t n, a;                    // spans along the major and minor axes, n >= a >= 0
@@ -63,7 +63,7 @@ struct line_axes {
   bool x_major;
 };
 
-static int32_t minor_offset(const line_axes& l, int32_t i) {
+static int32_t minor_offset(const LineAxes& l, int32_t i) {
   if (l.n == 0) return 0;
   return static_cast<int32_t>((2 * int64_t(i) * l.a + l.n) / (2 * int64_t(l.n)));
 }
@@ -80,7 +80,7 @@ static void axis_range(int32_t c1, int32_t step, int32_t max, int32_t* lo, int32
 }
 
 // First i in [lo, hi] with minor_offset(i) >= k, or hi + 1 when there is none.
-static int32_t first_at_least(const line_axes& l, int32_t lo, int32_t hi, int32_t k) {
+static int32_t first_at_least(const LineAxes& l, int32_t lo, int32_t hi, int32_t k) {
   while (lo <= hi) {
     int32_t mid = lo + (hi - lo) / 2;
     if (minor_offset(l, mid) >= k) hi = mid - 1;
@@ -94,9 +94,9 @@ static void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t co
   int32_t dx = x2 - x1, dy = y2 - y1;
   int32_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
   int32_t x_step = dx < 0 ? -1 : 1, y_step = dy < 0 ? -1 : 1;
-  const line_axes l = adx >= ady
-      ? line_axes{x1, y1, x_step, y_step, adx, ady, SCREEN_W - 1, SCREEN_H - 1, true}
-      : line_axes{y1, x1, y_step, x_step, ady, adx, SCREEN_H - 1, SCREEN_W - 1, false};
+  const LineAxes l = adx >= ady
+      ? LineAxes{x1, y1, x_step, y_step, adx, ady, SCREEN_W - 1, SCREEN_H - 1, true}
+      : LineAxes{y1, x1, y_step, x_step, ady, adx, SCREEN_H - 1, SCREEN_W - 1, false};
   int32_t lo = 0, hi = l.n, a_lo, a_hi;
   axis_range(l.major1, l.major_step, l.major_max, &a_lo, &a_hi);
   if (a_lo > lo) lo = a_lo;
@@ -173,13 +173,13 @@ static int64_t isqrt(uint64_t v) {
   return static_cast<int64_t>(r);
 }
 
-struct ellipse {
+struct Ellipse {
   int64_t rx, ry;   // radii, both above 0
   int64_t bound;    // rx² ry² + rx ry (rx + ry) / 2
 };
 
 // Half-width of row dy of the ellipse's pixel set, or -1 when the row has none.
-static int64_t half_width(const ellipse& e, int64_t dy) {
+static int64_t half_width(const Ellipse& e, int64_t dy) {
   if (dy < -e.ry || dy > e.ry) return -1;
   int64_t rest = e.bound - dy * dy * e.rx * e.rx;
   if (rest < 0) return -1;
@@ -195,7 +195,7 @@ void glio_circle(int16_t x, int16_t y, int16_t rx, int16_t ry, int16_t colour, i
     draw_line(x - arx, y - ary, x + arx, y + ary, outline, false, 0);
     return;
   }
-  ellipse e = {arx, ary, int64_t(arx) * arx * ary * ary + int64_t(arx) * ary * (arx + ary) / 2};
+  Ellipse e = {arx, ary, int64_t(arx) * arx * ary * ary + int64_t(arx) * ary * (arx + ary) / 2};
   int32_t dy_first = -ary, dy_last = ary;
   if (y + dy_first < 0) dy_first = -y;
   if (y + dy_last >= SCREEN_H) dy_last = SCREEN_H - 1 - y;

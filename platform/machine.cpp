@@ -3,13 +3,13 @@
 
 #include <cstring>
 
-graphics_memory_t graphics;
-grcg_t grcg;
+GraphicsMemory graphics;
+GraphicCharger grcg;
 uint8_t system_area_grcg[SYSTEM_AREA_GRCG_BYTES];
-glio_state_t glio_state;
-text_memory_t text_memory;
-console_t console_state;
-mouse_t mouse_state;
+GlioState glio_state;
+TextMemory text_memory;
+ConsoleState console_state;
+MouseState mouse_state;
 
 // The standard palette of the eight-colour mode: colour number bit 0 blue, bit 1 red,
 // bit 2 green, each at full strength, entries i and i + 8 alike.

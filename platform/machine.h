@@ -19,32 +19,32 @@
 constexpr int PALETTE_ENTRIES = 16;                            // colour numbers 0..15
 constexpr uint16_t PALETTE_COLOUR_LIMIT = 0x1000;              // 12-bit colours 0xGRB lie below this
 
-struct graphics_memory_t {
+struct GraphicsMemory {
   uint8_t plane[GVRAM_PAGES][GVRAM_PLANES][GVRAM_PLANE_BYTES];  // [page][plane][80 * row + x / 8]
   uint8_t display_page;                                          // 0 or 1, from port A4h
   uint8_t drawing_page;                                          // 0 or 1, from port A6h
   uint16_t palette[PALETTE_ENTRIES];                             // 12-bit colours 0xGRB
 };
-struct grcg_t {
+struct GraphicCharger {
   uint8_t mode;                  // port 7Ch, bits above
   uint8_t tile[GVRAM_PLANES];    // port 7Eh, one byte a plane
   uint8_t next_tile;             // plane that the next write to port 7Eh sets (0..3)
 };
 
-extern graphics_memory_t graphics;                            // both pages, page registers, palette
-extern grcg_t grcg;                                           // the graphic charger's registers
+extern GraphicsMemory graphics;                            // both pages, page registers, palette
+extern GraphicCharger grcg;                                           // the graphic charger's registers
 extern uint8_t system_area_grcg[SYSTEM_AREA_GRCG_BYTES];      // 0000:0495..0499, mode then tiles
 
 // ---- Graphics kit (GLIO and C-TOOL/98 text) --------------------------------------------
 
-struct glio_state_t {
+struct GlioState {
   int16_t screen_mode;       // first argument of glio_screen (3: 640 x 400 colour)
   int16_t background;        // background colour of glio_color
   int16_t foreground;        // foreground colour of glio_color
   int16_t palette_mode;      // palette mode of glio_color (1: 8 of 4096 colours)
   int16_t pen_x, pen_y;      // ctool_text's pen, top-left pixel of the next character
 };
-extern glio_state_t glio_state;  // what the kit remembers between calls
+extern GlioState glio_state;  // what the kit remembers between calls
 
 // ---- Text screen -----------------------------------------------------------------------
 
@@ -70,12 +70,12 @@ constexpr uint8_t ATTR_REVERSE = 0x04;
 constexpr uint8_t ATTR_COLOUR_SHIFT = 5;
 constexpr uint8_t ATTR_WHITE = 0xE0 | ATTR_SHOWN;
 
-struct text_memory_t {
+struct TextMemory {
   uint16_t code[TEXT_CELLS];  // character words, row by row
   uint8_t attr[TEXT_CELLS];   // attribute bytes, row by row
 };
 constexpr int CONSOLE_SEQUENCE_MAX = 16;  // bytes of one escape sequence kept; longer ones are dropped
-struct console_t {
+struct ConsoleState {
   int16_t row;                 // cursor row 0..24
   int16_t column;              // cursor column 0..80; 80: the row is full, the next character wraps
   uint8_t attr;                // attribute of the characters written next
@@ -86,13 +86,13 @@ struct console_t {
   uint8_t sequence_length;     // bytes of the escape sequence being read (0: none)
   char sequence[CONSOLE_SEQUENCE_MAX];  // the escape sequence read so far, from ESC
 };
-extern text_memory_t text_memory;  // the 80 x 25 cells
-extern console_t console_state;    // the console that writes them
+extern TextMemory text_memory;  // the 80 x 25 cells
+extern ConsoleState console_state;    // the console that writes them
 
 // ---- Mouse -----------------------------------------------------------------------------
 
 constexpr int MOUSE_BUTTONS = 2;     // 0 left, 1 right
-struct mouse_t {
+struct MouseState {
   bool resident;                      // a driver is installed (the host's --no-mouse clears it)
   bool opened;                        // mouse_open found it and it has not been closed
   bool shown;                         // the pointer is drawn by the host
@@ -103,7 +103,7 @@ struct mouse_t {
   int16_t press_x[MOUSE_BUTTONS];     // position of the last press
   int16_t press_y[MOUSE_BUTTONS];
 };
-extern mouse_t mouse_state;  // the driver's view of the pointer and buttons
+extern MouseState mouse_state;  // the driver's view of the pointer and buttons
 
 // ---- The whole machine -----------------------------------------------------------------
 

@@ -28,8 +28,8 @@ static int32_t add32(int32_t a, int32_t b) {
 // 16-bit sum of two words.
 static int16_t add16(int32_t a, int32_t b) { return lo16(add32(a, b)); }
 
-motion_constants compute_motion_constants(double year) {
-  motion_constants k;
+MotionConstants compute_motion_constants(double year) {
+  MotionConstants k;
   k.year = trunc_int32(year);
   k.year_sq = trunc_int32(year * year * K5);
   double d = (year + 120000.0) / TRACK_STEP_YEARS;
@@ -41,11 +41,11 @@ motion_constants compute_motion_constants(double year) {
 
 // hi16(accel * year_sq + rate * year), the moved part of one coordinate, in binary-angle
 // units (or map units for the polar kinds).
-static int16_t moved(int16_t rate, int16_t accel, const motion_constants& k) {
+static int16_t moved(int16_t rate, int16_t accel, const MotionConstants& k) {
   return hi16(add32(mul32(accel, k.year_sq), mul32(rate, k.year)));
 }
 
-bool motion_step(const int16_t* record, const motion_constants& k, bangle_t* lon, bangle_t* lat) {
+bool motion_step(const int16_t* record, const MotionConstants& k, bangle_t* lon, bangle_t* lat) {
   int16_t header = record[0];
   int32_t kind = header_kind(header);
   bool accel = (header & HEADER_SHORT_BIT) != 0;

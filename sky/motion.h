@@ -12,7 +12,7 @@
 #include "sky/angle.h"
 
 // Per-pass constants of the motion step, all from the year alone.
-struct motion_constants {
+struct MotionConstants {
   int32_t year;             // year as integer, truncated toward zero
   int32_t year_sq;          // trunc(year * year * K5), K5 the double just below 1e-5
   int32_t track_step;       // floor((year + 120000) / 20000): the track_table entry below
@@ -21,7 +21,7 @@ struct motion_constants {
 
 // Fills the motion constants for a year (an integer value held in a double, the main loop
 // keeps it within -100000..100000). Double arithmetic in the order the pass uses it.
-motion_constants compute_motion_constants(double year);
+MotionConstants compute_motion_constants(double year);
 
 // Motion step of one record: record points at its header word, the words after it are read
 // as the header's kind says (see data/star_catalog.h). Writes the longitude and latitude,
@@ -32,4 +32,4 @@ motion_constants compute_motion_constants(double year);
 //      is held to the first or last step (the table is never read outside the record).
 //   2. track_fraction is taken as the unsigned 0..65535 it is, so that the interpolation
 //      runs from entry j toward entry j + 1 over the whole step.
-bool motion_step(const int16_t* record, const motion_constants& k, bangle_t* lon, bangle_t* lat);
+bool motion_step(const int16_t* record, const MotionConstants& k, bangle_t* lon, bangle_t* lat);

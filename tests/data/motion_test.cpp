@@ -20,7 +20,7 @@ TEST(MotionConstants, CheckTable) {
       {-100000, 99999, 1, 0}, {100000, 99999, 11, 0}, {-1993, 39, 5, 59005},
   };
   for (const constants_case& c : cases) {
-    motion_constants k = compute_motion_constants(c.year);
+    MotionConstants k = compute_motion_constants(c.year);
     EXPECT_EQ(k.year, static_cast<int32_t>(c.year)) << "year " << c.year;
     EXPECT_EQ(k.year_sq, c.year_sq) << "year " << c.year;
     EXPECT_EQ(k.track_step, c.track_step) << "year " << c.year;
@@ -43,7 +43,7 @@ void fill_track(int16_t* rec) {
 }
 
 TEST(MotionStep, WorkedPositionsOf1993) {
-  motion_constants k = compute_motion_constants(1993);
+  MotionConstants k = compute_motion_constants(1993);
   bangle_t lon, lat;
   const int16_t linear[] = {MOTION_LINEAR << HEADER_KIND_SHIFT, 18841, -13799, 206, 65};
   ASSERT_TRUE(motion_step(linear, k, &lon, &lat));

@@ -187,7 +187,7 @@ TEST(KnownStars, PlacesOf1900MatchTheB1900Column) {
   std::map<int, b1900> ref = read_b1900();
   ASSERT_GT(ref.size(), size_t(STAR_COUNT));
   std::vector<int32_t> r = walk(0);
-  motion_constants k = compute_motion_constants(1900);
+  MotionConstants k = compute_motion_constants(1900);
   double eps = CATALOG_ECLIPTIC_BAM * RADIANS_PER_BAM;
   double worst_rule = 0, worst_track = 0;
   for (int n = 0; n < STAR_COUNT; n++) {
@@ -212,7 +212,7 @@ TEST(KnownStars, PlacesOf1900MatchTheB1900Column) {
 // A star's zone is that of the nearest test point (within a degree of a tie).
 TEST(KnownStars, ZoneOfTheNearestTestPoint) {
   std::vector<int32_t> r = walk(0);
-  motion_constants k = compute_motion_constants(1900);
+  MotionConstants k = compute_motion_constants(1900);
   auto dir = [](bangle_t lon, bangle_t lat, double* v) {
     double l = lon * RADIANS_PER_BAM, b = lat * RADIANS_PER_BAM;
     v[0] = std::cos(b) * std::cos(l), v[1] = std::cos(b) * std::sin(l), v[2] = std::sin(b);

@@ -41,8 +41,8 @@ TEST(DosClock, LocalDateAndTime) {
   std::time_t now = std::time(nullptr);
   std::tm local;
   localtime_r(&now, &local);
-  dos_date_t date;
-  dos_time_t time;
+  DosDate date;
+  DosTime time;
   dos_get_date(&date);
   dos_get_time(&time);
   EXPECT_EQ(date.year, local.tm_year + 1900);

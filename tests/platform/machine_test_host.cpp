@@ -3,7 +3,7 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 
-test_host_t test_host;
+TestHost test_host;
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-struct test_host_t {
+struct TestHost {
   int shows;     // host_show_page calls
   int polls;     // host_poll calls
   int waits;     // host_poll(true) calls
   bool starved;  // a wait found no event left: the host ended the program instead of hanging
 };
-extern test_host_t test_host;
+extern TestHost test_host;
 
 // Resets the machine (machine_reset) and the test host, with an empty event queue.
 void test_host_reset();

@@ -29,7 +29,7 @@ TEST(Conversion, TruncationTowardZeroAndIndefinite) {
 // A year far beyond the range the main loop keeps gives defined constants; the track index
 // is held inside the table by the motion step itself.
 TEST(Conversion, MotionConstantsOfAnOutOfRangeYear) {
-  const motion_constants k = compute_motion_constants(1e9);
+  const MotionConstants k = compute_motion_constants(1e9);
   EXPECT_EQ(k.year, 1000000000);
   EXPECT_EQ(k.year_sq, INT32_MIN);  // 1e13 does not fit 32 bits
   EXPECT_EQ(k.track_step, 50006);

@@ -252,7 +252,7 @@ vec3 icrs_direction(const bsc_star& s, double year) {
 struct sample {
   int32_t year;
   bool near;                // within 0..4000
-  motion_constants k;
+  MotionConstants k;
   vec3 truth;               // rigorous direction in the catalog frame
   double lon, lat;          // the same as binary angles, longitude unwrapped along time
 };
@@ -350,7 +350,7 @@ std::vector<double> fit_poly(const std::vector<sample>& samples, const std::vect
 }
 
 // hi16(accel * year_sq + rate * year) as the program forms it.
-int32_t moved(int32_t rate, int32_t accel, const motion_constants& k) {
+int32_t moved(int32_t rate, int32_t accel, const MotionConstants& k) {
   int64_t v = static_cast<int64_t>(accel) * k.year_sq + static_cast<int64_t>(rate) * k.year;
   int32_t w = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
   return w >> 16;
@@ -608,7 +608,7 @@ int nearest_zone(const vec3& d) {
 }
 
 std::vector<sample> make_samples(const bsc_star& s, const std::vector<int32_t>& years,
-                                 const std::vector<motion_constants>& ks, const double frame[3][3]) {
+                                 const std::vector<MotionConstants>& ks, const double frame[3][3]) {
   std::vector<sample> out(years.size());
   double prev = 0;
   for (size_t i = 0; i < years.size(); i++) {
@@ -626,7 +626,7 @@ std::vector<sample> make_samples(const bsc_star& s, const std::vector<int32_t>& 
 }
 
 void fit_star(star_entry* e, bool track, const std::vector<int32_t>& years,
-              const std::vector<motion_constants>& ks, const double frame[3][3]) {
+              const std::vector<MotionConstants>& ks, const double frame[3][3]) {
   std::vector<sample> samples = make_samples(e->src, years, ks, frame);
   if (track) {
     e->fit = fit_track(e->src, samples, frame);
@@ -878,7 +878,7 @@ int main(int argc, char** argv) {
   double frame[3][3];
   catalog_frame(frame);
   std::vector<int32_t> years = sample_years();
-  std::vector<motion_constants> ks;
+  std::vector<MotionConstants> ks;
   for (int32_t y : years) ks.push_back(compute_motion_constants(y));
 
   std::vector<star_entry> stars(STAR_COUNT);
