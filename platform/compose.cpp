@@ -22,7 +22,7 @@ static void palette_rgb(uint16_t grb, uint8_t out[RGB_BYTES]) {
 }
 
 // The 16 rows of one half (0 left, 1 right) of the glyph of a cell's character word, one byte
-// a row, or null for a blank.
+// a row; false for a kanji code without a glyph (rows left as they are).
 static bool cell_glyph(uint16_t code, uint8_t rows[CELL_H]) {
   if ((code >> 8) == 0) {
     std::memcpy(rows, FONT_ANK[code & 0xFF], CELL_H);

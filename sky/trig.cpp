@@ -11,15 +11,6 @@ namespace {
 // Entry k of a table (k may be -1, the guard before 0).
 inline int32_t entry(const int16_t* table, int32_t k) { return table[k + TABLE_GUARD]; }
 
-// Linear interpolation between entries k and k + 1 of a table, k = h >> 8, weight h & 255:
-// T[k] + floor((T[k+1] - T[k]) * f / 256).
-inline int32_t interpolate_linear(const int16_t* table, int32_t h) {
-  const int32_t k = h >> TABLE_INDEX_SHIFT;
-  const int32_t f = h & TABLE_FRACTION_MASK;
-  const int32_t base = entry(table, k);
-  return base + (((entry(table, k + 1) - base) * f) >> TABLE_INDEX_SHIFT);
-}
-
 // Three-point interpolation at m (0..16384) through the entries around the nearest grid
 // point k, with f = -128..127 the signed offset from it in 256ths of a step:
 // floor((c- * T[k-1] - c0 * T[k] + c+ * T[k+1]) / 65536), the Lagrange weights scaled by 65536.
@@ -66,7 +57,7 @@ int32_t fx_tan(bangle_t a) {
   if (h == QUARTER_TURN) return negative ? -TANGENT_RECIPROCAL : TANGENT_RECIPROCAL;  // 90 degrees
   const bool reciprocal = h >= QUARTER_TURN / 2;  // 45..90 degrees: cotangent of the complement
   if (reciprocal) h = QUARTER_TURN - h;           // now 0..8192
-  int32_t t = interpolate_linear(TANGENT_TABLE.data(), h);
+  int32_t t = table_interpolate_linear(TANGENT_TABLE.data(), h);
   if (reciprocal) {
     if (t == 0) t = 1;
     t = TANGENT_RECIPROCAL / t;
@@ -78,7 +69,7 @@ bangle_t fx_asin_linear(int16_t v) {
   const bool negative = v < 0;
   int32_t m = negative ? -int32_t{v} : int32_t{v};  // -32768 gives 32768
   if (m >= UNIT_ONE) m = UNIT_ONE;
-  const int32_t r = interpolate_linear(ARCSINE_TABLE.data(), m);
+  const int32_t r = table_interpolate_linear(ARCSINE_TABLE.data(), m);
   return lo16(negative ? -r : r);
 }
 

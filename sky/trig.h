@@ -16,6 +16,16 @@ inline unit_t fx_mul(int16_t a, int16_t b) {
   return lo16((int32_t{a} * int32_t{b}) >> UNIT_SHIFT);
 }
 
+// Linear interpolation in a table of sky/trig_tables.h at h: entry k = h >> 8 plus
+// floor((T[k+1] - T[k]) * f / 256), f = h & 255. The difference is never negative where f is
+// not 0 in the tables' rising ranges, and the shift rounds down as the division does.
+inline int32_t table_interpolate_linear(const int16_t* table, int32_t h) {
+  const int16_t* t = table + TABLE_GUARD;
+  const int32_t k = h >> TABLE_INDEX_SHIFT;
+  const int32_t f = h & TABLE_FRACTION_MASK;
+  return t[k] + (((t[k + 1] - t[k]) * f) >> TABLE_INDEX_SHIFT);
+}
+
 // Sine of a binary angle, a unit value -16384..16384: the angle is folded into 0..90 degrees
 // (h), then SINE_TABLE is read at h >> 8 and interpolated linearly on h & 255, rounding down.
 inline unit_t fx_sin(bangle_t a) {
@@ -26,11 +36,7 @@ inline unit_t fx_sin(bangle_t a) {
   int32_t h = word & (HALF_TURN - 1);                 // 0..180 degrees
   const int32_t mirrored = HALF_TURN - h;
   h = h < mirrored ? h : mirrored;                    // 0..90: sine is symmetric about 90 degrees
-  const int16_t* s = SINE_TABLE.data() + TABLE_GUARD;
-  const int32_t k = h >> TABLE_INDEX_SHIFT;
-  const int32_t f = h & TABLE_FRACTION_MASK;
-  // The difference is never negative where f is not 0, so the shift rounds down as a division would.
-  const int32_t v = s[k] + (((s[k + 1] - s[k]) * f) >> TABLE_INDEX_SHIFT);
+  const int32_t v = table_interpolate_linear(SINE_TABLE.data(), h);
   return lo16((v ^ -negative) + negative);            // v, or -v from 180 degrees on
 }
 
