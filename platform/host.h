@@ -12,20 +12,10 @@
 
 #include <cstdint>
 
+#include "platform/program.h"
+
 constexpr int SCREEN_W = 640;  // graphics pixels across
 constexpr int SCREEN_H = 400;  // graphics pixels down
-
-// ---- Implemented by the program (the demo now, control/ later) --------------------------
-
-// The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
-// positional arguments only (options already taken off by the host). Returns the exit status.
-int program_main(int argc, char** argv);
-
-// The star position cache as CSV rows "star,hr,x,y\n" (no header), one row per entry that is
-// not hidden, from the last sky computation. Writes at most size bytes including a
-// terminating 0; returns the length written. Read by the host for --positions and the
-// script's `positions FILE`.
-int program_positions_csv(char* out, int size);
 
 // ---- Implemented by the host ------------------------------------------------------------
 
@@ -60,9 +50,6 @@ void mouse_host_button(int button, bool down);
 // The person asked to end the program (the window was closed, or the script ran out).
 // From then on the mouse waits return at once; the program reads it with machine_end_requested.
 void mouse_host_end();
-// True once mouse_host_end was called (read by the program's main loop to leave through its
-// exit sequence as the quit menu's OK with erase would).
-bool machine_end_requested();
 
 // The picture a person sees: the shown page through the palette, then the text screen over
 // it, as 640 x 400 RGB bytes, row by row (the pointer is not included; the host draws it).

@@ -38,3 +38,41 @@ extern ViewVector view_vector;      // result of the most recent rotate_to_view
 // X component of the view vector of the most recent projection (the Sun's after a sky pass:
 // in the planisphere modes 16384 times the sine of its altitude).
 extern int16_t last_view_x;
+
+// ---- Zone culling ----------------------------------------------------------------------
+
+constexpr int32_t SKY_ZONES = 32;  // zones 0..31, one test point each (catalog records 0..31)
+constexpr int16_t ZONE_VISIBLE = 0;
+constexpr int16_t ZONE_HIDDEN = 1;
+
+// One word a zone: ZONE_HIDDEN while the zone's test point lies outside the current pass's
+// bounds. Rebuilt from scratch by every sky pass and every graticule pass.
+extern int16_t zone_flags[SKY_ZONES];
+
+// ---- Star position cache ---------------------------------------------------------------
+
+constexpr int32_t STAR_CACHE_ENTRIES = 2000;  // entry i belongs to catalog record 32 + i
+constexpr int16_t HIDDEN_X = 32767;           // star_x of a star that is not to be drawn
+constexpr int16_t HIDDEN_X_LIMIT = 32000;     // readers treat any x of this or more as hidden
+
+// Screen positions of the stars and the Sun from the last sky pass; star_y is meaningful
+// only where star_x is below HIDDEN_X_LIMIT. Entries beyond the last record are never written.
+extern int16_t star_x[STAR_CACHE_ENTRIES];
+extern int16_t star_y[STAR_CACHE_ENTRIES];
+
+// ---- Grid cache ------------------------------------------------------------------------
+
+constexpr int32_t GRID_ROWS = 17;     // declination +80 down to -80 degrees in steps of 10
+constexpr int32_t GRID_COLUMNS = 24;  // right ascension 0h..23h
+constexpr int32_t GRID_POINTS = GRID_ROWS * GRID_COLUMNS;  // point k = row * 24 + column
+constexpr int16_t GRID_NOT_PROJECTED = 16384;  // grid_x and grid_y of a point in a hidden zone
+
+// Visibility codes of grid_vis.
+constexpr int16_t GRID_ON_SCREEN = 1;   // 0 <= x <= 639 and 0 <= y <= 399
+constexpr int16_t GRID_OFF_SCREEN = 0;  // projected but off the screen (culled points too)
+constexpr int16_t GRID_FAR = -3;        // not projected, or x beyond 999
+
+// The graticule from the last graticule pass (stale while the grid is off).
+extern int16_t grid_x[GRID_POINTS];
+extern int16_t grid_y[GRID_POINTS];
+extern int16_t grid_vis[GRID_POINTS];

@@ -1,6 +1,6 @@
-// The demo program: a test card that uses every operation of the emulated machine, and the
-// pointer following clicks. It stands in for ORB's own program until that arrives, and shows
-// the machine working in both hosts.
+// The machine's test card: a program that uses every operation of the emulated machine, and the
+// pointer following clicks. The host tests run it in place of ORB's own program, so that they
+// show the machine working in both hosts whatever the program draws.
 //
 // Start-up and exit follow the real program's order: mouse, graphics kit, palette, pages,
 // console set-up; at the end mouse_close, glio_close and the console's closing sequence.
@@ -17,6 +17,7 @@
 #include "platform/glio.h"
 #include "platform/graphics_memory.h"
 #include "platform/host.h"
+#include "platform/program.h"
 #include "platform/mouse.h"
 #include "platform/ports.h"
 

@@ -1,0 +1,5 @@
+// The program state record and the run state (see control/program_state.h).
+#include "control/program_state.h"
+
+ProgramState program_state;
+int32_t quit_state;

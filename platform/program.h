@@ -1,0 +1,23 @@
+// What the program on the emulated machine implements and what it reads from the machine
+// besides the operations of the other platform/ headers.
+//
+// The program (control/) implements program_main and program_positions_csv; the hosts call
+// them. machine_end_requested is the machine's, read by the program's main loop.
+#pragma once
+
+// The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
+// positional arguments only (options already taken off by the host). Returns the exit status.
+int program_main(int argc, char** argv);
+
+// The star position cache as CSV rows "star,hr,x,y\n" (no header), one row per entry that is
+// not hidden, from the last sky computation. Writes at most size bytes including a
+// terminating 0; returns the length written. Read by the host for --positions and the
+// script's `positions FILE`.
+// The host may call it from inside a mouse query (a script's `positions FILE` step is played
+// while the program asks the mouse), so it must only read the program's state, never change it.
+int program_positions_csv(char* out, int size);
+
+// True once the person has asked to end the program (the window was closed, or the headless
+// script ran out): from then on every mouse wait returns at once. The main loop reads it and
+// leaves through its exit sequence as the quit menu's OK with erase would.
+bool machine_end_requested();
