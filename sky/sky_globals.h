@@ -59,6 +59,7 @@ constexpr int16_t HIDDEN_X_LIMIT = 32000;     // readers treat any x of this or 
 // only where star_x is below HIDDEN_X_LIMIT. Entries beyond the last record are never written.
 extern int16_t star_x[STAR_CACHE_ENTRIES];
 extern int16_t star_y[STAR_CACHE_ENTRIES];
+extern int32_t star_cache_count;  // entries the last sky pass wrote (0 before the first pass)
 
 // ---- Grid cache ------------------------------------------------------------------------
 
