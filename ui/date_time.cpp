@@ -1,4 +1,72 @@
-// The date-time text of the command line (see ui/date_time.h). Not read yet.
+// The date-time text of the command line (see ui/date_time.h).
 #include "ui/date_time.h"
 
-int32_t parse_date_time(const char*, int32_t*) { return 0; }
+#include "control/calendar.h"
+#include "control/number_text.h"
+#include "control/program_state.h"
+#include "data/sky_tables.h"
+#include "sky/angle.h"
+
+namespace {
+
+constexpr int32_t FIELD_BUFFER_BYTES = 20;  // a field's text and its terminating 0
+constexpr int32_t MONTHS_PER_YEAR = 12;
+constexpr int32_t MINUTES_PER_HOUR = 60;
+
+enum Field { YEAR, MONTH, DAY, HOUR, MINUTE, FIELDS };
+constexpr int32_t FIELD_DEFAULTS[FIELDS] = {2000, 1, 1, 0, 0};
+
+bool is_separator(char c) { return c == ' ' || c == ','; }
+bool is_field_char(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+int32_t saturate_int32(int64_t v) {
+  if (v > INT32_MAX) return INT32_MAX;
+  if (v < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(v);
+}
+
+int64_t floor_divide(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+}  // namespace
+
+int32_t parse_date_time(const char* text, int32_t* minute_of_year) {
+  int32_t field[FIELDS];
+  for (int i = 0; i < FIELDS; ++i) field[i] = FIELD_DEFAULTS[i];
+  int64_t sign = 1;
+
+  const char* p = text;
+  while (*p == ' ') ++p;  // blanks only; a tab is not skipped
+  if (*p == 0) return -1;
+  if (*p == '-') {
+    sign = -1;
+    ++p;
+  }
+
+  int read = 0;
+  for (; read < FIELDS; ++read) {
+    while (is_separator(*p)) ++p;
+    if (*p == 0) break;
+    char buffer[FIELD_BUFFER_BYTES];
+    int length = 0;
+    for (; is_field_char(*p); ++p)
+      if (length < FIELD_BUFFER_BYTES - 1) buffer[length++] = *p;
+    if (length == 0) break;  // "/", ":", a letter...: the reading ends here
+    buffer[length] = 0;
+    field[read] = trunc_int32(text_to_double(buffer));
+  }
+  if (read == 0) return 0;
+
+  // Months beyond the year's twelve carry whole years; month 13 is January of the next year,
+  // as DAYS_BEFORE_MONTH[12], the whole year, would give it.
+  const int64_t month_from_0 = int64_t{field[MONTH]} - 1;
+  const int64_t month_years = floor_divide(month_from_0, MONTHS_PER_YEAR);
+  const int32_t month_index = static_cast<int32_t>(month_from_0 - month_years * MONTHS_PER_YEAR);
+  const int64_t minute = (int64_t{DAYS_BEFORE_MONTH[month_index]} + field[DAY] - 1) * MINUTES_PER_DAY +
+                         int64_t{field[HOUR]} * MINUTES_PER_HOUR + field[MINUTE];
+  const YearAndMinute ym = carry_whole_years(sign * field[YEAR] + month_years, minute);
+  *minute_of_year = ym.minute;
+  return saturate_int32(ym.year);
+}

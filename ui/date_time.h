@@ -9,4 +9,17 @@
 // Reads text and returns the year; stores the minute of the year through minute_of_year when
 // at least one number was read. A text without any number stores nothing and returns 0, an
 // empty or blank text stores nothing and returns -1.
+//   Fields: after blanks and an optional "-" (the year's sign), each field is a run of digits,
+//   "-" and "." read as a decimal number and truncated toward zero; blanks and commas separate
+//   them, anything else ends the reading. Missing fields are 2000, 1, 1, 0, 0.
+//   Result: (DAYS_BEFORE_MONTH[month - 1] + day - 1) * 1440 + hour * 60 + minute, and the year
+//   with its sign, for every date in its year.
+// Notes:
+//   1. Fields are not range-checked; they add up (30 February is 2 March), and whatever lies
+//      beyond the year is carried into it: months beyond 1..12 by whole years of 12 months,
+//      minutes beyond 0..525599 by whole years of 525600 (a floor division). The minute stored
+//      is always 0..525599.
+//   2. The arithmetic is 64-bit; a year beyond the 32-bit range is held at its end.
+//   3. A field keeps its first 19 characters (the original's 20-byte buffer); the rest of its
+//      run is passed over.
 int32_t parse_date_time(const char* text, int32_t* minute_of_year);
