@@ -3,3 +3,4 @@
 
 ProgramState program_state;
 int32_t quit_state;
+LoopState loop_state;

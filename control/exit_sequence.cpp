@@ -1,0 +1,35 @@
+// The exit sequence (see control/exit_sequence.h).
+#include "control/exit_sequence.h"
+
+#include "control/program_state.h"
+#include "platform/console.h"
+#include "platform/glio.h"
+#include "platform/mouse.h"
+
+namespace {
+
+// Console sequences (\x1b is ESC): text screen cleared, white text, cursor shown; the same
+// without the clearing; cursor to row 23, column 1, white text, cursor shown.
+const char* const ERASED_TEXT_SCREEN = "\x1b[2J\x1b[37m\x1b[>5l";
+const char* const KEPT_TEXT_SCREEN = "\x1b[37m\x1b[>5l";
+const char* const KEPT_PICTURE_TEXT = "\x1b[23;01H\x1b[37m\x1b[>5l";
+
+constexpr int16_t BACKGROUND = 0;  // palette entry of the sky background
+constexpr int16_t WHITE = 7;       // palette entry of outlines and texts
+
+}  // namespace
+
+void exit_sequence() {
+  mouse_close();
+  if (program_state.erase_on_exit != 0) {
+    glio_close();
+    console_printf("%s", quit_state == QUIT_NO_MOUSE ? KEPT_TEXT_SCREEN : ERASED_TEXT_SCREEN);
+    return;
+  }
+  console_printf("%s", KEPT_PICTURE_TEXT);
+  // The menu bar area, filled and outlined in the background colour.
+  glio_line(126, 0, 639, 25, BACKGROUND, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE, BACKGROUND);
+  // The status panel's box: background inside its white outline.
+  if (quit_state != QUIT_NO_MOUSE)
+    glio_line(0, 0, 124, 145, WHITE, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE, BACKGROUND);
+}

@@ -1,0 +1,297 @@
+// The main loop (see control/main_loop.h).
+#include "control/main_loop.h"
+
+#include <cmath>
+
+#include "control/calendar.h"
+#include "control/menu_commands.h"
+#include "control/navigation.h"
+#include "control/program_state.h"
+#include "data/star_catalog.h"
+#include "platform/glio.h"
+#include "platform/mouse.h"
+#include "platform/ports.h"
+#include "platform/program.h"
+#include "sky/graticule_pass.h"
+#include "sky/precession.h"
+#include "sky/sky_globals.h"
+#include "sky/sky_pass.h"
+#include "ui/menu_bar.h"
+#include "ui/screen_composition.h"
+
+static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double ECLIPTIC_TILT = -0.4101522;  // radians of the ecliptic turn: -23.5 degrees
+// Binary-angle units of a radian on the way to the sky pass. The original divided by 10431.0
+// here, slightly above the 65536 / 2 pi = 10430.4 it meant.
+constexpr double UNITS_PER_RADIAN = 10431.0;
+// The sky turns 366 times in the 365-day year: minutes of one turn, 525600 / 366.
+constexpr double MINUTES_PER_SIDEREAL_TURN = 1436.06557377;
+constexpr double SIDEREAL_TURNS_AT_1_JANUARY = 0.28125;
+
+// The Sun's longitude: (minute * 100) / 802 units, 179.55 a day (65536 in the 365 days), from
+// -14364 (281.1 degrees) at 1 January 00:00.
+constexpr int32_t SUN_UNITS_PER_802_MINUTES = 100;
+constexpr int32_t SUN_MINUTES = 802;
+constexpr int32_t SUN_LONGITUDE_AT_1_JANUARY = -14364;
+
+// Twilight shade of MODE_PLANISPHERE_1 from the Sun's X (16384 sin altitude): X / 400 + 12,
+// held to 0..15 (12 at the horizon, 0 from X = -4800, 15 from X = 1200).
+constexpr int32_t SHADE_X_PER_STEP = 400;
+constexpr int32_t SHADE_AT_HORIZON = 12;
+constexpr int16_t SHADE_DARKEST = 0;
+constexpr int16_t SHADE_BRIGHTEST = 15;
+
+// Screen regions as the loop sees them (pixels).
+constexpr int16_t STATUS_PANEL_RIGHT = 124;   // the status panel: x below this ...
+constexpr int16_t STATUS_PANEL_BOTTOM = 144;  // ... and y below this
+constexpr int16_t STATUS_ROW_HEIGHT = 16;     // row n covers y 16 (n - 1) .. 16 n - 1
+constexpr int32_t LAST_MENU_ROW = 8;          // rows 1..8 open menus; row 9 is the step buttons
+constexpr int16_t BOTTOM_STRIP_ABOVE = 385;   // the bottom strip: y above this
+constexpr int16_t RIGHT_STRIP_ABOVE = 625;    // the right strip: x above this (star charts)
+
+// The step buttons of row 9: x 0..31 fast backward, 32..63 one step backward, 64..96 one
+// step forward, 97..123 fast forward.
+constexpr int16_t STEP_FAST_BACKWARD_BELOW = 32;
+constexpr int16_t STEP_BACKWARD_BELOW = 64;
+constexpr int16_t STEP_FAST_FORWARD_ABOVE = 96;
+
+// The pixel set to the background before every wait (the screen's bottom-right corner).
+constexpr int16_t CORNER_X = 639, CORNER_Y = 399;
+constexpr int16_t BACKGROUND = 0;
+
+enum Region { SKY, OUTSIDE, MENU_BAR, STATUS_PANEL, BOTTOM_STRIP, RIGHT_STRIP };
+
+int16_t display_mode() { return static_cast<int16_t>(program_state.display_flags & FLAG_MODE); }
+
+// The end asked for by the person (the window closed, the script run out): the program ends
+// as the quit row's OK with 消去 would. True once it has been asked for.
+bool take_end_request() {
+  if (!machine_end_requested()) return false;
+  quit_state = QUIT_REQUESTED;
+  program_state.erase_on_exit = 1;
+  return true;
+}
+
+// ---- 1. Compute ---------------------------------------------------------------------------
+
+void compute_sky() {
+  const ProgramState& s = program_state;
+  const int16_t mode = display_mode();
+  STAR_CATALOG[SUN_LONGITUDE_WORD] =
+      lo16((s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
+
+  double hour, pole, azimuth;
+  if (is_planisphere(s.display_flags)) {
+    const double t = s.minute_of_year / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
+    hour = (t - std::floor(t)) * (2.0 * PI);  // the local sidereal angle
+    pole = -static_cast<double>(s.latitude) / UNITS_PER_RADIAN;
+    azimuth = -static_cast<double>(s.view_azimuth) / UNITS_PER_RADIAN;
+  } else {
+    hour = s.chart_ra / UNITS_PER_RADIAN - PI;
+    pole = s.chart_dec / UNITS_PER_RADIAN - PI / 2.0;
+    azimuth = 0.0;
+  }
+  sky_pass(static_cast<double>(s.year), ECLIPTIC_TILT, hour, pole, azimuth, mode);
+
+  // The Sun was the last point projected; the graticule pass overwrites last_view_x.
+  int32_t shade = last_view_x / SHADE_X_PER_STEP + SHADE_AT_HORIZON;
+  if (shade < SHADE_DARKEST) shade = SHADE_DARKEST;
+  if (shade > SHADE_BRIGHTEST) shade = SHADE_BRIGHTEST;
+  loop_state.sky_shade = mode == MODE_PLANISPHERE_1 ? static_cast<int16_t>(shade) : SHADE_DARKEST;
+
+  if (s.display_flags & FLAG_GRID) graticule_pass(mode);
+  loop_state.caches_stale = false;
+}
+
+// ---- 2. Draw ------------------------------------------------------------------------------
+
+void draw_phase() {
+  LoopState& l = loop_state;
+  if (l.open_row != 0) {
+    draw_row_menu(static_cast<int16_t>(l.open_row));  // straight onto the page on the screen
+    return;
+  }
+  if (l.caches_stale) compute_sky();  // a full redraw shows the caches of the state it shows
+  int16_t clear = 0;
+  const int32_t tracing = FLAG_TRACE | FLAG_RUNNING;
+  if ((program_state.display_flags & tracing) != tracing) {
+    const int16_t page = l.draw_page;
+    l.draw_page = l.spare_page;
+    l.spare_page = page;
+    port_out(PORT_DRAWING_PAGE, static_cast<uint8_t>(l.draw_page));  // the page not shown
+    clear = 1;
+  }
+  compose_screen(l.sky_shade, clear);
+  port_out(PORT_DISPLAY_PAGE, static_cast<uint8_t>(l.draw_page));
+}
+
+// ---- 3. Run check -------------------------------------------------------------------------
+
+// True while a continuous run goes on (the input wait is skipped).
+bool run_check() {
+  LoopState& l = loop_state;
+  if (l.run_mode == RUN_NONE) {
+    mouse_wait_release();
+    return false;
+  }
+  if (l.run_mode == RUN_STARTED) {
+    l.run_mode = RUN_GOING;
+    mouse_wait_release();  // the click that started the run is let go
+  }
+  int16_t left_state, left_count, right_state, right_count, x, y;
+  mouse_left_press(&left_state, &left_count, &x, &y);
+  mouse_right_press(&right_state, &right_count, &x, &y);
+  const int32_t presses = left_count + right_count + (left_state != 0) + (right_state != 0);
+  if (presses > 0) {  // the click that stops the run does nothing else
+    l.recompute = 0;
+    l.run_mode = RUN_NONE;
+    mouse_wait_release();
+  }
+  return l.run_mode != RUN_NONE;
+}
+
+// ---- 4. Input wait ------------------------------------------------------------------------
+
+Region region_of(int16_t x, int16_t y) {
+  const bool row_open = loop_state.open_row != 0;
+  Region r = row_open ? OUTSIDE : SKY;
+  if (row_open && y < MENU_BAR_CLICK_BOTTOM) r = MENU_BAR;
+  if (x < STATUS_PANEL_RIGHT && y < STATUS_PANEL_BOTTOM) r = STATUS_PANEL;
+  if (!row_open && y > BOTTOM_STRIP_ABOVE) r = BOTTOM_STRIP;
+  if (!row_open && x > RIGHT_STRIP_ABOVE && !is_planisphere(program_state.display_flags))
+    r = RIGHT_STRIP;
+  return r;
+}
+
+void status_panel_click(int16_t x, int16_t y) {
+  LoopState& l = loop_state;
+  l.step_direction = 0.0;
+  program_state.pending_value = NO_PENDING;
+  l.run_mode = RUN_NONE;
+  const int32_t row = y / STATUS_ROW_HEIGHT + 1;
+  if (row <= LAST_MENU_ROW) {
+    l.open_row = row;  // also when another row was open
+    return;
+  }
+  if (l.open_row != 0) {  // the step buttons while a row is open only close it
+    l.open_row = 0;
+    return;
+  }
+  program_state.display_flags |= FLAG_RUNNING;
+  l.step_direction = x < STEP_BACKWARD_BELOW ? -1.0 : 1.0;
+  l.run_mode = (x < STEP_FAST_BACKWARD_BELOW || x > STEP_FAST_FORWARD_ABOVE) ? RUN_STARTED : RUN_NONE;
+  int16_t state, count, px, py;  // read to clear the driver's press counts
+  mouse_left_press(&state, &count, &px, &py);
+  mouse_right_press(&state, &count, &px, &py);
+  l.recompute = 1;
+}
+
+void left_click(int16_t x, int16_t y) {
+  LoopState& l = loop_state;
+  l.recompute = 0;
+  program_state.display_flags &= FLAG_CLEAR_RUNNING;
+  switch (region_of(x, y)) {
+    case STATUS_PANEL:
+      status_panel_click(x, y);
+      return;
+    case MENU_BAR:
+      handle_menu_click(l.open_row, x, y, l.recompute, quit_state, l.leave_wait);
+      return;
+    case OUTSIDE:  // only the pending value is dropped; the bar is drawn again
+      program_state.pending_value = NO_PENDING;
+      return;
+    case BOTTOM_STRIP:
+      turn_view(x, y);
+      break;
+    case RIGHT_STRIP:
+      tilt_view(x, y);
+      break;
+    case SKY:
+      recentre_view(x, y);
+      break;
+  }
+  l.open_row = 0;
+  l.recompute = 1;
+  l.step_direction = 0.0;
+  l.run_mode = RUN_NONE;
+}
+
+// Opens the quit bar when nothing is open, closes whatever bar is open. Handled after a left
+// click of the same wait, whose recomputation it cancels.
+void right_click() {
+  LoopState& l = loop_state;
+  program_state.display_flags &= FLAG_CLEAR_RUNNING;
+  l.leave_wait = 1;
+  if (l.recompute != 0) l.caches_stale = true;  // what the left click changed is not computed
+  l.recompute = 0;
+  quit_state = QUIT_RUNNING;
+  program_state.pending_value = NO_PENDING;
+  l.run_mode = RUN_NONE;
+  l.open_row = l.open_row == 0 ? 1 : 0;
+}
+
+// Waits for clicks and dispatches them until one leaves the wait. False when the person has
+// asked to end the program instead.
+bool input_wait() {
+  LoopState& l = loop_state;
+  do {
+    // A press let go before it was read dispatches nothing: it must not repeat the last step.
+    l.recompute = 0;
+    mouse_wait_release();
+    l.leave_wait = 1;
+    glio_pset(CORNER_X, CORNER_Y, BACKGROUND);
+    mouse_show();
+    int16_t left = 0, right = 0;
+    while (left == 0 && right == 0) {
+      if (take_end_request()) return false;  // every wait would now return at once
+      mouse_wait_change(nullptr, nullptr, &left, &right);
+    }
+    int16_t x, y;
+    mouse_status(&x, &y, &left, &right);
+    mouse_hide();
+    if (left != 0) left_click(x, y);
+    if (right != 0) right_click();
+  } while (l.leave_wait == 0);
+  return true;
+}
+
+// ---- 5. Time step -------------------------------------------------------------------------
+
+// True when the time was stepped and the sky is to be computed again; false when nothing
+// changed and the picture is only redrawn.
+// The step is formed in doubles as the original formed it (integers times +-1.0 or 0.0, so
+// exact), in 64 bits; then whole years of the minute are carried into the year by a floor
+// division, whatever the step's kind, and the year is held to -100000..100000. For the steps
+// the menus produce this is the original's single correction of a year forward or back.
+bool time_step_phase() {
+  if (loop_state.recompute == 0) return false;
+  ProgramState& s = program_state;
+  const double direction = loop_state.step_direction;
+  int64_t year = s.year;
+  int64_t minute = s.minute_of_year;
+  if (s.time_step > YEAR_STEP_BASE)
+    year = static_cast<int64_t>((static_cast<double>(s.time_step) - YEAR_STEP_BASE) * direction + s.year);
+  else
+    minute = static_cast<int64_t>(static_cast<double>(s.time_step) * direction + s.minute_of_year);
+  const YearAndMinute ym = carry_whole_years(year, minute);
+  s.year = clamp_year(ym.year);
+  s.minute_of_year = ym.minute;
+  return true;
+}
+
+}  // namespace
+
+void main_loop() {
+  for (;;) {
+    if (quit_state != QUIT_RUNNING || take_end_request()) return;
+    compute_sky();
+    do {
+      draw_phase();
+      if (!run_check() && !input_wait()) return;
+    } while (!time_step_phase());
+  }
+}

@@ -1,0 +1,210 @@
+// Start-up and exit: the conversions of the five arguments, the start values, the clock path,
+// the chart centre from the date, the time brought into range at the end of start-up, the
+// missing mouse, and the two exit sequences.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "control/command_line.h"
+#include "control/program_state.h"
+#include "platform/dos_clock.h"
+#include "platform/host.h"
+#include "platform/machine.h"
+#include "tests/control/program_test_host.h"
+
+namespace {
+
+TEST(CommandLine, FlagsArgument) {
+  const struct {
+    const char* text;
+    int32_t flags;
+  } cases[] = {
+      {"-1", 0x153},  // mode 3, grid, constellation lines, trace
+      {"4", 0},       // bit 0x004 is not kept
+      {"256", 0x100},  // trace in mode 0
+      {"66", 0x42},
+      {"  +18xyz", 0x12},
+      {"abc", 0},
+      {"99999999999999999999", 0x153},  // wraps modulo 2^32 (or 2^16): the low bits stay
+  };
+  for (const auto& c : cases) EXPECT_EQ(flags_from_text(c.text), c.flags) << "«" << c.text << "»";
+}
+
+TEST(CommandLine, StepArgument) {
+  const struct {
+    const char* text;
+    int32_t step;
+  } cases[] = {
+      {"99", 99},               // minutes
+      {"100", 10000100},        // 100 years
+      {"2.9", 2},               // truncated
+      {"-5", -5},               // a negative minute step: forward moves time backward
+      {"x", 0},                 // not a number: a step of 0
+      {"1e3", 10001000},        // an exponent
+      {"2.14e9", INT32_MAX},    // 2140000000 years held to the 32-bit range
+      {"1e30", INT32_MIN},      // beyond 32 bits: the x87 integer indefinite, a minute step
+      {"-1e30", INT32_MIN},
+      {"inf", 0},               // not a decimal number
+      {"nan", 0},
+      {"0x10", 0},              // the leading 0 of a hexadecimal text
+      {"1e400", INT32_MIN},     // beyond the double range
+  };
+  for (const auto& c : cases) EXPECT_EQ(step_from_text(c.text), c.step) << "«" << c.text << "»";
+}
+
+TEST(CommandLine, AngleArguments) {
+  const struct {
+    const char* text;
+    int32_t units;
+  } cases[] = {
+      {"35.5", 6461}, {"-10", -1820}, {"90", 16380}, {"", 0}, {"abc", 0},
+      {"11799000", 2147418000},  // the largest degrees that fit
+      {"1e12", INT32_MIN},       // beyond 32 bits
+  };
+  for (const auto& c : cases) EXPECT_EQ(angle_from_text(c.text), c.units) << "«" << c.text << "»";
+}
+
+// Start-up with these positional words and no clicks: the program starts, finds nothing to
+// do, and ends through its exit sequence (the state record keeps what start-up put there).
+void start_with(std::initializer_list<const char*> words) {
+  test_host_reset();
+  std::vector<const char*> w(words);
+  EXPECT_EQ(run_program(static_cast<int>(w.size()), w.data()), 0);
+}
+
+TEST(StartUp, NoArgumentsTakesTheDefaultsAndTheClock) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    DosDate d0;
+    DosTime t0;
+    dos_get_date(&d0);
+    dos_get_time(&t0);
+    start_with({});
+    DosTime t1;
+    dos_get_time(&t1);
+    if (t1.minute != t0.minute) continue;  // the clock moved on during the run: again
+    const int before[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const int32_t minute = (before[d0.month - 1] + d0.day - 1) * 1440 + t0.hour * 60 + t0.minute;
+    const ProgramState& s = program_state;
+    EXPECT_EQ(s.year, d0.year);
+    EXPECT_EQ(s.minute_of_year, minute);
+    EXPECT_EQ(s.chart_ra, ((minute / 1440) * 179 + 13500) % 65536);
+    EXPECT_EQ(s.display_flags, 0x42);
+    EXPECT_EQ(s.time_step, 5);
+    EXPECT_EQ(s.latitude, 6370);
+    EXPECT_EQ(s.view_azimuth, 32760);
+    EXPECT_EQ(s.chart_dec, 0);
+    return;
+  }
+  ADD_FAILURE() << "the clock never stayed within one minute";
+}
+
+TEST(StartUp, ArgumentsByModeFamily) {
+  start_with({"1", "1993 4 11 12", "2.9", "35.5", "-10"});  // star chart 2: R.A. and Dec.
+  EXPECT_EQ(program_state.display_flags, 1);
+  EXPECT_EQ(program_state.year, 1993);
+  EXPECT_EQ(program_state.minute_of_year, 100 * 1440 + 720);
+  EXPECT_EQ(program_state.time_step, 2);
+  EXPECT_EQ(program_state.chart_ra, 6461);
+  EXPECT_EQ(program_state.chart_dec, -1820);
+  EXPECT_EQ(program_state.latitude, 6370);
+  EXPECT_EQ(program_state.view_azimuth, 32760);
+
+  start_with({"3", "1993 4 11 12", "100", "35.5", "-10"});  // planisphere 2: Lat. and Azi.
+  EXPECT_EQ(program_state.time_step, 10000100);
+  EXPECT_EQ(program_state.latitude, 6461);
+  EXPECT_EQ(program_state.view_azimuth, -1820);  // not range-checked
+  EXPECT_EQ(program_state.chart_ra, 13500 + 17900);  // day 100 counted from 0
+  EXPECT_EQ(program_state.chart_dec, 0);
+}
+
+TEST(StartUp, ChartCentreFromTheDate) {
+  const struct {
+    const char* date;
+    int32_t chart_ra;
+  } cases[] = {
+      {"1993 1 1 23 59", 13500},         // 1 January
+      {"1993 4 11", 13500 + 100 * 179},  // day 100
+      {"1993 12 31", (364 * 179 + 13500) % 65536},
+  };
+  for (const auto& c : cases) {
+    start_with({"2", c.date});
+    EXPECT_EQ(program_state.chart_ra, c.chart_ra) << c.date;
+  }
+}
+
+TEST(StartUp, TimeIsBroughtIntoRangeBeforeTheFirstPass) {
+  const struct {
+    const char* date;
+    int32_t year, minute;
+  } cases[] = {
+      {"abc", -1, 525600 - 20811},  // no number: minute -20811 of year 0 is in year -1
+      {"", -2, 525600 - 20811},     // an empty text gives year -1
+      {"500000 6 1", 100000, 151 * 1440},  // held to 100000
+      {"-2000000", -100000, 0},
+      {"2000 1 1000", 2002, 269 * 1440},
+  };
+  for (const auto& c : cases) {
+    start_with({"0", c.date});
+    EXPECT_EQ(program_state.year, c.year) << c.date;
+    EXPECT_EQ(program_state.minute_of_year, c.minute) << c.date;
+  }
+  // The first pass took the year in range: the Sun's longitude word was written, the cache
+  // filled (a year beyond the range would give no sky of its own).
+  EXPECT_GT(program_test_host.shows, 0);
+}
+
+TEST(StartUp, WithoutAMouseDriverTheMessageStays) {
+  test_host_reset();
+  mouse_host_set_driver(false);
+  const char* words[] = {"0"};
+  EXPECT_EQ(run_program(1, words), 0);
+  EXPECT_EQ(quit_state, QUIT_NO_MOUSE);
+  char text[4096];
+  machine_text_utf8(text, sizeof text);
+  EXPECT_EQ(std::string(text).substr(0, std::string("マウスドライバが常駐していません。 強制終了します。\n").size()),
+            "マウスドライバが常駐していません。 強制終了します。\n");
+  EXPECT_TRUE(console_state.cursor_shown);
+  EXPECT_FALSE(mouse_state.opened);
+}
+
+// The composed picture's colour at (x, y), 0xRRGGBB.
+uint32_t seen(const uint8_t* rgb, int x, int y) {
+  const uint8_t* p = &rgb[(y * SCREEN_W + x) * 3];
+  return static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
+}
+
+TEST(Exit, EraseClearsTheScreenKeepLeavesThePictureWithoutBarAndPanel) {
+  static uint8_t rgb[SCREEN_H * SCREEN_W * 3];
+  // 消去: a right click opens the quit bar, OK ends.
+  test_host_reset();
+  queue_right_click(300, 200);
+  queue_click(600, 10);
+  const char* words[] = {"0", "1993 1 1", "5", "90", "0"};
+  EXPECT_EQ(run_program(5, words), 0);
+  EXPECT_EQ(quit_state, QUIT_REQUESTED);
+  EXPECT_FALSE(program_test_host.ended);  // the program ended by itself
+  machine_compose_rgb(rgb);
+  int lit = 0;
+  for (int i = 0; i < SCREEN_W * SCREEN_H * 3; ++i) lit += rgb[i] != 0;
+  EXPECT_EQ(lit, 0);
+  EXPECT_EQ(graphics.palette[1], 0x00F);  // the standard palette is back
+
+  // 保存: the choice flipped once, then OK; the status panel's box is an empty outline and a
+  // pixel set on the bar's area is blanked.
+  test_host_reset();
+  queue_right_click(300, 200);
+  queue_click(400, 10);
+  queue_click(600, 10);
+  EXPECT_EQ(run_program(5, words), 0);
+  EXPECT_EQ(program_state.erase_on_exit, 0);
+  machine_compose_rgb(rgb);
+  EXPECT_EQ(seen(rgb, 0, 0), 0xFFFFFFu);    // the outline in colour 7
+  EXPECT_EQ(seen(rgb, 124, 145), 0xFFFFFFu);
+  EXPECT_EQ(seen(rgb, 60, 140), 0u);        // inside the box: colour 0
+  EXPECT_EQ(seen(rgb, 639, 25), 0u);        // the bar's area
+  EXPECT_EQ(console_state.row, 22);          // the cursor on row 23
+  EXPECT_TRUE(console_state.cursor_shown);
+}
+
+}  // namespace
