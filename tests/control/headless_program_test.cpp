@@ -1,0 +1,121 @@
+// Runs of the real orb executable without a window: the position export of a chart, a
+// continuous run driven by a script, and the quit row's two ends. Each run is compared with
+// the program run in this test on the emulated machine, or with what its exit leaves.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/png_file.h"
+#include "platform/program.h"
+#include "tests/control/program_test_host.h"
+#include "tests/platform/host_run_util.h"
+
+namespace {
+
+const std::string ORB = ORB_EXECUTABLE;
+constexpr int RGB = 3;
+
+std::string temp_path(const std::string& name) {
+  return "headless_program_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + name;
+}
+
+void write_text(const std::string& path, const std::string& text) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << path;
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+}
+
+// The position export of the program run here with these words and no clicks.
+std::string positions_here(std::vector<const char*> words) {
+  test_host_reset();
+  run_program(static_cast<int>(words.size()), words.data());
+  static char csv[1 << 16];
+  program_positions_csv(csv, sizeof csv);
+  return std::string("star,hr,x,y\n") + csv;
+}
+
+TEST(HeadlessProgram, PositionsOfAChart) {
+  const std::string csv = temp_path("chart.csv");
+  const OrbRun r = run_program(ORB, {"--headless", "--positions", csv, "0", "1993 1 1", "5", "90", "0"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string got = read_file(csv);
+  std::remove(csv.c_str());
+  EXPECT_EQ(got, positions_here({"0", "1993 1 1", "5", "90", "0"}));
+  // Betelgeuse (HR 2061, R.A. 88.8, Dec. +7.4 degrees) lies 1.2 degrees west and 7.4 north
+  // of the chart centre (R.A. 90, Dec. 0): 8 pixels right, 48 up.
+  const size_t at = got.find(",2061,");
+  ASSERT_NE(at, std::string::npos);
+  int x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(got.c_str() + at, ",2061,%d,%d", &x, &y), 2);
+  EXPECT_NEAR(x, 328, 2);
+  EXPECT_NEAR(y, 152, 2);
+}
+
+TEST(HeadlessProgram, FastForwardMovesOneStepAFrame) {
+  // Planisphere 1 from 1 June 1993 12:00, a step of 5 minutes: the fast-forward cell, 100
+  // frames, and the cell again, which stops the run.
+  const std::string script = temp_path("run.txt"), csv = temp_path("run.csv");
+  write_text(script, "click 110 136\nframes 100\nclick 110 136\n");
+  const OrbRun r = run_program(ORB, {"--headless", "--script", script, "--positions", csv, "2",
+                                     "1993 6 1 12", "5"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string got = read_file(csv);
+  std::remove(script.c_str());
+  std::remove(csv.c_str());
+  // Which minute the sky stopped at: each frame shown is one step, and the frames step holds
+  // the stopping click back for 100 of them (a frame or two more pass before it is read).
+  const int start = 151 * 1440 + 720;
+  int steps = -1;
+  for (int n = 0; n <= 110 && steps < 0; ++n) {
+    const std::string minute = std::to_string(start + 5 * n);
+    if (positions_here({"2", ("1993 1 1 0 " + minute).c_str(), "5"}) == got) steps = n;
+  }
+  EXPECT_GE(steps, 100);
+  EXPECT_LE(steps, 103);
+}
+
+std::vector<uint8_t> read_png(const std::string& path) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(SCREEN_W) * SCREEN_H * RGB);
+  char err[PNG_ERROR_MAX];
+  EXPECT_TRUE(png_read_rgb(path.c_str(), rgb.data(), SCREEN_W, SCREEN_H, err)) << err;
+  return rgb;
+}
+
+uint32_t pixel(const std::vector<uint8_t>& rgb, int x, int y) {
+  const uint8_t* p = &rgb[(static_cast<size_t>(y) * SCREEN_W + x) * RGB];
+  return static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
+}
+
+TEST(HeadlessProgram, QuitRowEndsTheProgramAfterItsExitSequence) {
+  const std::string script = temp_path("quit.txt"), png = temp_path("quit.png"),
+                    text = temp_path("quit.txt.out");
+  // 消去: the screen is erased, text and graphics.
+  write_text(script, "rclick 300 200\nclick 600 10\n");
+  OrbRun r = run_program(ORB, {"--headless", "--script", script, "--png", png, "--text", text, "0",
+                               "1993 1 1", "5", "90", "0"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<uint8_t> rgb = read_png(png);
+  int lit = 0;
+  for (uint8_t v : rgb) lit += v != 0;
+  EXPECT_EQ(lit, 0);
+  EXPECT_EQ(read_file(text), std::string(25, '\n'));
+
+  // 保存: the picture stays; the bar is blanked and the panel is an empty white outline.
+  write_text(script, "rclick 300 200\nclick 400 10\nclick 600 10\n");
+  r = run_program(ORB, {"--headless", "--script", script, "--png", png, "0", "1993 1 1", "5", "90", "0"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  rgb = read_png(png);
+  EXPECT_EQ(pixel(rgb, 0, 0), 0xFFFFFFu);
+  EXPECT_EQ(pixel(rgb, 124, 145), 0xFFFFFFu);
+  EXPECT_EQ(pixel(rgb, 60, 100), 0u);
+  std::remove(script.c_str());
+  std::remove(png.c_str());
+  std::remove(text.c_str());
+}
+
+}  // namespace
