@@ -67,8 +67,9 @@ TEST(HeadlessProgram, FastForwardMovesOneStepAFrame) {
   const std::string got = read_file(csv);
   std::remove(script.c_str());
   std::remove(csv.c_str());
-  // Which minute the sky stopped at: each frame shown is one step, and the frames step holds
-  // the stopping click back for 100 of them (a frame or two more pass before it is read).
+  // Which minute the sky stopped at: each frame shown is one step. The first click's own step,
+  // the 100 frames the script waits, and the frames in which the stopping click's move and
+  // press come in: 103 with the player taking one change a frame.
   const int start = 151 * 1440 + 720;
   int steps = -1;
   for (int n = 0; n <= 110 && steps < 0; ++n) {
