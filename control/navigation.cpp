@@ -56,7 +56,8 @@ void recentre_planisphere(int16_t x, int16_t y) {
 void recentre_chart(int16_t x, int16_t y) {
   ProgramState& s = program_state;
   const ClickOffset c = click_offset(x, y, CHART_CENTRE_Y, CHART_UNITS_PER_PIXEL);
-  const bangle_t p = lo16(QUARTER_TURN - s.chart_dec);  // the centre's distance from the pole
+  // The centre's distance from the pole, in 16 bits as the original formed it.
+  const bangle_t p = lo16(QUARTER_TURN - lo16(s.chart_dec));
   const int32_t st = fx_sin(c.theta), ct = fx_cos(c.theta);
   const int32_t sa = fx_sin(c.a), ca = fx_cos(c.a);
   const int32_t sp = fx_sin(p), cp = fx_cos(p);
