@@ -57,27 +57,45 @@ void BM_GraticulePass(benchmark::State& state, const View v) {
 
 // ---- The double-precision reference ---------------------------------------------------------
 
-struct Turn {
-  double s, c;
+// The four turns of a pass as one 3 x 3 matrix, rows giving the view X, Y, Z of an input
+// direction: the way a double-precision program would turn a star.
+struct Matrix {
+  double m[3][3];
 };
-Turn turn_of(double radians) { return Turn{std::sin(radians), std::cos(radians)}; }
 
-// a' = c a + s b, b' = c b - s a.
-inline void turn(const Turn& t, double& a, double& b) {
-  const double na = t.c * a + t.s * b;
-  b = t.c * b - t.s * a;
-  a = na;
+// The turn by angle e about axis (0 X, 1 Y, 2 Z), moving the vector by minus e as the
+// integer turns do, applied after the matrix a.
+Matrix then_turn(const Matrix& a, int axis, double e) {
+  const int p = (axis + 1) % 3, q = (axis + 2) % 3;  // the plane of the turn, p toward q
+  const double s = std::sin(e), c = std::cos(e);
+  Matrix r = a;
+  for (int j = 0; j < 3; ++j) {
+    r.m[p][j] = c * a.m[p][j] + s * a.m[q][j];
+    r.m[q][j] = c * a.m[q][j] - s * a.m[p][j];
+  }
+  return r;
 }
 
 // The reference's pass constants and view, all in radians.
 struct Reference {
   double year, year_sq, track_step, track_fraction;
   double prec_lon, prec_tilt, prec_node;
-  Turn ecliptic, hour, pole, azimuth;
+  Matrix view;  // catalog frame to the view frame
   bool planisphere;
   double scale;  // radians a pixel
   double centre_y;
 };
+
+// Ecliptic turn (about X; none when tilt is 0), hour (about Z), pole (about Y: z toward x),
+// azimuth (about X, planispheres only).
+Matrix view_matrix(double tilt, const View& v, bool planisphere) {
+  Matrix m{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  if (tilt != 0.0) m = then_turn(m, 0, tilt);
+  m = then_turn(m, 2, v.hour);
+  m = then_turn(m, 1, v.pole);
+  if (planisphere) m = then_turn(m, 0, v.azimuth);
+  return m;
+}
 
 Reference reference_for(const View& v) {
   const PassConstants k = compute_pass_constants(v.year, v.mode);  // a few doubles a pass
@@ -89,11 +107,8 @@ Reference reference_for(const View& v) {
   r.prec_lon = (k.prec_lon + 32768) * (2 * PI / 65535.0);
   r.prec_tilt = k.prec_tilt * (2 * PI / 131072.0);
   r.prec_node = (k.prec_node + 32768) * (2 * PI / 65535.0);
-  r.ecliptic = turn_of(TILT);
-  r.hour = turn_of(v.hour);
-  r.pole = turn_of(v.pole);
-  r.azimuth = turn_of(v.azimuth);
   r.planisphere = (v.mode & 2) != 0;
+  r.view = view_matrix(TILT, v, r.planisphere);
   r.scale = (r.planisphere ? 45 : 28) * RAD_PER_UNIT;
   r.centre_y = r.planisphere ? 384 : 200;
   return r;
@@ -142,11 +157,11 @@ bool reference_place(const Reference& r, double lon, double lat, bool precessed,
     lat += tilt_lat;
   }
   const double k = std::cos(lat);
-  double x = std::cos(lon) * k, y = std::sin(lon) * k, z = std::sin(lat);
-  turn(r.ecliptic, y, z);
-  turn(r.hour, x, y);
-  turn(r.pole, z, x);
-  if (r.planisphere) turn(r.azimuth, y, z);
+  const double d[3] = {std::cos(lon) * k, std::sin(lon) * k, std::sin(lat)};
+  const auto& m = r.view.m;
+  const double x = m[0][0] * d[0] + m[0][1] * d[1] + m[0][2] * d[2];
+  const double y = m[1][0] * d[0] + m[1][1] * d[1] + m[1][2] * d[2];
+  const double z = m[2][0] * d[0] + m[2][1] * d[1] + m[2][2] * d[2];
   if (cull && (r.planisphere ? (x < -0.30518 || z < -0.67139) : z < 0.30518)) return false;
   const double rho = std::sqrt(x * x + y * y);
   const double from_centre = std::acos(std::fmax(-1.0, std::fmin(1.0, z)));
@@ -197,7 +212,7 @@ int16_t ref_grid_x[GRID_POINTS], ref_grid_y[GRID_POINTS];
 
 void BM_GraticulePassDouble(benchmark::State& state, const View v) {
   Reference r = reference_for(v);
-  r.ecliptic = Turn{0.0, 1.0};  // grid points are already equatorial
+  r.view = view_matrix(0.0, v, r.planisphere);  // grid points are already equatorial
   for (auto _ : state) {
     for (int n = 0; n < ZONE_COUNT; ++n) {
       double x = 0, y = -1000;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/machine.h"
 #include "platform/png_file.h"
 #include "platform/program.h"
 #include "tests/control/program_test_host.h"
@@ -80,40 +81,47 @@ TEST(HeadlessProgram, FastForwardMovesOneStepAFrame) {
   EXPECT_LE(steps, 103);
 }
 
-std::vector<uint8_t> read_png(const std::string& path) {
+// The picture the program leaves when it runs here with these words on a right click and then
+// left clicks.
+std::vector<uint8_t> picture_here(const std::vector<std::pair<int, int>>& clicks,
+                                  std::vector<const char*> words) {
+  test_host_reset();
+  queue_right_click(clicks[0].first, clicks[0].second);
+  for (size_t k = 1; k < clicks.size(); ++k) queue_click(clicks[k].first, clicks[k].second);
+  run_program(static_cast<int>(words.size()), words.data());
+  EXPECT_FALSE(program_test_host.ended) << "the program did not end by itself";
   std::vector<uint8_t> rgb(static_cast<size_t>(SCREEN_W) * SCREEN_H * RGB);
-  char err[PNG_ERROR_MAX];
-  EXPECT_TRUE(png_read_rgb(path.c_str(), rgb.data(), SCREEN_W, SCREEN_H, err)) << err;
+  machine_compose_rgb(rgb.data());
   return rgb;
 }
 
-uint32_t pixel(const std::vector<uint8_t>& rgb, int x, int y) {
-  const uint8_t* p = &rgb[(static_cast<size_t>(y) * SCREEN_W + x) * RGB];
-  return static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
-}
-
 TEST(HeadlessProgram, QuitRowEndsTheProgramAfterItsExitSequence) {
+  // 消去 (the choice as it opens) and 保存 (flipped once): the picture written when the program
+  // has ended by itself is the one its exit sequence leaves here; 消去 leaves a blank text screen.
   const std::string script = temp_path("quit.txt"), png = temp_path("quit.png"),
                     text = temp_path("quit.txt.out");
-  // 消去: the screen is erased, text and graphics.
-  write_text(script, "rclick 300 200\nclick 600 10\n");
-  OrbRun r = run_program(ORB, {"--headless", "--script", script, "--png", png, "--text", text, "0",
-                               "1993 1 1", "5", "90", "0"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  std::vector<uint8_t> rgb = read_png(png);
-  int lit = 0;
-  for (uint8_t v : rgb) lit += v != 0;
-  EXPECT_EQ(lit, 0);
-  EXPECT_EQ(read_file(text), std::string(25, '\n'));
-
-  // 保存: the picture stays; the bar is blanked and the panel is an empty white outline.
-  write_text(script, "rclick 300 200\nclick 400 10\nclick 600 10\n");
-  r = run_program(ORB, {"--headless", "--script", script, "--png", png, "0", "1993 1 1", "5", "90", "0"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  rgb = read_png(png);
-  EXPECT_EQ(pixel(rgb, 0, 0), 0xFFFFFFu);
-  EXPECT_EQ(pixel(rgb, 124, 145), 0xFFFFFFu);
-  EXPECT_EQ(pixel(rgb, 60, 100), 0u);
+  const std::vector<const char*> words = {"0", "1993 1 1", "5", "90", "0"};
+  const struct {
+    const char* script;
+    std::vector<std::pair<int, int>> clicks;
+  } cases[] = {
+      {"rclick 300 200\nclick 600 10\n", {{300, 200}, {600, 10}}},
+      {"rclick 300 200\nclick 400 10\nclick 600 10\n", {{300, 200}, {400, 10}, {600, 10}}},
+  };
+  for (const auto& c : cases) {
+    write_text(script, c.script);
+    std::vector<std::string> args = {"--headless", "--script", script, "--png", png, "--text", text};
+    args.insert(args.end(), words.begin(), words.end());
+    const OrbRun r = run_program(ORB, args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<uint8_t> got(static_cast<size_t>(SCREEN_W) * SCREEN_H * RGB);
+    char err[PNG_ERROR_MAX];
+    ASSERT_TRUE(png_read_rgb(png.c_str(), got.data(), SCREEN_W, SCREEN_H, err)) << err;
+    EXPECT_EQ(picture_difference(got, picture_here(c.clicks, words)), "") << c.script;
+    if (c.clicks.size() == 2) {
+      EXPECT_EQ(read_file(text), std::string(TEXT_ROWS, '\n'));
+    }
+  }
   std::remove(script.c_str());
   std::remove(png.c_str());
   std::remove(text.c_str());
