@@ -14,9 +14,6 @@ const char* const ERASED_TEXT_SCREEN = "\x1b[2J\x1b[37m\x1b[>5l";
 const char* const KEPT_TEXT_SCREEN = "\x1b[37m\x1b[>5l";
 const char* const KEPT_PICTURE_TEXT = "\x1b[23;01H\x1b[37m\x1b[>5l";
 
-constexpr int16_t BACKGROUND = 0;  // palette entry of the sky background
-constexpr int16_t WHITE = 7;       // palette entry of outlines and texts
-
 }  // namespace
 
 void exit_sequence() {
@@ -28,8 +25,10 @@ void exit_sequence() {
   }
   console_printf("%s", KEPT_PICTURE_TEXT);
   // The menu bar area, filled and outlined in the background colour.
-  glio_line(126, 0, 639, 25, BACKGROUND, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE, BACKGROUND);
+  glio_line(126, 0, 639, 25, COLOUR_BACKGROUND, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE,
+            COLOUR_BACKGROUND);
   // The status panel's box: background inside its white outline.
   if (quit_state != QUIT_NO_MOUSE)
-    glio_line(0, 0, 124, 145, WHITE, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE, BACKGROUND);
+    glio_line(0, 0, 124, 145, COLOUR_WHITE, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE,
+              COLOUR_BACKGROUND);
 }

@@ -61,7 +61,6 @@ constexpr int16_t STEP_FAST_FORWARD_ABOVE = 96;
 
 // The pixel set to the background before every wait (the screen's bottom-right corner).
 constexpr int16_t CORNER_X = 639, CORNER_Y = 399;
-constexpr int16_t BACKGROUND = 0;
 
 enum Region { SKY, OUTSIDE, MENU_BAR, STATUS_PANEL, BOTTOM_STRIP, RIGHT_STRIP };
 
@@ -243,7 +242,7 @@ bool input_wait() {
     l.recompute = 0;
     mouse_wait_release();
     l.leave_wait = 1;
-    glio_pset(CORNER_X, CORNER_Y, BACKGROUND);
+    glio_pset(CORNER_X, CORNER_Y, COLOUR_BACKGROUND);
     mouse_show();
     int16_t left = 0, right = 0;
     while (left == 0 && right == 0) {

@@ -82,6 +82,10 @@ constexpr int32_t MINUTES_PER_YEAR = 525600;      // 365 days; there are no leap
 constexpr int32_t YEAR_STEP_BASE = 10000000;      // time_step above this: a step of years
 constexpr int32_t YEAR_LIMIT = 100000;            // years are kept within -YEAR_LIMIT..YEAR_LIMIT
 
+// ---- Palette entries the program control draws with (PALETTE_TABLE, data/sky_tables.h) ----
+constexpr int16_t COLOUR_BACKGROUND = 0;  // the sky background (the screen composition shades it)
+constexpr int16_t COLOUR_WHITE = 7;       // outlines and texts
+
 // ---- pending_value ----
 // Stored to mean that nothing is picked; any value of NO_PENDING_LIMIT or more counts as none.
 constexpr int32_t NO_PENDING = 100000001;

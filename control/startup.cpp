@@ -23,7 +23,7 @@ constexpr int32_t START_LATITUDE = 35 * UNITS_PER_DEGREE;  // 6370
 // from 4096.
 constexpr int16_t SCREEN_640_400 = 3;
 constexpr int16_t SCREEN_SWITCH = 0, SCREEN_ACTIVE_PAGE = 0, SCREEN_DISPLAY_PAGE = 1;
-constexpr int16_t COLOR_BACKGROUND = 0, COLOR_BORDER = 0, COLOR_FOREGROUND = 7;
+constexpr int16_t COLOR_BORDER = 0;
 constexpr int16_t PALETTE_MODE_4096 = 1;
 
 // Console set-up (\x1b is ESC): 25-line text screen, function-key line hidden, text screen
@@ -65,7 +65,7 @@ int program_main(int argc, char** argv) {
   if (!mouse_found) quit_state = QUIT_REQUESTED;
   glio_open();
   glio_screen(SCREEN_640_400, SCREEN_SWITCH, SCREEN_ACTIVE_PAGE, SCREEN_DISPLAY_PAGE);
-  glio_color(COLOR_BACKGROUND, COLOR_BORDER, COLOR_FOREGROUND, PALETTE_MODE_4096);
+  glio_color(COLOUR_BACKGROUND, COLOR_BORDER, COLOUR_WHITE, PALETTE_MODE_4096);
   for (int16_t i = 0; i < PALETTE_TABLE_ENTRIES; ++i) glio_palette(i, PALETTE_TABLE[i]);
   glio_cls();
   port_out(PORT_DISPLAY_PAGE, 0);
