@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "control/command_line.h"
 #include "control/program_state.h"
+#include "data/star_catalog.h"
 #include "platform/dos_clock.h"
 #include "platform/host.h"
 #include "platform/machine.h"
+#include "platform/program.h"
+#include "sky/sky_globals.h"
 #include "tests/control/program_test_host.h"
 
 namespace {
@@ -149,9 +155,16 @@ TEST(StartUp, TimeIsBroughtIntoRangeBeforeTheFirstPass) {
     EXPECT_EQ(program_state.year, c.year) << c.date;
     EXPECT_EQ(program_state.minute_of_year, c.minute) << c.date;
   }
-  // The first pass took the year in range: the Sun's longitude word was written, the cache
-  // filled (a year beyond the range would give no sky of its own).
-  EXPECT_GT(program_test_host.shows, 0);
+  // The first sky pass already took the held year: the sky of 500000 is that of 100000.
+  static char held[1 << 16], limit[1 << 16];
+  start_with({"0", "500000 6 1"});
+  program_positions_csv(held, sizeof held);
+  start_with({"0", "100000 6 1"});
+  program_positions_csv(limit, sizeof limit);
+  EXPECT_STREQ(held, limit);
+  start_with({"0", "99000 6 1"});
+  program_positions_csv(limit, sizeof limit);
+  EXPECT_STRNE(held, limit);
 }
 
 TEST(StartUp, WithoutAMouseDriverTheMessageStays) {
@@ -205,6 +218,44 @@ TEST(Exit, EraseClearsTheScreenKeepLeavesThePictureWithoutBarAndPanel) {
   EXPECT_EQ(seen(rgb, 639, 25), 0u);        // the bar's area
   EXPECT_EQ(console_state.row, 22);          // the cursor on row 23
   EXPECT_TRUE(console_state.cursor_shown);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PositionsCsv, WholeRowsOfTheLastPassOnly) {
+  start_with({"0", "1993 1 1", "5", "90", "0"});
+  static char csv[1 << 16];
+  const int n = program_positions_csv(csv, sizeof csv);
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(static_cast<int>(std::strlen(csv)), n);
+  // Every row names a shown star with its HR number; the Sun (star 1615) is HR 0.
+  int rows = 0, shown = 0;
+  for (int i = 0; i < star_cache_count; ++i) shown += star_x[i] < HIDDEN_X_LIMIT;
+  for (const char* p = csv; *p != 0; p = std::strchr(p, '\n') + 1) {
+    int star, hr, x, y;
+    ASSERT_EQ(std::sscanf(p, "%d,%d,%d,%d", &star, &hr, &x, &y), 4) << p;
+    EXPECT_EQ(x, star_x[star]);
+    EXPECT_EQ(y, star_y[star]);
+    EXPECT_EQ(hr, star == SUN_STAR ? 0 : STAR_HR[star]);
+    ++rows;
+  }
+  EXPECT_EQ(rows, shown);
+
+  // A buffer too small for all of them holds whole rows and its terminating 0.
+  char small[40];
+  const int m = program_positions_csv(small, sizeof small);
+  EXPECT_LT(m, static_cast<int>(sizeof small));
+  EXPECT_EQ(small[m], 0);
+  EXPECT_EQ(small[m - 1], '\n');
+  EXPECT_EQ(std::string(csv, m), std::string(small));
+  EXPECT_EQ(program_positions_csv(small, 0), 0);
+
+  // Before any sky pass there is nothing to report.
+  star_cache_count = 0;
+  EXPECT_EQ(program_positions_csv(csv, sizeof csv), 0);
+  EXPECT_EQ(csv[0], 0);
 }
 
 }  // namespace
