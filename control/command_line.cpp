@@ -10,6 +10,13 @@
 
 namespace {
 
+// Argument positions in argv (argv[0] is the program name).
+constexpr int ARG_FLAGS = 1;
+constexpr int ARG_DATE_TIME = 2;
+constexpr int ARG_STEP = 3;
+constexpr int ARG_ANGLE_1 = 4;
+constexpr int ARG_ANGLE_2 = 5;
+
 constexpr int32_t DEFAULT_FLAGS = MODE_PLANISPHERE_1 | FLAG_CONSTELLATIONS;  // 0x42
 constexpr int32_t DEFAULT_STEP = 5;        // minutes
 constexpr int32_t LARGEST_MINUTE_STEP_ARGUMENT = 99;  // from 100 on the argument is years
@@ -18,8 +25,6 @@ constexpr int32_t LARGEST_MINUTE_STEP_ARGUMENT = 99;  // from 100 on the argumen
 // 1 January, with the truncating division and remainder of the original.
 constexpr int32_t CHART_RA_PER_DAY = 179;
 constexpr int32_t CHART_RA_ON_1_JANUARY = 13500;
-
-constexpr int32_t MINUTES_PER_HOUR = 60;
 
 // The year and minute of the year now, from the DOS clock: seconds are ignored, and a
 // 29 February gives the same minute as 1 March.

@@ -7,13 +7,6 @@
 
 #include <cstdint>
 
-// Argument positions in argv (argv[0] is the program name).
-constexpr int ARG_FLAGS = 1;
-constexpr int ARG_DATE_TIME = 2;
-constexpr int ARG_STEP = 3;
-constexpr int ARG_ANGLE_1 = 4;
-constexpr int ARG_ANGLE_2 = 5;
-
 // Display flags: the integer conversion of the text ANDed with FLAG_PERSISTENT_MASK
 // ("-1" gives 0x153, "4" gives 0, "256" trace in mode 0).
 int32_t flags_from_text(const char* text);

@@ -77,6 +77,7 @@ constexpr int32_t MODE_FAMILY_PLANISPHERE = 2;  // mode bit set in both planisph
 constexpr bool is_planisphere(int32_t flags) { return (flags & MODE_FAMILY_PLANISPHERE) != 0; }
 
 // ---- Calendar and time step ----
+constexpr int32_t MINUTES_PER_HOUR = 60;
 constexpr int32_t MINUTES_PER_DAY = 1440;
 constexpr int32_t MINUTES_PER_YEAR = 525600;      // 365 days; there are no leap days
 constexpr int32_t YEAR_STEP_BASE = 10000000;      // time_step above this: a step of years

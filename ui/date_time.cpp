@@ -11,8 +11,6 @@ namespace {
 
 constexpr int32_t FIELD_BUFFER_BYTES = 20;  // a field's text and its terminating 0
 constexpr int32_t MONTHS_PER_YEAR = 12;
-constexpr int32_t MINUTES_PER_HOUR = 60;
-
 enum Field { YEAR, MONTH, DAY, HOUR, MINUTE, FIELDS };
 constexpr int32_t FIELD_DEFAULTS[FIELDS] = {2000, 1, 1, 0, 0};
 
