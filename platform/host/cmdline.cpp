@@ -88,13 +88,13 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       if (v == nullptr) {
         bad = true;
       } else if (!read_decimal(v, 1, SCALE_MAX, &opt->scale)) {
-        char quoted[MESSAGE_MAX];
+        char quoted[quote_room(QUOTE_OPTION_BYTES)];
         std::snprintf(err, MESSAGE_MAX, "option --scale needs a whole number 1..%d, not '%s'",
                       SCALE_MAX, message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
         bad = true;
       }
     } else {
-      char quoted[MESSAGE_MAX];
+      char quoted[quote_room(QUOTE_OPTION_BYTES)];
       std::snprintf(err, MESSAGE_MAX, "unknown option '%s' (try --help)",
                     message_quote(w, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
       bad = true;

@@ -35,7 +35,7 @@ static void split_words(char* line, ScriptLine* out) {
 
 // A script word as it may stand in a message.
 struct QuotedWord {
-  char text[MESSAGE_MAX];
+  char text[quote_room(QUOTE_WORD_BYTES)];
 };
 static QuotedWord quoted(const char* word) {
   QuotedWord q;
@@ -156,7 +156,7 @@ static int read_line(std::FILE* f, char* buf, bool* at_end, char* why, int why_s
 bool script_read(const char* path, MouseScript* out, char err[MESSAGE_MAX]) {
   *out = MouseScript{};
   err[0] = '\0';
-  char shown_path[MESSAGE_MAX];
+  char shown_path[quote_room(QUOTE_PATH_BYTES)];
   message_quote(path, QUOTE_PATH_BYTES, shown_path, sizeof shown_path);
   std::FILE* f = std::fopen(path, "rb");
   if (f == nullptr) {
@@ -164,7 +164,7 @@ bool script_read(const char* path, MouseScript* out, char err[MESSAGE_MAX]) {
     return false;
   }
   char buf[SCRIPT_LINE_MAX + 1];
-  char why[MESSAGE_MAX / 2];
+  char why[MESSAGE_MAX / 4];  // what is wrong with a line, without the file and line
   bool ok = true;
   for (int32_t line = 1;; line++) {
     int first = std::getc(f);

@@ -26,7 +26,7 @@ static int put_bytes(std::FILE* f, const char* bytes, size_t n) {
 }
 
 int host_report_unwritable(const char* where, const char* what, int error) {
-  char shown[MESSAGE_MAX];
+  char shown[quote_room(QUOTE_PATH_BYTES)];
   std::fprintf(stderr, "orb: %scannot write %s: %s\n", where,
                message_quote(what, QUOTE_PATH_BYTES, shown, sizeof shown), std::strerror(error));
   host_exit_status = HOST_STATUS_FAILED;

@@ -20,7 +20,7 @@ static bool frames_holding() {
 
 // Carries out a file step, its messages prefixed by the script's file and line.
 static void write_file_step(const ScriptStep& step) {
-  char path[MESSAGE_MAX], where[MESSAGE_MAX];
+  char path[quote_room(QUOTE_PATH_BYTES)], where[MESSAGE_MAX];
   message_quote(host_options.script_path, QUOTE_PATH_BYTES, path, sizeof path);
   std::snprintf(where, sizeof where, "%s:%d: ", path, step.line);
   const char* name = script_name(host_script, step);

@@ -61,8 +61,10 @@ static bool picture_stale = true;        // the program may have changed the scr
 
 #if defined(ORB_SANITIZE)
 // The sanitizer build runs in a window as it is: what the system's D-Bus library keeps until
-// the process ends is not reported as a leak. Our own code is not suppressed.
+// the process ends is not reported as a leak, and the suppression is not reported either.
+// Our own code is not suppressed. LSAN_OPTIONS in the environment still wins.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 // Draws the pointer at (px, py) into frame_rgb, clipped to the screen.
@@ -264,11 +266,24 @@ bool window_open(char err[MESSAGE_MAX]) {
     SDL_Quit();
     return false;
   }
-  int scale = scale_that_fits(host_options.scale);
   Uint32 flags = SDL_WINDOW_RESIZABLE;
-  if (host_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window = SDL_CreateWindow("ORB", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            SCREEN_W * scale, SCREEN_H * scale, flags);
+  SDL_Rect place;
+  if (host_options.fullscreen) {
+    // The window is given the display's whole area before it is made full screen: a window
+    // manager makes it full screen anyway, but a bare X server has none and would leave it
+    // at its windowed size while SDL takes it for the display's, placing the picture (and
+    // the clicks) off by the difference.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_GetDisplayBounds(0, &place) != 0)
+      place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                       static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * host_options.scale,
+                       SCREEN_H * host_options.scale};
+  } else {
+    int scale = scale_that_fits(host_options.scale);
+    place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                     static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * scale, SCREEN_H * scale};
+  }
+  window = SDL_CreateWindow("ORB", place.x, place.y, place.w, place.h, flags);
   if (window != nullptr) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);

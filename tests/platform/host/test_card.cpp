@@ -4,8 +4,9 @@
 //
 // Start-up and exit follow the real program's order: mouse, graphics kit, palette, pages,
 // console set-up; at the end mouse_close, glio_close and the console's closing sequence.
-// A left click draws a mark at the pointer and prints its position on the text screen;
-// a right click, or the person ending the run (machine_end_requested), ends the program.
+// A left click draws a mark at the pointer, prints its position on the text screen and brings
+// the pointer back to the centre; a right click, or the person ending the run
+// (machine_end_requested), ends the program.
 // Every text for the emulated screen is Shift-JIS, written as escaped bytes with its meaning
 // beside it.
 #include <cstdint>
@@ -35,6 +36,8 @@ constexpr int16_t FAN_Y = 250;
 constexpr int16_t FAN_REACH = 120;    // half the side of the square the fan's lines end on
 constexpr int16_t FAN_STEP = 20;      // pixels between the ends of neighbouring fan lines
 constexpr int16_t MARK_HALF = 3;      // a click mark is a 7 x 7 box around the click
+constexpr int16_t CENTRE_X = 320;     // where the pointer starts and goes back to after a click
+constexpr int16_t CENTRE_Y = 200;
 constexpr int ARGUMENT_ROW = 3;       // text row of the positional arguments
 constexpr int CLICK_ROW = 24;         // text row that reports the last left click
 constexpr int16_t SUN_RADIUS = 5;
@@ -156,7 +159,8 @@ static void print_card_text(int argc, char** argv) {
                  "E\x83N\x83\x8A\x83" "b\x83N\x81" "F\x8FI\x97\xB9\x1b[37m");
 }
 
-// A left click at (x, y): a mark there on the shown page, and its place on the text screen.
+// A left click at (x, y): a mark there on the shown page, its place on the text screen, and
+// the pointer back to the centre, as the program's recentring puts it.
 static void mark_click(int16_t x, int16_t y, int clicks) {
   glio_line(static_cast<int16_t>(x - MARK_HALF), static_cast<int16_t>(y - MARK_HALF),
             static_cast<int16_t>(x + MARK_HALF), static_cast<int16_t>(y + MARK_HALF), 7,
@@ -165,6 +169,7 @@ static void mark_click(int16_t x, int16_t y, int clicks) {
   console_printf("\x1b[%02d;01H\x1b[33m\xB8\xD8\xAF\xB8 %d: x=%3d y=%3d\x1b[37m", CLICK_ROW, clicks,
                  x, y);
   port_out(PORT_DISPLAY_PAGE, SHOWN_PAGE);
+  mouse_move_to(CENTRE_X, CENTRE_Y);
 }
 
 int program_main(int argc, char** argv) {
@@ -195,7 +200,7 @@ int program_main(int argc, char** argv) {
   print_card_text(argc, argv);
   port_out(PORT_DISPLAY_PAGE, SHOWN_PAGE);
 
-  mouse_move_to(320, 200);
+  mouse_move_to(CENTRE_X, CENTRE_Y);
   mouse_show();
   int16_t left = BUTTON_UP, right = BUTTON_UP;
   int clicks = 0;

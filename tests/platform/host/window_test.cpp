@@ -17,12 +17,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics_memory.h"
 #include "tests/platform/host/run_util.h"
 
 namespace {
 
 const std::string ORB = ORB_EXECUTABLE;
 constexpr int SCALE = 2;  // the window's default scale
+constexpr int DISPLAY_W = 1600, DISPLAY_H = 1000;  // the test's X screen, without a window manager
+
+// "ｸﾘｯｸ N: x=X y=Y", the test card's report of its Nth click, in UTF-8.
+std::string click_report(int n, const char* place) {
+  return "\xEF\xBD\xB8\xEF\xBE\x98\xEF\xBD\xAF\xEF\xBD\xB8 " + std::to_string(n) + ": " + place;
+}
 
 // The full path of program on PATH, or "".
 std::string find_program(const char* program) {
@@ -39,9 +46,10 @@ std::string find_program(const char* program) {
   return "";
 }
 
-// Starts a child with args; its output goes to /dev/null unless out_fd is given.
+// Starts a child with args; its standard output goes to /dev/null, its standard error to
+// err_path (or /dev/null).
 pid_t start_child(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                  int keep_fd = -1) {
+                  const std::string& err_path = "") {
   pid_t pid = fork();
   if (pid != 0) return pid;
   for (const std::string& e : env) {
@@ -50,7 +58,8 @@ pid_t start_child(const std::vector<std::string>& args, const std::vector<std::s
   }
   int null_fd = open("/dev/null", O_WRONLY);
   dup2(null_fd, 1);
-  if (keep_fd < 0) dup2(null_fd, 2);
+  int err_fd = err_path.empty() ? null_fd : open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(err_fd, 2);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -94,8 +103,9 @@ class XvfbFixture : public ::testing::Test {
     ASSERT_EQ(pipe(fds), 0);
     // Xvfb picks a free display and writes its number to the pipe.
     xvfb_pid = start_child({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                            "1600x1000x24", "-nolisten", "tcp"},
-                           {}, fds[1]);
+                            std::to_string(DISPLAY_W) + "x" + std::to_string(DISPLAY_H) + "x24",
+                            "-nolisten", "tcp"},
+                           {});
     close(fds[1]);
     char number[32] = {};
     ssize_t n = 0, got;
@@ -126,6 +136,21 @@ class XvfbFixture : public ::testing::Test {
   // The environment of orb in the window on the test's display: nothing else, as a person
   // would start it (the sanitizer build too).
   std::vector<std::string> window_env() { return {"DISPLAY=" + display}; }
+  // The id of orb's window, once it is there.
+  std::string find_window() {
+    std::string window = xdo({"search", "--sync", "--name", "^ORB$"});
+    return window.substr(0, window.find('\n'));
+  }
+  // The window's place and size on the X screen.
+  struct Geometry {
+    int x, y, w, h;
+  };
+  Geometry geometry(const std::string& window) {
+    std::string shell = xdo({"getwindowgeometry", "--shell", window});
+    Geometry g{-1, -1, -1, -1};
+    std::sscanf(shell.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &g.x, &g.y, &g.w, &g.h);
+    return g;
+  }
   std::string xdotool;
   std::string display;
   pid_t xvfb_pid = -1;
@@ -149,8 +174,7 @@ TEST_F(XvfbFixture, ClickInTheWindowReachesTheProgram) {
   pid_t orb = start_child({ORB, "--script", "window_shot.script", "--png", "window_end.png",
                            "--text", "window_end.txt", "66"},
                           window_env());
-  std::string window = xdo({"search", "--sync", "--name", "^ORB$"});
-  window = window.substr(0, window.find('\n'));
+  std::string window = find_window();
   ASSERT_FALSE(window.empty());
   ASSERT_TRUE(wait_for_file("window_shot.png", 30)) << "the script's shot was not written";
   // A real click at window pixel (200, 100): screen pixel (100, 50) at scale 2.
@@ -170,10 +194,7 @@ TEST_F(XvfbFixture, ClickInTheWindowReachesTheProgram) {
   EXPECT_EQ(picture_difference(read_png("window_shot.png"), read_png("window_want_card.png")), "");
   EXPECT_EQ(picture_difference(read_png("window_end.png"), read_png("window_want_click.png")), "");
   std::string text = read_file("window_end.txt");
-  // "ｸﾘｯｸ 2: x=320 y=200", the second click's report
-  EXPECT_NE(text.find("\xEF\xBD\xB8\xEF\xBE\x98\xEF\xBD\xAF\xEF\xBD\xB8 2: x=320 y=200"),
-            std::string::npos)
-      << text;
+  EXPECT_NE(text.find(click_report(2, "x=320 y=200")), std::string::npos) << text;
 }
 
 // A script played in the window goes at the same pace as without one: 100 back-to-back
@@ -189,10 +210,77 @@ TEST_F(XvfbFixture, ScriptedClicksInTheWindowEachCount) {
   kill(orb, SIGTERM);
   ASSERT_EQ(wait_child(orb, 30), 0);
   std::string text = read_file("window_clicks.txt");
-  // "ｸﾘｯｸ 100: x=299 y=150"
-  EXPECT_NE(text.find("\xEF\xBD\xB8\xEF\xBE\x98\xEF\xBD\xAF\xEF\xBD\xB8 100: x=299 y=150"),
-            std::string::npos)
-      << text;
+  EXPECT_NE(text.find(click_report(100, "x=299 y=150")), std::string::npos) << text;
+}
+
+// A scale the display cannot show is held to the largest that fits, and said so; a window made
+// smaller than the picture (here by a bare X server that knows no minimum size) takes the
+// picture's size back.
+TEST_F(XvfbFixture, TheScaleIsHeldToTheDisplayAndTheWindowToThePicture) {
+  pid_t orb = start_child({ORB, "--scale", "16"}, window_env(), "window_scale.err");
+  std::string window = find_window();
+  ASSERT_FALSE(window.empty());
+  Geometry g = geometry(window);
+  EXPECT_EQ(g.w, SCREEN_W * SCALE);
+  EXPECT_EQ(g.h, SCREEN_H * SCALE);
+  xdo({"windowsize", window, "300", "200"});
+  sleep(1);
+  g = geometry(window);
+  EXPECT_EQ(g.w, SCREEN_W);
+  EXPECT_EQ(g.h, SCREEN_H);
+  kill(orb, SIGTERM);
+  ASSERT_EQ(wait_child(orb, 30), 0);
+  EXPECT_EQ(read_file("window_scale.err"),
+            "orb: the display shows 1600 x 1000 pixels: the window opens at scale 2, not 16\n");
+}
+
+// Full screen on an X server without a window manager: the window covers the display, and a
+// click lands where it was made (the picture at scale 2, centred: its (0, 0) at (160, 100)).
+TEST_F(XvfbFixture, FullscreenWithoutAWindowManager) {
+  std::remove("window_full.txt");
+  pid_t orb = start_child({ORB, "--fullscreen", "--text", "window_full.txt"}, window_env());
+  std::string window = find_window();
+  ASSERT_FALSE(window.empty());
+  sleep(1);
+  Geometry g = geometry(window);
+  EXPECT_EQ(g.x, 0);
+  EXPECT_EQ(g.y, 0);
+  EXPECT_EQ(g.w, DISPLAY_W);
+  EXPECT_EQ(g.h, DISPLAY_H);
+  int left = (DISPLAY_W - SCREEN_W * SCALE) / 2, top = (DISPLAY_H - SCREEN_H * SCALE) / 2;
+  xdo({"mousemove", "--window", window, std::to_string(left + 100 * SCALE),
+       std::to_string(top + 50 * SCALE)});
+  xdo({"click", "1"});
+  sleep(1);
+  kill(orb, SIGTERM);
+  ASSERT_EQ(wait_child(orb, 30), 0);
+  std::string text = read_file("window_full.txt");
+  EXPECT_NE(text.find(click_report(1, "x=100 y= 50")), std::string::npos) << text;
+}
+
+// The card brings the pointer back to the centre after each click: the person's cursor goes
+// there too, so that the next motion goes on from the centre.
+TEST_F(XvfbFixture, ThePersonsCursorFollowsThePointerTheProgramMoves) {
+  std::remove("window_pointer.txt");
+  pid_t orb = start_child({ORB, "--text", "window_pointer.txt"}, window_env());
+  std::string window = find_window();
+  ASSERT_FALSE(window.empty());
+  sleep(1);
+  xdo({"mousemove", "--window", window, "200", "100"});
+  xdo({"click", "1"});
+  sleep(1);
+  Geometry g = geometry(window);
+  // The middle of screen pixel (320, 200) at scale 2.
+  std::string want = "x:" + std::to_string(g.x + 320 * SCALE + SCALE / 2) +
+                     " y:" + std::to_string(g.y + 200 * SCALE + SCALE / 2) + " ";
+  EXPECT_EQ(xdo({"getmouselocation"}).rfind(want, 0), 0u) << want;
+  xdo({"mousemove_relative", "10", "0"});
+  xdo({"click", "1"});
+  sleep(1);
+  kill(orb, SIGTERM);
+  ASSERT_EQ(wait_child(orb, 30), 0);
+  std::string text = read_file("window_pointer.txt");
+  EXPECT_NE(text.find(click_report(2, "x=325 y=200")), std::string::npos) << text;
 }
 
 }  // namespace
