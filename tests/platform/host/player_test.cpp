@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/event_queue.h"
 #include "platform/host/host_state.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
@@ -121,6 +122,41 @@ TEST_F(Player, FileStepsWriteAtTheirPlaceInTheScript) {
   EXPECT_TRUE(written);
   EXPECT_EQ(read_file("player_a.csv"), "star,hr,x,y\n0,0,1,2\n");
   EXPECT_EQ(host_exit_status, 0);
+}
+
+// The queue both hosts hand their changes through: the person's motions become one change,
+// the script's stay apart, a change that changes nothing is passed over, and the next change
+// waits until the program has taken in the last.
+TEST_F(Player, TheQueueMergesThePersonsMotionsAndKeepsThePace) {
+  queue_person_move(10, 10);
+  queue_person_move(11, 12);  // replaces the motion before it
+  queue_button(MOUSE_LEFT, true, true);
+  queue_person_move(20, 20);  // after a button: a change of its own
+  queue_person_move(21, 22);
+  queue_move(30, 30);  // the script's moves are kept as they are
+  queue_person_move(40, 40);  // nor is a script move replaced by the person's
+  queue_move(40, 40);  // no change by the time it comes
+  queue_button(MOUSE_LEFT, true, false);  // already down: no change
+  queue_button(MOUSE_LEFT, false, false);
+  EXPECT_EQ(event_queue.count, 8);
+  std::vector<std::string> seen;
+  for (int poll = 0; poll < 20 && event_queue.count > 0; poll++) {
+    ASSERT_TRUE(queue_deliver(true));
+    seen.push_back(std::to_string(mouse_state.x) + "," + std::to_string(mouse_state.y) +
+                   (mouse_state.down[MOUSE_LEFT] ? " down" : ""));
+    EXPECT_FALSE(queue_deliver(false)) << "not taken in yet";
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"11,12", "11,12 down", "21,22 down", "30,30 down",
+                                            "40,40 down", "40,40"}));
+  EXPECT_EQ(mouse_state.presses[MOUSE_LEFT], 1);
+  queue_move(1, 1);
+  EXPECT_FALSE(queue_deliver(false));
+  host_show_page();  // a page shown: the last change is taken in
+  EXPECT_TRUE(queue_deliver(false));
+  EXPECT_EQ(mouse_state.x, 1);
+  for (int i = 0; i < EVENT_QUEUE_MAX + 5; i++) queue_move(i % 2, 0);
+  EXPECT_EQ(event_queue.count, EVENT_QUEUE_MAX) << "a full queue takes no more";
+  EXPECT_EQ(queue_room(), 0);
 }
 
 // ---- The program's own ways of asking the mouse -----------------------------------------

@@ -141,6 +141,17 @@ class XvfbFixture : public ::testing::Test {
     std::string window = xdo({"search", "--sync", "--name", "^ORB$"});
     return window.substr(0, window.find('\n'));
   }
+  // A real click of the left button where the X pointer is, and time for the card to draw
+  // its mark and report it.
+  void click() {
+    xdo({"click", "1"});
+    sleep(1);
+  }
+  // Ends orb as closing its window does (SDL takes SIGTERM so): the run ends with status 0.
+  void close_window(pid_t orb) {
+    kill(orb, SIGTERM);
+    EXPECT_EQ(wait_child(orb, 30), 0);
+  }
   // The window's place and size on the X screen.
   struct Geometry {
     int x, y, w, h;
@@ -179,17 +190,14 @@ TEST_F(XvfbFixture, ClickInTheWindowReachesTheProgram) {
   ASSERT_TRUE(wait_for_file("window_shot.png", 30)) << "the script's shot was not written";
   // A real click at window pixel (200, 100): screen pixel (100, 50) at scale 2.
   xdo({"mousemove", "--window", window, std::to_string(100 * SCALE), std::to_string(50 * SCALE)});
-  xdo({"click", "1"});
-  sleep(1);  // the program draws the mark and reports it
+  click();
   // Resized to 1000 x 900 the picture is drawn at scale 1, centred: its pixel (0, 0) lies at
   // window pixel (180, 250), so a click at (500, 450) is screen pixel (320, 200).
   xdo({"windowsize", window, "1000", "900"});
   sleep(1);
   xdo({"mousemove", "--window", window, "500", "450"});
-  xdo({"click", "1"});
-  sleep(1);
-  kill(orb, SIGTERM);  // SDL takes it as the window being closed
-  ASSERT_EQ(wait_child(orb, 30), 0);
+  click();
+  close_window(orb);
 
   EXPECT_EQ(picture_difference(read_png("window_shot.png"), read_png("window_want_card.png")), "");
   EXPECT_EQ(picture_difference(read_png("window_end.png"), read_png("window_want_click.png")), "");
@@ -207,8 +215,7 @@ TEST_F(XvfbFixture, ScriptedClicksInTheWindowEachCount) {
   std::remove("window_clicks.txt");
   pid_t orb = start_child({ORB, "--script", "window_clicks.script"}, window_env());
   ASSERT_TRUE(wait_for_file("window_clicks.txt", 60)) << "the script's text was not written";
-  kill(orb, SIGTERM);
-  ASSERT_EQ(wait_child(orb, 30), 0);
+  close_window(orb);
   std::string text = read_file("window_clicks.txt");
   EXPECT_NE(text.find(click_report(100, "x=299 y=150")), std::string::npos) << text;
 }
@@ -228,8 +235,7 @@ TEST_F(XvfbFixture, TheScaleIsHeldToTheDisplayAndTheWindowToThePicture) {
   g = geometry(window);
   EXPECT_EQ(g.w, SCREEN_W);
   EXPECT_EQ(g.h, SCREEN_H);
-  kill(orb, SIGTERM);
-  ASSERT_EQ(wait_child(orb, 30), 0);
+  close_window(orb);
   EXPECT_EQ(read_file("window_scale.err"),
             "orb: the display shows 1600 x 1000 pixels: the window opens at scale 2, not 16\n");
 }
@@ -250,10 +256,8 @@ TEST_F(XvfbFixture, FullscreenWithoutAWindowManager) {
   int left = (DISPLAY_W - SCREEN_W * SCALE) / 2, top = (DISPLAY_H - SCREEN_H * SCALE) / 2;
   xdo({"mousemove", "--window", window, std::to_string(left + 100 * SCALE),
        std::to_string(top + 50 * SCALE)});
-  xdo({"click", "1"});
-  sleep(1);
-  kill(orb, SIGTERM);
-  ASSERT_EQ(wait_child(orb, 30), 0);
+  click();
+  close_window(orb);
   std::string text = read_file("window_full.txt");
   EXPECT_NE(text.find(click_report(1, "x=100 y= 50")), std::string::npos) << text;
 }
@@ -267,18 +271,15 @@ TEST_F(XvfbFixture, ThePersonsCursorFollowsThePointerTheProgramMoves) {
   ASSERT_FALSE(window.empty());
   sleep(1);
   xdo({"mousemove", "--window", window, "200", "100"});
-  xdo({"click", "1"});
-  sleep(1);
+  click();
   Geometry g = geometry(window);
   // The middle of screen pixel (320, 200) at scale 2.
   std::string want = "x:" + std::to_string(g.x + 320 * SCALE + SCALE / 2) +
                      " y:" + std::to_string(g.y + 200 * SCALE + SCALE / 2) + " ";
   EXPECT_EQ(xdo({"getmouselocation"}).rfind(want, 0), 0u) << want;
   xdo({"mousemove_relative", "10", "0"});
-  xdo({"click", "1"});
-  sleep(1);
-  kill(orb, SIGTERM);
-  ASSERT_EQ(wait_child(orb, 30), 0);
+  click();
+  close_window(orb);
   std::string text = read_file("window_pointer.txt");
   EXPECT_NE(text.find(click_report(2, "x=325 y=200")), std::string::npos) << text;
 }
