@@ -16,11 +16,11 @@ constexpr int SCALE_MAX = 16;      // largest --scale accepted; the window holds
 // What the options asked for, each member at its default until an option says otherwise.
 // Paths point into argv; null when the option was not given.
 struct HostOptions {
-  bool headless = false;                 // --headless: no window, the mouse driven by the script only
+  bool headless = false;                 // --headless: no window, the mouse the script's only
   const char* script_path = nullptr;     // --script FILE
   const char* png_path = nullptr;        // --png FILE: the screen when the run ends
   const char* text_path = nullptr;       // --text FILE: the text screen when the run ends
-  const char* positions_path = nullptr;  // --positions FILE: the star position cache when the run ends
+  const char* positions_path = nullptr;  // --positions FILE: the star positions when the run ends
   int32_t scale = SCALE_DEFAULT;         // --scale N: window pixels per screen pixel, 1..SCALE_MAX
   bool fullscreen = false;               // --fullscreen
   bool no_mouse = false;                 // --no-mouse: as if no mouse driver were resident

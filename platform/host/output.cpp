@@ -63,9 +63,13 @@ static void write_output(const char* path, const char* where, OutputKind kind) {
   if (error != 0) host_report_unwritable(where, path, error);
 }
 
-void host_write_shot(const char* path, const char* where) { write_output(path, where, OUTPUT_SHOT); }
+void host_write_shot(const char* path, const char* where) {
+  write_output(path, where, OUTPUT_SHOT);
+}
 
-void host_write_text(const char* path, const char* where) { write_output(path, where, OUTPUT_TEXT); }
+void host_write_text(const char* path, const char* where) {
+  write_output(path, where, OUTPUT_TEXT);
+}
 
 void host_write_positions(const char* path, const char* where) {
   write_output(path, where, OUTPUT_POSITIONS);

@@ -161,7 +161,8 @@ static void keep_minimum_size() {
   if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) return;
   int w, h;
   SDL_GetWindowSize(window, &w, &h);
-  if (w < SCREEN_W || h < SCREEN_H) SDL_SetWindowSize(window, SDL_max(w, SCREEN_W), SDL_max(h, SCREEN_H));
+  if (w < SCREEN_W || h < SCREEN_H)
+    SDL_SetWindowSize(window, SDL_max(w, SCREEN_W), SDL_max(h, SCREEN_H));
 }
 
 // Takes one SDL event in: the person's mouse goes into the event queue, closing the window
@@ -238,7 +239,8 @@ static int scale_that_fits(int asked) {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked;
   int fits = SDL_max(1, SDL_min(usable.w / SCREEN_W, usable.h / SCREEN_H));
   if (asked <= fits) return asked;
-  std::fprintf(stderr, "orb: the display shows %d x %d pixels: the window opens at scale %d, not %d\n",
+  std::fprintf(stderr,
+               "orb: the display shows %d x %d pixels: the window opens at scale %d, not %d\n",
                usable.w, usable.h, fits, asked);
   return fits;
 }
