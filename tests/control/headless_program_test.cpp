@@ -7,28 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
 #include "platform/machine.h"
-#include "platform/png_file.h"
+#include "platform/machine_io.h"
 #include "platform/program.h"
 #include "tests/control/program_test_host.h"
-#include "tests/platform/host_run_util.h"
+#include "tests/platform/host/run_util.h"
 
 namespace {
 
 const std::string ORB = ORB_EXECUTABLE;
-constexpr int RGB = 3;
 
 std::string temp_path(const std::string& name) {
   return "headless_program_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
          "_" + name;
-}
-
-void write_text(const std::string& path, const std::string& text) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
 }
 
 // The position export of the program run here with these words and no clicks.
@@ -90,7 +81,7 @@ std::vector<uint8_t> picture_here(const std::vector<std::pair<int, int>>& clicks
   for (size_t k = 1; k < clicks.size(); ++k) queue_click(clicks[k].first, clicks[k].second);
   run_program(static_cast<int>(words.size()), words.data());
   EXPECT_FALSE(program_test_host.ended) << "the program did not end by itself";
-  std::vector<uint8_t> rgb(static_cast<size_t>(SCREEN_W) * SCREEN_H * RGB);
+  std::vector<uint8_t> rgb(SCREEN_RGB_BYTES);
   machine_compose_rgb(rgb.data());
   return rgb;
 }
@@ -114,10 +105,7 @@ TEST(HeadlessProgram, QuitRowEndsTheProgramAfterItsExitSequence) {
     args.insert(args.end(), words.begin(), words.end());
     const OrbRun r = run_program(ORB, args);
     EXPECT_EQ(r.status, 0) << r.err;
-    std::vector<uint8_t> got(static_cast<size_t>(SCREEN_W) * SCREEN_H * RGB);
-    char err[PNG_ERROR_MAX];
-    ASSERT_TRUE(png_read_rgb(png.c_str(), got.data(), SCREEN_W, SCREEN_H, err)) << err;
-    EXPECT_EQ(picture_difference(got, picture_here(c.clicks, words)), "") << c.script;
+    EXPECT_EQ(picture_difference(read_png(png), picture_here(c.clicks, words)), "") << c.script;
     if (c.clicks.size() == 2) {
       EXPECT_EQ(read_file(text), std::string(TEXT_ROWS, '\n'));
     }

@@ -1,7 +1,8 @@
 #include "tests/control/program_test_host.h"
 
 #include "control/program_state.h"
-#include "platform/host.h"
+#include "platform/machine_io.h"
+#include "platform/program.h"
 #include "platform/machine.h"
 
 ProgramTestHost program_test_host;
@@ -25,7 +26,7 @@ void push(Event e) {
 
 void end_run() {
   program_test_host.ended = true;
-  mouse_host_end();
+  machine_request_end();
 }
 
 }  // namespace
@@ -109,6 +110,8 @@ void host_poll(bool wait) {
     ++queue_head;  // pressed together: one entry of the press log for both
   }
 }
+
+void host_pointer_moved(int, int) {}
 
 int run_program(int argc_words, const char* const* words) {
   static char name[] = "orb";

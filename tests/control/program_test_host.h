@@ -7,8 +7,9 @@
 // between a button going down and the program reading it: N clicks are N clicks to the
 // program. Buttons going down one right after the other go down together (both at once).
 // `frames N` holds the queue until the program has shown N more pages (dropped when the
-// program waits instead). The run ends (mouse_host_end) when the program waits with nothing
+// program waits instead). The run ends (machine_request_end) when the program waits with nothing
 // queued, or asks without waiting with nothing queued after showing a page (a run).
+// The pointer the program places (host_pointer_moved) needs nothing from this host.
 #pragma once
 
 #include <cstdint>

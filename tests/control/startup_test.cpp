@@ -13,7 +13,7 @@
 #include "control/program_state.h"
 #include "data/star_catalog.h"
 #include "platform/dos_clock.h"
-#include "platform/host.h"
+#include "platform/machine_io.h"
 #include "platform/machine.h"
 #include "platform/program.h"
 #include "sky/sky_globals.h"
@@ -183,12 +183,12 @@ TEST(StartUp, WithoutAMouseDriverTheMessageStays) {
 
 // The composed picture's colour at (x, y), 0xRRGGBB.
 uint32_t seen(const uint8_t* rgb, int x, int y) {
-  const uint8_t* p = &rgb[(y * SCREEN_W + x) * 3];
+  const uint8_t* p = &rgb[(y * SCREEN_W + x) * RGB_BYTES];
   return static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
 }
 
 TEST(Exit, EraseClearsTheScreenKeepLeavesThePictureWithoutBarAndPanel) {
-  static uint8_t rgb[SCREEN_H * SCREEN_W * 3];
+  static uint8_t rgb[SCREEN_RGB_BYTES];
   // 消去: a right click opens the quit bar, OK ends.
   test_host_reset();
   queue_right_click(300, 200);
@@ -199,7 +199,7 @@ TEST(Exit, EraseClearsTheScreenKeepLeavesThePictureWithoutBarAndPanel) {
   EXPECT_FALSE(program_test_host.ended);  // the program ended by itself
   machine_compose_rgb(rgb);
   int lit = 0;
-  for (int i = 0; i < SCREEN_W * SCREEN_H * 3; ++i) lit += rgb[i] != 0;
+  for (int i = 0; i < SCREEN_RGB_BYTES; ++i) lit += rgb[i] != 0;
   EXPECT_EQ(lit, 0);
   EXPECT_EQ(graphics.palette[1], 0x00F);  // the standard palette is back
 
