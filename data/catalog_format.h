@@ -52,7 +52,7 @@ constexpr int32_t HEADER_MAGNITUDE_MASK = 0xF;
 constexpr int32_t HEADER_SPECTRAL_SHIFT = 12;     // bits 12-14: spectral class
 constexpr int32_t HEADER_SPECTRAL_MASK = 0x7;
 constexpr int32_t HEADER_UNZONED = 0x8000;        // bit 15: never zone-culled
-constexpr int32_t HEADER_SHORT_BIT = 0x20;        // bit 5: two more words (the accel pair)
+constexpr int32_t HEADER_ACCEL_BIT = 0x20;        // bit 5: the accel pair follows, two words more
 
 // Motion kinds (header bits 5-7).
 constexpr int32_t MOTION_TRACK = 0;
@@ -85,6 +85,8 @@ constexpr int32_t ACCEL_WORDS = 2;                // the accel pair of kinds 1, 
 constexpr int32_t TRACK_EXTRA_WORDS = 36;         // what a MOTION_TRACK record adds
 constexpr int32_t TRACK_PLACE_WORDS = 24;         // the unread place pairs of a track record
 constexpr int32_t TRACK_TABLE_ENTRIES = 13;       // track_table, years -120000..120000
+constexpr int32_t TRACK_FIRST_YEAR = -120000;     // year of track_table entry 0
+constexpr int32_t TRACK_STEP_YEARS = 20000;       // years between track_table entries
 constexpr int32_t TRACK_INCL_WORD = 1 + TRACK_PLACE_WORDS;  // word offsets in a track record
 constexpr int32_t TRACK_NODE_WORD = TRACK_INCL_WORD + 1;
 constexpr int32_t TRACK_ARG0_WORD = TRACK_INCL_WORD + 2;
@@ -102,7 +104,7 @@ constexpr int32_t catalog_record_length(int16_t header) {
   if (header == 0) return 0;
   int32_t kind = (header >> HEADER_KIND_SHIFT) & HEADER_KIND_MASK;
   int32_t n = RECORD_WORDS;
-  if (header & HEADER_SHORT_BIT) n += ACCEL_WORDS;
+  if (header & HEADER_ACCEL_BIT) n += ACCEL_WORDS;
   if (kind == MOTION_TRACK) n += TRACK_EXTRA_WORDS;
   return n;
 }
@@ -113,10 +115,3 @@ constexpr int32_t header_kind(int16_t h) { return (h >> HEADER_KIND_SHIFT) & HEA
 constexpr int32_t header_magnitude(int16_t h) { return (h >> HEADER_MAGNITUDE_SHIFT) & HEADER_MAGNITUDE_MASK; }
 constexpr int32_t header_spectral(int16_t h) { return (h >> HEADER_SPECTRAL_SHIFT) & HEADER_SPECTRAL_MASK; }
 
-
-// Markers of the constellation line list (data/constellation_lines.h); star numbers are 0 and
-// above.
-constexpr int16_t LINE_BREAK = -1;        // the next star starts a new stroke of the same figure
-constexpr int16_t LINE_FIGURE_END = -2;   // end of a figure; the next star starts a new stroke
-constexpr int16_t LINE_LIST_END = -3;     // end of the list
-constexpr int32_t LINE_LIST_MAX_WORDS = 900;  // a reader never reads further

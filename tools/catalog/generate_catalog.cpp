@@ -36,7 +36,9 @@
 #include <string>
 #include <vector>
 
+#include "control/program_state.h"
 #include "data/catalog_format.h"
+#include "data/constellation_lines.h"
 #include "sky/motion.h"
 
 namespace {
@@ -64,9 +66,7 @@ constexpr double TRACK_GROSS_FAR_ARCMIN = 3.0 * FAR_GOAL_ARCMIN;
 constexpr double TRACK_NEAR_LIMIT_ARCMIN = 8.0;
 constexpr double POLAR_MAX_DISTANCE_BAM = 55.0 * 65536.0 / 360.0;  // polar maps reach 55 deg
 constexpr int32_t NEAR_FIRST = 0, NEAR_LAST = 4000, NEAR_STEP = 20;
-constexpr int32_t FAR_FIRST = -100000, FAR_LAST = 100000, FAR_STEP = 1000;
-constexpr int32_t TRACK_FIRST_YEAR = -120000, TRACK_STEP_YEARS = 20000;
-constexpr int64_t INT32_LIMIT = 2147483647;
+constexpr int32_t FAR_FIRST = -YEAR_LIMIT, FAR_LAST = YEAR_LIMIT, FAR_STEP = 1000;
 
 // The 32 zone test points (longitude, latitude in binary-angle units), record z = zone z.
 const int16_t ZONE_POINTS[ZONE_COUNT][2] = {
@@ -349,32 +349,24 @@ std::vector<double> fit_poly(const std::vector<sample>& samples, const std::vect
   return out;
 }
 
-// hi16(accel * year_sq + rate * year) as the program forms it.
-int32_t moved(int32_t rate, int32_t accel, const MotionConstants& k) {
-  int64_t v = static_cast<int64_t>(accel) * k.year_sq + static_cast<int64_t>(rate) * k.year;
-  int32_t w = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
-  return w >> 16;
-}
-
 // Rates from fitted slopes; false when they do not fit the record's words or the 32-bit sum.
-bool to_rates(const std::vector<double>& slope, int32_t* rate, int32_t* accel) {
+bool to_rates(const std::vector<double>& slope, int16_t* rate, int16_t* accel) {
   double r = std::round(slope[0] * 65536.0), a = std::round(slope[1] * 65536.0);
-  if (std::fabs(r) > 32767 || std::fabs(a) > 32767) return false;
-  *rate = static_cast<int32_t>(r);
-  *accel = static_cast<int32_t>(a);
-  int64_t worst = std::llabs(*rate) * int64_t{100000} + std::llabs(*accel) * int64_t{99999};
-  return worst <= INT32_LIMIT;
+  if (std::fabs(r) > INT16_MAX || std::fabs(a) > INT16_MAX) return false;
+  *rate = static_cast<int16_t>(r);
+  *accel = static_cast<int16_t>(a);
+  return moved_part_in_range(*rate, *accel, YEAR_LIMIT);
 }
 
 // The start word c0 that centres the rule on the near samples: the rounded mean of
 // value - moved part. Values of longitude are unwrapped; the word wraps.
-int16_t start_word(const std::vector<sample>& samples, const std::vector<double>& values, int32_t rate,
-                   int32_t accel) {
+int16_t start_word(const std::vector<sample>& samples, const std::vector<double>& values, int16_t rate,
+                   int16_t accel) {
   double sum = 0;
   int n = 0;
   for (size_t i = 0; i < samples.size(); i++) {
     if (!samples[i].near) continue;
-    sum += values[i] - moved(rate, accel, samples[i].k);
+    sum += values[i] - moved_part(rate, accel, samples[i].k);
     n++;
   }
   return static_cast<int16_t>(static_cast<int32_t>(std::lround(sum / n)));
@@ -386,14 +378,13 @@ fit_result fit_pair(int32_t kind, const std::vector<sample>& samples, const std:
   fit_result f;
   f.kind = kind;
   bool quadratic = (kind & 1) != 0;
-  int32_t r1, a1, r2, a2;
+  int16_t r1, a1, r2, a2;
   if (!to_rates(fit_poly(samples, c1, quadratic, near_weight), &r1, &a1)) return f;
   if (!to_rates(fit_poly(samples, c2, quadratic, near_weight), &r2, &a2)) return f;
-  f.words = {start_word(samples, c1, r1, a1), start_word(samples, c2, r2, a2), static_cast<int16_t>(r1),
-             static_cast<int16_t>(r2)};
+  f.words = {start_word(samples, c1, r1, a1), start_word(samples, c2, r2, a2), r1, r2};
   if (quadratic) {
-    f.words.push_back(static_cast<int16_t>(a1));
-    f.words.push_back(static_cast<int16_t>(a2));
+    f.words.push_back(a1);
+    f.words.push_back(a2);
   }
   f.valid = true;
   evaluate(&f, samples);
@@ -950,6 +941,11 @@ int main(int argc, char** argv) {
     rec.insert(rec.end(), e.fit.words.begin(), e.fit.words.end());
     if (int32_t(rec.size()) != catalog_record_length(rec[0])) {
       std::fprintf(stderr, "orb_catalog: record of HR %d has %zu words\n", e.src.hr, rec.size());
+      return 1;
+    }
+    if (!motion_in_range(rec.data(), YEAR_LIMIT)) {
+      std::fprintf(stderr, "orb_catalog: record of HR %d leaves the 32-bit range of the motion step within +-%d years\n",
+                   e.src.hr, YEAR_LIMIT);
       return 1;
     }
     cat << "    " << words_text(rec) << ",  // star " << i << ": HR " << e.src.hr;
