@@ -158,22 +158,24 @@ TEST(KnownStars, EachHrOnce) {
   }
 }
 
-struct b1900 {
-  double ra, dec;  // radians
+struct source_row {
+  double ra, dec;  // B1900 place, radians
+  double pm;       // total proper motion, arcsec a year
 };
 
-// B1900 right ascension and declination of every star of the source catalog, by HR.
-std::map<int, b1900> read_b1900() {
-  std::map<int, b1900> out;
+// B1900 right ascension and declination and the proper motion of every star of the source
+// catalog, by HR.
+std::map<int, source_row> read_source() {
+  std::map<int, source_row> out;
   std::ifstream in(std::string(ORB_DATA_SOURCE) + "/bsc5.dat");
   std::string l;
   while (std::getline(in, l)) {
-    if (l.size() < 75 || l[60] == ' ') continue;
+    if (l.size() < 160 || l[60] == ' ') continue;
     auto num = [&](size_t first, size_t n) { return std::stod(l.substr(first - 1, n)); };
     double ra = (num(61, 2) + num(63, 2) / 60.0 + num(65, 4) / 3600.0) * 15.0;
     double dec = num(70, 2) + num(72, 2) / 60.0 + num(74, 2) / 3600.0;
     if (l[68] == '-') dec = -dec;
-    out[std::stoi(l.substr(0, 4))] = {ra * PI / 180.0, dec * PI / 180.0};
+    out[std::stoi(l.substr(0, 4))] = {ra * PI / 180.0, dec * PI / 180.0, std::hypot(num(149, 6), num(155, 6))};
   }
   return out;
 }
@@ -184,7 +186,7 @@ std::map<int, b1900> read_b1900() {
 // rounding (0.1 s, 1"), and for great-circle tracks the integer arcsine and arctangent
 // (a few arcminutes, as the generator's report gives them).
 TEST(KnownStars, PlacesOf1900MatchTheB1900Column) {
-  std::map<int, b1900> ref = read_b1900();
+  std::map<int, source_row> ref = read_source();
   ASSERT_GT(ref.size(), size_t(STAR_COUNT));
   std::vector<int32_t> r = walk(0);
   MotionConstants k = compute_motion_constants(1900);
@@ -197,7 +199,7 @@ TEST(KnownStars, PlacesOf1900MatchTheB1900Column) {
     double l = lon * RADIANS_PER_BAM, b = lat * RADIANS_PER_BAM;
     double x = std::cos(b) * std::cos(l), y = std::cos(b) * std::sin(l), z = std::sin(b);
     double ye = y * std::cos(eps) - z * std::sin(eps), ze = y * std::sin(eps) + z * std::cos(eps);
-    const b1900& p = ref.at(STAR_HR[n]);
+    const source_row& p = ref.at(STAR_HR[n]);
     double xr = std::cos(p.dec) * std::cos(p.ra), yr = std::cos(p.dec) * std::sin(p.ra), zr = std::sin(p.dec);
     double c = x * xr + ye * yr + ze * zr;
     double sep = std::acos(std::min(1.0, c)) * ARCMIN_PER_RADIAN;
@@ -207,6 +209,30 @@ TEST(KnownStars, PlacesOf1900MatchTheB1900Column) {
   }
   RecordProperty("worst_rule_arcmin", std::to_string(worst_rule));
   RecordProperty("worst_track_arcmin", std::to_string(worst_track));
+}
+
+// No star that the source gives a proper motion of over 3 mas a year is frozen: its record has
+// a rate or an accel that is not zero, or a track whose table climbs.
+TEST(KnownStars, EveryMovingStarMoves) {
+  constexpr double MOVING_ARCSEC_PER_YEAR = 0.003;
+  constexpr int32_t FIRST_RATE_WORD = 3;  // lon_rate or px_rate, after the header and the place
+  std::map<int, source_row> ref = read_source();
+  std::vector<int32_t> r = walk(0);
+  int moving = 0;
+  for (int n = 0; n < STAR_COUNT; n++) {
+    const int16_t* rec = STAR_CATALOG + r[ZONE_COUNT + n];
+    if (ref.at(STAR_HR[n]).pm <= MOVING_ARCSEC_PER_YEAR) continue;
+    moving++;
+    bool frozen = true;
+    if (header_kind(rec[0]) == MOTION_TRACK) {
+      frozen = rec[TRACK_TABLE_WORD + TRACK_TABLE_ENTRIES - 1] == rec[TRACK_TABLE_WORD];
+    } else {
+      for (int32_t w = FIRST_RATE_WORD; w < catalog_record_length(rec[0]); w++) frozen = frozen && rec[w] == 0;
+    }
+    EXPECT_FALSE(frozen) << "HR " << STAR_HR[n] << " kind " << header_kind(rec[0]) << ", proper motion "
+                         << ref.at(STAR_HR[n]).pm << "\"/yr";
+  }
+  EXPECT_GT(moving, STAR_COUNT / 2);
 }
 
 // A star's zone is that of the nearest test point (within a degree of a tie).

@@ -91,8 +91,9 @@ struct bsc_star {
   double ra1900 = 0, dec1900 = 0;  // B1900 mean place, radians
   double ra2000 = 0, dec2000 = 0;  // J2000 mean place, radians
   double pmra = 0, pmde = 0;       // arcsec/yr (pmra on the sky, times cos dec)
-  double parallax = 0;             // arcsec
+  double parallax = 0;             // arcsec; blank, zero or negative ones are replaced
   double rv = 0;                   // km/s
+  bool statistical_parallax = false;  // the parallax is the class's statistical one
 };
 
 // Columns first..last (counted from 1) of a fixed-width line, blank when beyond its end.
@@ -193,6 +194,48 @@ int magnitude_class(const bsc_star& s) {
   return (s.v100 + 150) / 50;  // floor(2 (V + 1.5)); V + 1.5 > 0 for every star
 }
 
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+// Absolute visual magnitude of a star at this parallax (arcsec, above 0).
+double absolute_magnitude(const bsc_star& s, double parallax) {
+  return s.v100 / 100.0 + 5.0 + 5.0 * std::log10(parallax);
+}
+
+// A star whose catalogued parallax is blank, zero or negative gets a statistical one: the
+// distance at which its V gives the median absolute magnitude of the catalogue's stars of its
+// spectral class that have a parallax above 0. Its radial velocity is dropped, since what it
+// does to the path depends on the distance. ERFA would put such a star at a default distance
+// so great that its proper motion exceeds half the speed of light, and then zero its space
+// motion: the star would never move. With no radial velocity the path on the sky, the angle
+// atan(proper motion * t) along a great circle, hardly depends on the distance chosen.
+// Returns the median absolute magnitude of each spectral class.
+std::vector<double> give_parallaxes(std::vector<bsc_star>* stars) {
+  std::vector<std::vector<double>> by_class(SPECTRAL_M + 1);
+  for (const bsc_star& s : *stars)
+    if (s.parallax > 0) by_class[spectral_class(s.sptype)].push_back(absolute_magnitude(s, s.parallax));
+  std::vector<double> median_m(by_class.size());
+  for (size_t c = 0; c < by_class.size(); c++) {
+    if (by_class[c].empty()) {
+      std::fprintf(stderr, "orb_catalog: no star of spectral class %zu has a parallax\n", c);
+      std::exit(1);
+    }
+    median_m[c] = median(by_class[c]);
+  }
+  for (bsc_star& s : *stars) {
+    if (s.parallax > 0) continue;
+    double m = median_m[spectral_class(s.sptype)];
+    s.parallax = std::pow(10.0, (m - s.v100 / 100.0 - 5.0) / 5.0);
+    s.rv = 0;
+    s.statistical_parallax = true;
+  }
+  return median_m;
+}
+
 // ---- Vectors and frames ----
 
 struct vec3 {
@@ -238,12 +281,23 @@ void catalog_frame(double m[3][3]) {
 
 double jd_offset(double year) { return (year - 2000.0) * DAYS_PER_YEAR; }
 
+// Stops the generator unless an ERFA call returned status 0. Every star has a parallax above
+// 0 by now (give_parallaxes), so no distance is overridden, and no speed reaches the limit
+// beyond which ERFA would zero the space motion: any other status is a fault of the source.
+void require_erfa_ok(int status, const char* call, const bsc_star& s) {
+  if (status == 0) return;
+  std::fprintf(stderr, "orb_catalog: %s returns status %d for HR %d (parallax %g\", radial velocity %g km/s)\n",
+               call, status, s.hr, s.parallax, s.rv);
+  std::exit(1);
+}
+
 // Direction of a star at a year (Julian epoch), in the ICRS, from its space motion.
 vec3 icrs_direction(const bsc_star& s, double year) {
   double ra, dec, pmr, pmd, px, rv;
   double pmra_rad = s.pmra * ARCSEC_TO_RAD / std::cos(s.dec2000);
-  eraStarpm(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, JD_J2000, 0.0,
-            JD_J2000, jd_offset(year), &ra, &dec, &pmr, &pmd, &px, &rv);
+  require_erfa_ok(eraStarpm(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, JD_J2000,
+                            0.0, JD_J2000, jd_offset(year), &ra, &dec, &pmr, &pmd, &px, &rv),
+                  "eraStarpm", s);
   return from_angles(ra, dec);
 }
 
@@ -276,12 +330,6 @@ std::vector<int32_t> sample_years() {
 
 bool is_near(int32_t y) { return y >= NEAR_FIRST && y <= NEAR_LAST && y % NEAR_STEP == 0; }
 
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
 
 // Errors of a record (header kind plus words) against the samples, by the program's rule.
 void evaluate(fit_result* f, const std::vector<sample>& samples) {
@@ -482,7 +530,8 @@ void refine(fit_result* f, const std::vector<sample>& samples) {
 fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, const double frame[3][3]) {
   double pv[2][3];
   double pmra_rad = s.pmra * ARCSEC_TO_RAD / std::cos(s.dec2000);
-  eraStarpv(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv);
+  require_erfa_ok(eraStarpv(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv),
+                  "eraStarpv", s);
   vec3 p = mat_vec(frame, {pv[0][0], pv[0][1], pv[0][2]});
   vec3 v = mat_vec(frame, {pv[1][0], pv[1][1], pv[1][2]});
   vec3 n = unit(cross(p, v));
@@ -851,6 +900,7 @@ int main(int argc, char** argv) {
   }
   std::string src = argv[1], dst = argv[2];
   std::vector<bsc_star> all = read_bsc(src + "/bsc5.dat");
+  std::vector<double> class_magnitudes = give_parallaxes(&all);
 
   // The brightest STAR_COUNT by V, ties by HR, then in order of right ascension (B1900).
   std::sort(all.begin(), all.end(), [](const bsc_star& a, const bsc_star& b) {
@@ -1017,6 +1067,15 @@ int main(int argc, char** argv) {
   // ---- Report ----
   std::printf("orb_catalog: %d stars (V down to %.2f), %zu catalog words, Sun at word %d\n\n", STAR_COUNT,
               faintest_v100 / 100.0, table.size(), sun_word);
+  int statistical = 0, statistical_moving = 0;
+  for (const star_entry& e : stars)
+    if (e.src.statistical_parallax) statistical++, statistical_moving += e.pm_total > 0;
+  std::printf("Parallaxes: %d stars have none above 0 in the source (%d of them with a proper motion)\n"
+              "  and get the one at which their V gives the median absolute magnitude of their\n"
+              "  spectral class (over the source's stars with a parallax), and no radial velocity:\n ",
+              statistical, statistical_moving);
+  for (size_t c = 0; c < class_magnitudes.size(); c++) std::printf(" %zu: %+.2f", c, class_magnitudes[c]);
+  std::printf("\n\n");
   frame_report(stars);
   std::printf("Fit: error of the integer rule against the rigorous place, arcminutes.\n");
   std::printf("  near = years 0..4000 (every %d), far = years -100000..100000 (every %d, and near)\n", NEAR_STEP,
