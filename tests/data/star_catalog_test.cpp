@@ -36,6 +36,12 @@ int star_of_hr(int hr) {
 
 int16_t header_of_star(int n) { return STAR_CATALOG[walk(0)[ZONE_COUNT + n]]; }
 
+// Unit vector of a place given in binary angles.
+void direction(bangle_t lon, bangle_t lat, double* v) {
+  double l = lon * RADIANS_PER_BAM, b = lat * RADIANS_PER_BAM;
+  v[0] = std::cos(b) * std::cos(l), v[1] = std::cos(b) * std::sin(l), v[2] = std::sin(b);
+}
+
 TEST(CatalogWalk, RecordsAndTerminator) {
   std::vector<int32_t> r = walk(0);
   ASSERT_EQ(r.size(), size_t(CATALOG_RECORDS));
@@ -74,11 +80,7 @@ TEST(CatalogWalk, TestPointsAndSun) {
 TEST(CatalogWalk, KindsOfTheStars) {
   std::vector<int32_t> r = walk(0);
   int count[8] = {0};
-  for (int n = 0; n < STAR_COUNT; n++) {
-    int16_t h = STAR_CATALOG[r[ZONE_COUNT + n]];
-    EXPECT_EQ(h & HEADER_UNZONED, 0) << "star " << n;
-    count[header_kind(h)]++;
-  }
+  for (int n = 0; n < STAR_COUNT; n++) count[header_kind(STAR_CATALOG[r[ZONE_COUNT + n]])]++;
   EXPECT_EQ(count[MOTION_UNUSED], 0);
   EXPECT_GT(count[MOTION_LINEAR], STAR_COUNT / 2);
   // Tracks: the 21 fastest stars and the few dozen whose radial velocity bends their motion
@@ -235,24 +237,58 @@ TEST(KnownStars, EveryMovingStarMoves) {
   EXPECT_GT(moving, STAR_COUNT / 2);
 }
 
+// Zone culling may skip a star (unzoned clear) only while the star keeps within
+// ZONE_NEIGHBOURHOOD of its zone's test point: by its record's own motion, every 50 years of
+// the years the main loop allows, in the catalog frame. The stars that move away are unzoned,
+// among them those that zone culling hid in the middle of a chart far from 1900.
+TEST(Zones, StarsThatMaySkipStayNearTheirTestPoint) {
+  constexpr int32_t STEP_YEARS = 50;
+  constexpr int32_t YEARS = 100000;
+  std::vector<MotionConstants> ks;
+  for (int32_t y = -YEARS; y <= YEARS; y += STEP_YEARS) ks.push_back(compute_motion_constants(y));
+  std::vector<int32_t> r = walk(0);
+  int unzoned = 0;
+  for (int n = 0; n < STAR_COUNT; n++) {
+    const int16_t* rec = STAR_CATALOG + r[ZONE_COUNT + n];
+    if (rec[0] & HEADER_UNZONED) {
+      unzoned++;
+      continue;
+    }
+    const int16_t* point = STAR_CATALOG + header_zone(rec[0]) * RECORD_WORDS;
+    double p[3], s[3];
+    direction(point[1], point[2], p);
+    double farthest = 0;
+    int32_t farthest_year = 0;
+    for (const MotionConstants& k : ks) {
+      bangle_t lon, lat;
+      motion_step(rec, k, &lon, &lat);
+      direction(lon, lat, s);
+      double d = std::acos(std::min(1.0, s[0] * p[0] + s[1] * p[1] + s[2] * p[2])) / RADIANS_PER_BAM;
+      if (d > farthest) farthest = d, farthest_year = k.year;
+    }
+    EXPECT_LE(farthest, ZONE_NEIGHBOURHOOD) << "HR " << STAR_HR[n] << " in year " << farthest_year;
+  }
+  // Arcturus, alpha Cen A and B, epsilon Ind, HR 1008, omicron2 Eri.
+  for (int hr : {5340, 5459, 5460, 8387, 1008, 1325})
+    EXPECT_TRUE(header_of_star(star_of_hr(hr)) & HEADER_UNZONED) << "HR " << hr;
+  // The bit stays the exception: zone culling still skips most stars of a hidden zone.
+  EXPECT_LT(unzoned, STAR_COUNT / 8);
+}
+
 // A star's zone is that of the nearest test point (within a degree of a tie).
 TEST(KnownStars, ZoneOfTheNearestTestPoint) {
   std::vector<int32_t> r = walk(0);
   MotionConstants k = compute_motion_constants(1900);
-  auto dir = [](bangle_t lon, bangle_t lat, double* v) {
-    double l = lon * RADIANS_PER_BAM, b = lat * RADIANS_PER_BAM;
-    v[0] = std::cos(b) * std::cos(l), v[1] = std::cos(b) * std::sin(l), v[2] = std::sin(b);
-  };
   for (int n = 0; n < STAR_COUNT; n++) {
     const int16_t* rec = STAR_CATALOG + r[ZONE_COUNT + n];
     bangle_t lon, lat;
     motion_step(rec, k, &lon, &lat);
     double s[3];
-    dir(lon, lat, s);
+    direction(lon, lat, s);
     double best = 1e9, own = 0;
     for (int z = 0; z < ZONE_COUNT; z++) {
       double t[3];
-      dir(STAR_CATALOG[z * RECORD_WORDS + 1], STAR_CATALOG[z * RECORD_WORDS + 2], t);
+      direction(STAR_CATALOG[z * RECORD_WORDS + 1], STAR_CATALOG[z * RECORD_WORDS + 2], t);
       double d = std::acos(std::min(1.0, s[0] * t[0] + s[1] * t[1] + s[2] * t[2]));
       best = std::min(best, d);
       if (z == header_zone(rec[0])) own = d;

@@ -48,6 +48,7 @@ namespace {
 constexpr double TWO_PI = 6.283185307179586476925287;
 constexpr double BAM_PER_RADIAN = 65536.0 / TWO_PI;     // binary-angle units per radian
 constexpr double ARCMIN_PER_RADIAN = 60.0 * 180.0 / 3.141592653589793238462643;
+constexpr double ARCMIN_PER_BAM = ARCMIN_PER_RADIAN / BAM_PER_RADIAN;
 constexpr double JD_J2000 = 2451545.0;                  // Julian date of J2000.0
 constexpr double JD_J1900 = 2415020.0;                  // Julian date of J1900.0
 constexpr double DAYS_PER_YEAR = 365.25;                // Julian year
@@ -632,6 +633,9 @@ struct star_entry {
   fit_result fit;
   fit_result track_trial;  // the track tried for a star beyond the far goal (report only)
   fit_result replaced;     // the record the track replaced (report only)
+  double zone_distance = 0;      // farthest from the zone's test point in any year and frame, units
+  double zone_own_distance = 0;  // the same in the catalog frame only
+  bool unzoned = false;      // leaves the neighbourhood of its zone: never zone-culled
 };
 
 int nearest_zone(const vec3& d) {
@@ -815,13 +819,13 @@ line_list build_lines(const std::string& path, const std::map<int, int>& star_of
   return out;
 }
 
-// ---- Frame study ----
+// ---- The sky pass's precession ----
 
-// The place the sky pass shows: the catalog place precessed as the pass does it (its pass
-// constants and its first-order formulas, in doubles) and turned to the equator by the
-// program's ecliptic angle.
-vec3 program_equatorial(double lon, double lat, double year) {
-  double t = year - 1900.0;
+constexpr double CHART_2_T = 100.0;  // star chart 2 precesses to 2000, whatever the year
+
+// A catalog place (radians) precessed as the sky pass does it, T years after 1900: its pass
+// constants and its first-order formulas, in doubles. The result is in the ecliptic of date.
+vec3 pass_precessed(double lon, double lat, double t) {
   double rate = t * 8.5638888874e-11 + 3.8777777215e-05;
   double p = rate * t;
   double c2 = 3.63333228e-07 - t * 2.6944444442e-12;
@@ -832,7 +836,48 @@ vec3 program_equatorial(double lon, double lat, double year) {
   double u = prec_node / BAM_PER_RADIAN + lon;
   double nlat = lat + std::sin(u) * prec_tilt / 4.0 / BAM_PER_RADIAN;
   double nlon = lon + (prec_lon - std::tan(lat) * std::cos(u) * prec_tilt / 8.0) / BAM_PER_RADIAN;
-  vec3 e = from_angles(nlon, nlat);
+  return from_angles(nlon, nlat);
+}
+
+// ---- Zones ----
+
+constexpr int32_t ZONE_STEP_YEARS = 100;  // the unzoned rule samples the years this often
+
+// Farthest a record's place gets from its zone's test point (units) in the years the main
+// loop allows, in the catalog frame (*own) and after the sky pass's precession to the date or
+// to 2000 for star chart 2 (*precessed). Far from 1900 that precession is no rotation: near
+// the ecliptic poles it moves neighbouring places apart by up to twenty degrees, fixed stars
+// too. The years are sampled every ZONE_STEP_YEARS; half the largest move of the place between
+// two samples is added, so that no year between them lies farther.
+void zone_distance(const std::vector<int16_t>& rec, int zone, const std::vector<MotionConstants>& ks, double* own,
+                   double* precessed) {
+  const double lon_t = ZONE_POINTS[zone][0] / BAM_PER_RADIAN, lat_t = ZONE_POINTS[zone][1] / BAM_PER_RADIAN;
+  const vec3 point = from_angles(lon_t, lat_t);
+  const vec3 point_2000 = pass_precessed(lon_t, lat_t, CHART_2_T);
+  double farthest_own = 0, farthest_precessed = 0, largest_step = 0;
+  vec3 prev{};
+  for (size_t i = 0; i < ks.size(); i++) {
+    bangle_t lon, lat;
+    motion_step(rec.data(), ks[i], &lon, &lat);
+    const double l = lon / BAM_PER_RADIAN, b = lat / BAM_PER_RADIAN, t = ks[i].year - 1900.0;
+    const vec3 place = from_angles(l, b);
+    if (i > 0) largest_step = std::max(largest_step, separation(place, prev));
+    prev = place;
+    farthest_own = std::max(farthest_own, separation(place, point));
+    farthest_precessed = std::max({farthest_precessed,
+                                   separation(pass_precessed(l, b, t), pass_precessed(lon_t, lat_t, t)),
+                                   separation(pass_precessed(l, b, CHART_2_T), point_2000)});
+  }
+  *own = (farthest_own + 0.5 * largest_step) / ARCMIN_PER_BAM;
+  *precessed = (farthest_precessed + 0.5 * largest_step) / ARCMIN_PER_BAM;
+}
+
+// ---- Frame study ----
+
+// The place the sky pass shows: the catalog place precessed as the pass does it and turned
+// to the equator by the program's ecliptic angle.
+vec3 program_equatorial(double lon, double lat, double year) {
+  vec3 e = pass_precessed(lon, lat, year - 1900.0);
   double r[3][3];
   eraIr(r);
   eraRx(-program_obliquity(), r);
@@ -971,6 +1016,21 @@ int main(int argc, char** argv) {
     }
   }
 
+  // ---- Zones ----
+  // A star that leaves the neighbourhood of its zone's test point in some year is unzoned: it
+  // keeps its zone, but zone culling never skips it.
+  std::vector<MotionConstants> zone_ks;
+  for (int32_t y = -YEAR_LIMIT; y <= YEAR_LIMIT; y += ZONE_STEP_YEARS) zone_ks.push_back(compute_motion_constants(y));
+  for (star_entry& e : stars) {
+    std::vector<int16_t> rec = {static_cast<int16_t>(e.fit.kind << HEADER_KIND_SHIFT)};
+    rec.insert(rec.end(), e.fit.words.begin(), e.fit.words.end());
+    double own, precessed;
+    zone_distance(rec, e.zone, zone_ks, &own, &precessed);
+    e.zone_distance = std::max(own, precessed);
+    e.zone_own_distance = own;
+    e.unzoned = e.zone_distance > ZONE_NEIGHBOURHOOD;
+  }
+
   // ---- The catalog table ----
   std::ostringstream cat;
   std::vector<int16_t> table;
@@ -986,7 +1046,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < STAR_COUNT; i++) {
     const star_entry& e = stars[i];
     int32_t h = e.zone | (e.fit.kind << HEADER_KIND_SHIFT) | (e.mag << HEADER_MAGNITUDE_SHIFT) |
-                (e.spectral << HEADER_SPECTRAL_SHIFT);
+                (e.spectral << HEADER_SPECTRAL_SHIFT) | (e.unzoned ? HEADER_UNZONED : 0);
     std::vector<int16_t> rec = {static_cast<int16_t>(h)};
     rec.insert(rec.end(), e.fit.words.begin(), e.fit.words.end());
     if (int32_t(rec.size()) != catalog_record_length(rec[0])) {
@@ -1003,8 +1063,8 @@ int main(int argc, char** argv) {
     for (char c : e.src.name)
       if (c != ' ' || (!name.empty() && name.back() != ' ')) name += c;
     if (!name.empty()) cat << " " << name;
-    cat << ", " << KIND_NAMES[e.fit.kind] << ", zone " << e.zone << ", magnitude " << e.mag << ", spectral "
-        << e.spectral << "\n";
+    cat << ", " << KIND_NAMES[e.fit.kind] << ", zone " << e.zone << (e.unzoned ? " (unzoned)" : "")
+        << ", magnitude " << e.mag << ", spectral " << e.spectral << "\n";
     table.insert(table.end(), rec.begin(), rec.end());
   }
   int32_t sun_word = static_cast<int32_t>(table.size());
@@ -1127,6 +1187,25 @@ int main(int argc, char** argv) {
                   : t.near_max > TRACK_NEAR_LIMIT_ARCMIN        ? "near over its limit"
                                                                 : "near goal kept, far miss not gross");
   }
+  std::vector<const star_entry*> unzoned;
+  double fixed_farthest = 0;
+  int unzoned_own = 0;
+  for (const star_entry& e : stars) {
+    if (e.unzoned) unzoned.push_back(&e);
+    unzoned_own += e.zone_own_distance > ZONE_NEIGHBOURHOOD;
+    fixed_farthest = std::max(fixed_farthest, separation(from_angles(e.lon1900, e.lat1900),
+                                                         from_bam(ZONE_POINTS[e.zone][0], ZONE_POINTS[e.zone][1])));
+  }
+  std::sort(unzoned.begin(), unzoned.end(),
+            [](const star_entry* a, const star_entry* b) { return a->zone_distance > b->zone_distance; });
+  std::printf("\nZones: every place of 1900 lies within %.2f deg of its zone's test point. Unzoned, as they\n"
+              "  leave the neighbourhood of %d units (%.2f deg) in some year of +-%d: %zu stars, %d of them\n"
+              "  in the catalog frame, the others only after the sky pass's precession (HR, farthest in deg):\n",
+              fixed_farthest / 60.0, ZONE_NEIGHBOURHOOD, ZONE_NEIGHBOURHOOD * ARCMIN_PER_BAM / 60.0, YEAR_LIMIT,
+              unzoned.size(), unzoned_own);
+  for (size_t i = 0; i < unzoned.size(); i++)
+    std::printf("%s%5d %5.1f%s", i % 8 == 0 ? "  " : "", unzoned[i]->src.hr,
+                unzoned[i]->zone_distance * ARCMIN_PER_BAM / 60.0, i % 8 == 7 || i + 1 == unzoned.size() ? "\n" : "  ");
   int mags[16] = {0}, spectral_counts[8] = {0};
   for (const star_entry& e : stars) mags[e.mag]++, spectral_counts[e.spectral]++;
   std::printf("\nMagnitude classes:");
