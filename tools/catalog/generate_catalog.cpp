@@ -22,6 +22,11 @@
 // 8'. Coefficients come from weighted least squares over the years 0..4000 and
 // -100000..100000, several weightings tried, and the choice is made on the errors of the
 // integer rule itself.
+//
+// A star without a parallax above 0 gets a statistical one and no radial velocity
+// (give_parallaxes); every ERFA status is checked. A star whose record takes it farther than
+// ZONE_NEIGHBOURHOOD from its zone's test point in some year is unzoned (zone_distance), and
+// every record is checked against the 32-bit bounds of the motion step (motion_in_range).
 #include <erfa.h>
 
 #include <algorithm>
@@ -1141,23 +1146,31 @@ int main(int argc, char** argv) {
   std::printf("  near = years 0..4000 (every %d), far = years -100000..100000 (every %d, and near)\n", NEAR_STEP,
               FAR_STEP);
   std::printf("  median = median over the stars of each star's worst error\n");
-  std::printf("  %-21s %5s  %8s %8s %8s  %8s %8s %8s\n", "kind", "count", "near med", "near max", "HR",
-              "far med", "far max", "HR");
+  std::printf("  misses = stars beyond the goal, %.0f' near and %.0f' far\n", NEAR_GOAL_ARCMIN, FAR_GOAL_ARCMIN);
+  std::printf("  %-21s %5s  %8s %8s %8s %6s  %8s %8s %8s %6s\n", "kind", "count", "near med", "near max", "HR",
+              "misses", "far med", "far max", "HR", "misses");
+  int near_misses = 0, far_misses = 0;
   for (int kind = 0; kind < 8; kind++) {
     std::vector<double> nm, fm;
     double nw = 0, fw = 0;
-    int nhr = 0, fhr = 0;
+    int nhr = 0, fhr = 0, nmiss = 0, fmiss = 0;
     for (const star_entry& e : stars) {
       if (e.fit.kind != kind) continue;
       nm.push_back(e.fit.near_max);
       fm.push_back(e.fit.far_max);
       if (e.fit.near_max > nw) nw = e.fit.near_max, nhr = e.src.hr;
       if (e.fit.far_max > fw) fw = e.fit.far_max, fhr = e.src.hr;
+      nmiss += e.fit.near_max > NEAR_GOAL_ARCMIN;
+      fmiss += e.fit.far_max > FAR_GOAL_ARCMIN;
     }
     if (nm.empty()) continue;
-    std::printf("  %-21s %5zu  %8.3f %8.3f %8d  %8.3f %8.2f %8d\n", KIND_NAMES[kind], nm.size(), median(nm), nw,
-                nhr, median(fm), fw, fhr);
+    std::printf("  %-21s %5zu  %8.3f %8.3f %8d %6d  %8.3f %8.2f %8d %6d\n", KIND_NAMES[kind], nm.size(), median(nm),
+                nw, nhr, nmiss, median(fm), fw, fhr, fmiss);
+    near_misses += nmiss;
+    far_misses += fmiss;
   }
+  std::printf("  %-21s %5d  %8s %8s %8s %6d  %8s %8s %8s %6d\n", "all", STAR_COUNT, "", "", "", near_misses, "", "",
+              "", far_misses);
   std::vector<const star_entry*> worst;
   for (const star_entry& e : stars)
     if (!meets_goals(e.fit)) worst.push_back(&e);
