@@ -102,6 +102,34 @@ struct bsc_star {
   bool statistical_parallax = false;  // the parallax is the class's statistical one
 };
 
+constexpr size_t LINE_MAX_BYTES = 1024;  // longer than any line of either source
+
+// One line of a source file, with where it stands, for the messages.
+struct source_line {
+  std::string path;
+  int number = 0;  // counted from 1
+  std::string text;
+};
+
+// Reads the next line of a source file into at->text, without its newline; false at the end
+// of the file. A line longer than LINE_MAX_BYTES stops the generator: neither source has one,
+// and an endless line (a device, a binary file) must not fill the memory.
+bool read_line(std::istream& in, source_line* at) {
+  at->text.clear();
+  std::istream::int_type c;
+  while ((c = in.get()) != std::istream::traits_type::eof() && c != '\n') {
+    if (at->text.size() == LINE_MAX_BYTES) {
+      std::fprintf(stderr, "orb_catalog: %s line %d is longer than %zu bytes\n", at->path.c_str(), at->number + 1,
+                   LINE_MAX_BYTES);
+      std::exit(1);
+    }
+    at->text.push_back(static_cast<char>(c));
+  }
+  if (c == std::istream::traits_type::eof() && at->text.empty()) return false;
+  at->number++;
+  return true;
+}
+
 // Columns first..last (counted from 1) of a fixed-width line, blank when beyond its end.
 std::string field(const std::string& line, size_t first, size_t last) {
   if (line.size() < first) return "";
@@ -115,18 +143,26 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-double number(const std::string& s) {
-  std::string t = trim(s);
-  return t.empty() ? 0.0 : std::strtod(t.c_str(), nullptr);
+// The number in columns first..last of a source line: 0 when blank, else a finite decimal
+// number that fills the field but for its blanks. Anything else stops the generator.
+double number(const source_line& at, size_t first, size_t last) {
+  std::string t = trim(field(at.text, first, last));
+  if (t.empty()) return 0.0;
+  char* end = nullptr;
+  double v = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size() || !std::isfinite(v)) {
+    std::fprintf(stderr, "orb_catalog: %s line %d: bytes %zu-%zu are not a number\n", at.path.c_str(), at.number,
+                 first, last);
+    std::exit(1);
+  }
+  return v;
 }
 
 // Right ascension h m s and declination sign d m s from the columns given, in radians.
-void read_place(const std::string& l, size_t ra, size_t dec, double* ra_out, double* dec_out) {
-  double h = number(field(l, ra, ra + 1)), m = number(field(l, ra + 2, ra + 3));
-  double s = number(field(l, ra + 4, ra + 7));
-  double sign = field(l, dec, dec) == "-" ? -1.0 : 1.0;
-  double d = number(field(l, dec + 1, dec + 2)), dm = number(field(l, dec + 3, dec + 4));
-  double ds = number(field(l, dec + 5, dec + 6));
+void read_place(const source_line& at, size_t ra, size_t dec, double* ra_out, double* dec_out) {
+  double h = number(at, ra, ra + 1), m = number(at, ra + 2, ra + 3), s = number(at, ra + 4, ra + 7);
+  double sign = field(at.text, dec, dec) == "-" ? -1.0 : 1.0;
+  double d = number(at, dec + 1, dec + 2), dm = number(at, dec + 3, dec + 4), ds = number(at, dec + 5, dec + 6);
   *ra_out = (h + m / 60.0 + s / 3600.0) * 15.0 * 3600.0 * ARCSEC_TO_RAD;
   *dec_out = sign * (d + dm / 60.0 + ds / 3600.0) * 3600.0 * ARCSEC_TO_RAD;
 }
@@ -138,23 +174,24 @@ std::vector<bsc_star> read_bsc(const std::string& path) {
     std::exit(1);
   }
   std::vector<bsc_star> stars;
-  std::string l;
-  while (std::getline(in, l)) {
-    std::string v = trim(field(l, 103, 107));
-    if (v.empty() || trim(field(l, 76, 77)).empty()) continue;
+  source_line at;
+  at.path = path;
+  while (read_line(in, &at)) {
+    const std::string& l = at.text;
+    if (trim(field(l, 103, 107)).empty() || trim(field(l, 76, 77)).empty()) continue;
     bsc_star s;
-    s.hr = std::atoi(field(l, 1, 4).c_str());
+    s.hr = static_cast<int>(number(at, 1, 4));
     s.name = trim(field(l, 5, 14));
-    s.hd = std::atoi(trim(field(l, 26, 31)).c_str());
+    s.hd = static_cast<int>(number(at, 26, 31));
     s.variable = trim(field(l, 52, 60));
     s.sptype = trim(field(l, 128, 147));
-    s.v100 = static_cast<int>(std::lround(std::strtod(v.c_str(), nullptr) * 100.0));
-    read_place(l, 61, 69, &s.ra1900, &s.dec1900);
-    read_place(l, 76, 84, &s.ra2000, &s.dec2000);
-    s.pmra = number(field(l, 149, 154));
-    s.pmde = number(field(l, 155, 160));
-    s.parallax = number(field(l, 162, 166));
-    s.rv = number(field(l, 167, 170));
+    s.v100 = static_cast<int>(std::lround(number(at, 103, 107) * 100.0));
+    read_place(at, 61, 69, &s.ra1900, &s.dec1900);
+    read_place(at, 76, 84, &s.ra2000, &s.dec2000);
+    s.pmra = number(at, 149, 154);
+    s.pmde = number(at, 155, 160);
+    s.parallax = number(at, 162, 166);
+    s.rv = number(at, 167, 170);
     stars.push_back(s);
   }
   return stars;
@@ -721,10 +758,12 @@ line_list build_lines(const std::string& path, const std::map<int, int>& star_of
   };
   std::vector<figure> figs;
   line_list out;
-  std::string l;
+  source_line at;
+  at.path = path;
   bool western = false;
   int prev = -1;
-  while (std::getline(in, l)) {
+  while (read_line(in, &at)) {
+    std::string l = at.text;
     if (!l.empty() && l.back() == '\r') l.pop_back();
     if (l.rfind("C ", 0) == 0) {
       western = trim(l.substr(2)) == "Western";
@@ -922,6 +961,7 @@ void frame_report(const std::vector<star_entry>& stars) {
 void write_file(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
+  out.close();  // what is still buffered fails here, on a full device
   if (!out) {
     std::fprintf(stderr, "orb_catalog: cannot write %s\n", path.c_str());
     std::exit(1);
@@ -950,16 +990,16 @@ int main(int argc, char** argv) {
   }
   std::string src = argv[1], dst = argv[2];
   std::vector<bsc_star> all = read_bsc(src + "/bsc5.dat");
+  if (all.size() < size_t(STAR_COUNT)) {
+    std::fprintf(stderr, "orb_catalog: only %zu stars with a magnitude\n", all.size());
+    return 1;
+  }
   std::vector<double> class_magnitudes = give_parallaxes(&all);
 
   // The brightest STAR_COUNT by V, ties by HR, then in order of right ascension (B1900).
   std::sort(all.begin(), all.end(), [](const bsc_star& a, const bsc_star& b) {
     return a.v100 != b.v100 ? a.v100 < b.v100 : a.hr < b.hr;
   });
-  if (all.size() < size_t(STAR_COUNT)) {
-    std::fprintf(stderr, "orb_catalog: only %zu stars with a magnitude\n", all.size());
-    return 1;
-  }
   int faintest_v100 = all[STAR_COUNT - 1].v100;
   all.resize(STAR_COUNT);
   std::sort(all.begin(), all.end(), [](const bsc_star& a, const bsc_star& b) {
@@ -977,6 +1017,12 @@ int main(int argc, char** argv) {
     star_entry& e = stars[i];
     e.src = all[i];
     e.mag = magnitude_class(e.src);
+    // Classes 0..14 hold V from -1.5 up to 6.0; 15 is the long-period variables'.
+    if (!long_period_variable(e.src) && (e.src.v100 < -150 || e.mag >= MAGNITUDE_VARIABLE)) {
+      std::fprintf(stderr, "orb_catalog: HR %d, V %.2f, lies outside the magnitude classes\n", e.src.hr,
+                   e.src.v100 / 100.0);
+      return 1;
+    }
     e.spectral = spectral_class(e.src.sptype);
     vec3 d = mat_vec(frame, icrs_direction(e.src, 1900.0));
     e.lon1900 = std::atan2(d.y, d.x);
@@ -1233,5 +1279,9 @@ int main(int argc, char** argv) {
               "  %d strokes, %d segments (source: %d entries, %d of them catalog stars)\n",
               lines.words.size(), lines.figures, lines.breaks, lines.entries, lines.distinct, lines.strokes,
               lines.segments, lines.source_entries, lines.source_in_catalog);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "orb_catalog: cannot write the report\n");
+    return 1;
+  }
   return 0;
 }
