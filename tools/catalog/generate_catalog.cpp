@@ -262,16 +262,15 @@ std::vector<double> give_parallaxes(std::vector<bsc_star>* stars) {
   for (const bsc_star& s : *stars)
     if (s.parallax > 0) by_class[spectral_class(s.sptype)].push_back(absolute_magnitude(s, s.parallax));
   std::vector<double> median_m(by_class.size());
-  for (size_t c = 0; c < by_class.size(); c++) {
-    if (by_class[c].empty()) {
-      std::fprintf(stderr, "orb_catalog: no star of spectral class %zu has a parallax\n", c);
-      std::exit(1);
-    }
-    median_m[c] = median(by_class[c]);
-  }
+  for (size_t c = 0; c < by_class.size(); c++) median_m[c] = median(by_class[c]);
   for (bsc_star& s : *stars) {
     if (s.parallax > 0) continue;
-    double m = median_m[spectral_class(s.sptype)];
+    int c = spectral_class(s.sptype);
+    if (by_class[c].empty()) {
+      std::fprintf(stderr, "orb_catalog: HR %d has no parallax, nor has any star of its spectral class\n", s.hr);
+      std::exit(1);
+    }
+    double m = median_m[c];
     s.parallax = std::pow(10.0, (m - s.v100 / 100.0 - 5.0) / 5.0);
     s.rv = 0;
     s.statistical_parallax = true;
@@ -372,7 +371,6 @@ std::vector<int32_t> sample_years() {
 }
 
 bool is_near(int32_t y) { return y >= NEAR_FIRST && y <= NEAR_LAST && y % NEAR_STEP == 0; }
-
 
 // Errors of a record (header kind plus words) against the samples, by the program's rule.
 void evaluate(fit_result* f, const std::vector<sample>& samples) {
