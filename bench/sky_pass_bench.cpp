@@ -117,7 +117,7 @@ Reference reference_for(const View& v) {
 // The record's place in radians of the 1900 ecliptic, by its rule; false for the unused kind.
 bool reference_motion(const Reference& r, const int16_t* rec, double* lon, double* lat) {
   const int kind = header_kind(rec[0]);
-  const bool accel = (rec[0] & HEADER_SHORT_BIT) != 0;
+  const bool accel = (rec[0] & HEADER_ACCEL_BIT) != 0;
   const double t = r.year / 65536.0, t2 = r.year_sq / 65536.0;
   switch (kind) {
     case MOTION_LINEAR:
