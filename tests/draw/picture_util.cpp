@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "control/program_state.h"
+#include "data/catalog_format.h"
+#include "data/star_catalog.h"
 #include "platform/bios_font.h"
 #include "platform/host.h"
 #include "platform/machine.h"
@@ -26,6 +28,15 @@ void picture_reset() {
   program_state = {};
   program_state.pending_value = NO_PENDING;
   program_state.erase_on_exit = 1;
+}
+
+int find_star(int magnitude_class, int spectral_class) {
+  int n = 0;
+  for (int w = FIRST_STAR_WORD; STAR_CATALOG[w] != 0; w += catalog_record_length(STAR_CATALOG[w]), ++n)
+    if (header_magnitude(STAR_CATALOG[w]) == magnitude_class && header_spectral(STAR_CATALOG[w]) == spectral_class)
+      return n;
+  ADD_FAILURE() << "no star of magnitude class " << magnitude_class << " and spectral class " << spectral_class;
+  return 0;
 }
 
 int pixel(int x, int y) {

@@ -11,6 +11,10 @@
 // and the state record zero but for pending_value (NO_PENDING) and erase_on_exit (1).
 void picture_reset();
 
+// The first star of the catalog with this magnitude class and spectral class, found by walking
+// the catalog's records; a missing one fails the test.
+int find_star(int magnitude_class, int spectral_class);
+
 // Pixel (x, y) of the drawing page as a colour number; -1 off the screen.
 int pixel(int x, int y);
 // Sets pixel (x, y) of page to colour, straight into its planes (off the screen: nothing).

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/catalog_format.h"
-#include "data/star_catalog.h"
 #include "draw/stars.h"
 #include "sky/sky_globals.h"
 #include "tests/draw/picture_util.h"
@@ -15,15 +14,6 @@ namespace {
 constexpr int16_t CHART = 0x40;              // star chart 1 with the constellation lines
 constexpr int16_t PLANISPHERE = 0x42;        // planisphere 1 with the constellation lines
 constexpr int16_t PLANISPHERE_DIMMED = 0x02; // planisphere 1 without them: the stars dimmed
-
-// The first star of magnitude class m and spectral class s, found by walking the catalog.
-int star_of(int m, int s) {
-  int n = 0;
-  for (int w = FIRST_STAR_WORD; STAR_CATALOG[w] != 0; w += catalog_record_length(STAR_CATALOG[w]), ++n)
-    if (header_magnitude(STAR_CATALOG[w]) == m && header_spectral(STAR_CATALOG[w]) == s) return n;
-  ADD_FAILURE() << "no star of magnitude class " << m << " and spectral class " << s;
-  return 0;
-}
 
 // The bar of the planisphere modes as the tests expect it: colour 1 from y 384 down, and
 // the labels in white.
@@ -75,7 +65,7 @@ TEST(DrawStars, WhichStarsAreDrawnAndHow) {
   };
   for (const StarCase& c : cases) {
     picture_reset();
-    int n = star_of(c.m, c.s);
+    int n = find_star(c.m, c.s);
     star_x[n] = c.x;
     star_y[n] = c.y;
     draw_stars(c.shade_half, c.flags, 0);
