@@ -32,6 +32,8 @@ void host_show_page();
 // between two host_poll calls; so that it sees every change one at a time and in order, the
 // host delivers at most one change (one move, or one button going down or up) per call.
 // (Presses are counted as they arrive, so a down and up in one call still count one press.)
+// A script's next change comes only once the program has taken in the one before (it waits
+// for the mouse, or has shown a page since), as a person's would at a human pace.
 // A waiting machine calls host_poll(true) again until the change it waits for has come or
 // mouse_host_end was called.
 void host_poll(bool wait);

@@ -9,7 +9,10 @@
 
 constexpr int WHERE_MAX = 300;  // room for "file:line: "
 
-ScriptPlay script_play() {
+bool script_change_taken_in(bool wait) { return wait || host_pages_shown != host_pages_at_event; }
+
+ScriptPlay script_play(bool wait) {
+  if (!script_change_taken_in(wait)) return PLAY_HELD;
   while (host_script_next < host_script.steps.size()) {
     if (host_frames_until >= 0) {
       if (host_frames_seen < host_frames_until) return PLAY_FRAMES;
@@ -59,16 +62,14 @@ void headless_poll(bool wait) {
   if (host_run_ended) return;
   if (wait) host_script_started = true;
   if (!host_script_started) return;
-  ScriptPlay play = script_play();
+  ScriptPlay play = script_play(wait);
   // A program waiting for the mouse shows no pages, so a frames wait would never end.
   while (wait && play == PLAY_FRAMES) {
     script_frames_cancel();
-    play = script_play();
+    play = script_play(wait);
   }
+  // PLAY_OUT comes only once the program has taken in the last change.
   if (play != PLAY_OUT) return;
-  // The script has run out once the program has taken in its last change: it waits for the
-  // mouse again, or it has shown a page since (a continuous run never waits).
-  if (!wait && host_pages_shown == host_pages_at_event) return;
   host_end_run();
   mouse_host_end();
 }

@@ -292,7 +292,7 @@ void window_poll(bool wait) {
     }
   if (wait) host_script_started = true;
   ScriptPlay play = PLAY_OUT;
-  if (host_script_started && !machine_end_requested()) play = script_play();
+  if (host_script_started && !machine_end_requested()) play = script_play(wait);
   if (play == PLAY_EVENT) {
     picture_stale = true;
     return;

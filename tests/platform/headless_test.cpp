@@ -119,6 +119,20 @@ TEST(Headless, ScriptedClicksMatchTheGoldenFiles) {
       << mid_text;  // "ｸﾘｯｸ 1: ..."
 }
 
+// Back-to-back clicks, each a press of its own to the program: the card reports the 100th.
+TEST(Headless, BackToBackClicksEachCount) {
+  std::string text;
+  for (int i = 0; i < 100; i++) text += "click " + std::to_string(200 + i) + " 150\n";
+  std::string script = write_text("headless_clicks.script", text);
+  OrbRun r = run_program(ORB, {"--headless", "--script", script, "--text", "headless_clicks.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string screen = read_file("headless_clicks.txt");
+  // "ｸﾘｯｸ 100: x=299 y=150"
+  EXPECT_NE(screen.find("\xEF\xBD\xB8\xEF\xBE\x98\xEF\xBD\xAF\xEF\xBD\xB8 100: x=299 y=150"),
+            std::string::npos)
+      << screen;
+}
+
 // Without a script the run ends at the program's first wait for the mouse: the card as drawn,
 // and the positional arguments reach the program unchanged.
 TEST(Headless, PositionalArgumentsReachTheProgram) {

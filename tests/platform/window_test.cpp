@@ -140,6 +140,17 @@ class XvfbFixture : public ::testing::Test {
     EXPECT_EQ(r.status, 0) << r.err;
     return r.out;
   }
+  // The environment of orb in the window on the test's display.
+  std::vector<std::string> window_env() {
+    std::vector<std::string> env = {"DISPLAY=" + display,
+                                    "LSAN_OPTIONS=suppressions=" + LSAN_SUPPRESSIONS};
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the sanitizers SDL draws without OpenGL: the GL driver that Mesa loads and unloads
+    // leaves allocations that LeakSanitizer can no longer name, so no suppression could match.
+    env.insert(env.end(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+#endif
+    return env;
+  }
   std::string xdotool;
   std::string display;
   pid_t xvfb_pid = -1;
@@ -160,16 +171,9 @@ TEST_F(XvfbFixture, ClickInTheWindowReachesTheProgram) {
   std::remove("window_shot.png");
   std::remove("window_end.png");
   std::remove("window_end.txt");
-  std::vector<std::string> env = {"DISPLAY=" + display,
-                                  "LSAN_OPTIONS=suppressions=" + LSAN_SUPPRESSIONS};
-#if defined(__SANITIZE_ADDRESS__)
-  // Under the sanitizers SDL draws without OpenGL: the GL driver that Mesa loads and unloads
-  // leaves allocations that LeakSanitizer can no longer name, so no suppression could match.
-  env.insert(env.end(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
-#endif
   pid_t orb = start_child({ORB, "--script", "window_shot.script", "--png", "window_end.png",
                            "--text", "window_end.txt", "66"},
-                          env);
+                          window_env());
   std::string window = xdo({"search", "--sync", "--name", "^ORB$"});
   window = window.substr(0, window.find('\n'));
   ASSERT_FALSE(window.empty());
@@ -193,6 +197,25 @@ TEST_F(XvfbFixture, ClickInTheWindowReachesTheProgram) {
   std::string text = read_file("window_end.txt");
   // "ｸﾘｯｸ 2: x=320 y=200", the second click's report
   EXPECT_NE(text.find("\xEF\xBD\xB8\xEF\xBE\x98\xEF\xBD\xAF\xEF\xBD\xB8 2: x=320 y=200"),
+            std::string::npos)
+      << text;
+}
+
+// A script played in the window goes at the same pace as without one: 100 back-to-back
+// clicks are 100 clicks to the program.
+TEST_F(XvfbFixture, ScriptedClicksInTheWindowEachCount) {
+  std::string script;
+  for (int i = 0; i < 100; i++) script += "click " + std::to_string(200 + i) + " 150\n";
+  script += "text window_clicks.txt\n";
+  write_text("window_clicks.script", script);
+  std::remove("window_clicks.txt");
+  pid_t orb = start_child({ORB, "--script", "window_clicks.script"}, window_env());
+  ASSERT_TRUE(wait_for_file("window_clicks.txt", 60)) << "the script's text was not written";
+  kill(orb, SIGTERM);
+  ASSERT_EQ(wait_child(orb, 30), 0);
+  std::string text = read_file("window_clicks.txt");
+  // "ｸﾘｯｸ 100: x=299 y=150"
+  EXPECT_NE(text.find("\xEF\xBD\xB8\xEF\xBE\x98\xEF\xBD\xAF\xEF\xBD\xB8 100: x=299 y=150"),
             std::string::npos)
       << text;
 }
