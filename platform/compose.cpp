@@ -1,17 +1,13 @@
 // What a person sees: the shown graphics page through the palette, then the text screen over
 // it (the host adds the pointer), and the text screen as UTF-8 lines.
 #include "platform/font_rom.h"
-#include "platform/host.h"
 #include "platform/machine.h"
+#include "platform/machine_io.h"
 
 #include <cstring>
 
-constexpr int RGB_BYTES = 3;
 constexpr uint8_t NIBBLE_TO_BYTE = 0x11;  // a 4-bit colour level n shows as n * 17 (0..255)
 constexpr uint8_t LEVEL_FULL = 0xFF;      // a text colour's components are all or nothing
-constexpr uint8_t ATTR_BLUE = 0x20, ATTR_RED = 0x40, ATTR_GREEN = 0x80;
-constexpr uint16_t UNICODE_KANA_FIRST = 0xFF61;  // half-width katakana of code A1h
-constexpr uint8_t KANA_FIRST = 0xA1, KANA_LAST = 0xDF;
 constexpr uint16_t UNICODE_GETA = 0x3013;  // shown for a kanji code without a character
 
 // A palette entry 0xGRB as its three bytes R, G, B.
@@ -28,15 +24,14 @@ static bool cell_glyph(uint16_t code, uint8_t rows[CELL_H]) {
     std::memcpy(rows, FONT_ANK[code & 0xFF], CELL_H);
     return true;
   }
-  uint16_t j1 = static_cast<uint16_t>((code & 0x7F) + TEXT_KANJI_OFFSET), j2 = code >> 8;
-  const uint8_t* glyph = font_kanji_glyph(static_cast<uint16_t>(j1 << 8 | j2));
+  const uint8_t* glyph = font_kanji_glyph(text_word_jis(code));
   if (!glyph) return false;
   int half = code & TEXT_KANJI_RIGHT ? 1 : 0;
   for (int r = 0; r < CELL_H; ++r) rows[r] = glyph[2 * r + half];
   return true;
 }
 
-void machine_compose_rgb(uint8_t rgb[SCREEN_H * SCREEN_W * 3]) {
+void machine_compose_rgb(uint8_t rgb[SCREEN_RGB_BYTES]) {
   uint8_t colours[PALETTE_ENTRIES][RGB_BYTES];
   for (int i = 0; i < PALETTE_ENTRIES; ++i) palette_rgb(graphics.palette[i], colours[i]);
   const uint8_t(&page)[GVRAM_PLANES][GVRAM_PLANE_BYTES] = graphics.plane[graphics.display_page];
@@ -88,8 +83,9 @@ static uint16_t cell_unicode(int cell) {
   if (!(text_memory.attr[cell] & ATTR_SHOWN)) return ' ';
   if ((code >> 8) == 0) {
     uint8_t b = static_cast<uint8_t>(code);
-    if (b > ' ' && b < 0x7F) return b;
-    if (b >= KANA_FIRST && b <= KANA_LAST) return static_cast<uint16_t>(UNICODE_KANA_FIRST + b - KANA_FIRST);
+    if (b > FONT_ASCII_FIRST && b <= FONT_ASCII_LAST) return b;
+    if (b >= FONT_KANA_FIRST && b <= FONT_KANA_LAST)
+      return static_cast<uint16_t>(FONT_KANA_UNICODE_FIRST + b - FONT_KANA_FIRST);
     return ' ';
   }
   if (code & TEXT_KANJI_RIGHT) {
@@ -97,9 +93,7 @@ static uint16_t cell_unicode(int cell) {
                   (text_memory.attr[cell - 1] & ATTR_SHOWN);
     return paired ? 0 : ' ';
   }
-  uint16_t j1 = static_cast<uint16_t>((code & 0x7F) + TEXT_KANJI_OFFSET), j2 = code >> 8;
-  if (j1 < FONT_JIS_FIRST || j1 > FONT_JIS_LAST || j2 < FONT_JIS_FIRST || j2 > FONT_JIS_LAST) return UNICODE_GETA;
-  uint16_t u = FONT_KANJI_UNICODE[(j1 - FONT_JIS_FIRST) * FONT_JIS_SPAN + (j2 - FONT_JIS_FIRST)];
+  uint16_t u = font_kanji_unicode(text_word_jis(code));
   return u ? u : UNICODE_GETA;
 }
 

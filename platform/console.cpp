@@ -12,7 +12,6 @@ constexpr uint8_t ESC = 0x1B;
 constexpr int LAST_COLUMN = TEXT_COLUMNS - 1;
 constexpr int PARAM_MAX = 9999;          // larger numbers in a sequence are held at this
 constexpr int SGR_RESET = 0, SGR_COLOUR_FIRST = 30, SGR_COLOUR_LAST = 37;
-constexpr uint8_t ATTR_BLUE = 0x20, ATTR_RED = 0x40, ATTR_GREEN = 0x80;
 constexpr int MODE_25_LINES = 3, MODE_KEY_LINE = 1, MODE_CURSOR = 5;  // "\e[>n h/l"
 
 static bool is_lead(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
@@ -47,9 +46,8 @@ static void put_one_cell(uint8_t b) {
 }
 
 static void put_kanji(uint8_t lead, uint8_t trail) {
-  uint16_t jis = font_sjis_to_jis(lead, trail);
+  uint16_t left = text_kanji_word(font_sjis_to_jis(lead, trail));
   if (console_state.column >= LAST_COLUMN) new_line();  // both halves on one row
-  uint16_t left = static_cast<uint16_t>((jis & 0xFF) << 8 | (((jis >> 8) - TEXT_KANJI_OFFSET) & 0x7F));
   put_cell(left);
   put_cell(left | TEXT_KANJI_RIGHT);
 }

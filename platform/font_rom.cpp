@@ -2,9 +2,13 @@
 #include "platform/font_rom.h"
 
 const uint8_t* font_kanji_glyph(uint16_t jis) {
-  int j1 = jis >> 8, j2 = jis & 0xFF;
-  if (j1 < FONT_JIS_FIRST || j1 > FONT_JIS_LAST || j2 < FONT_JIS_FIRST || j2 > FONT_JIS_LAST) return nullptr;
-  return FONT_KANJI[(j1 - FONT_JIS_FIRST) * FONT_JIS_SPAN + (j2 - FONT_JIS_FIRST)];
+  int index = font_jis_index(jis);
+  return index < 0 ? nullptr : FONT_KANJI[index];
+}
+
+uint16_t font_kanji_unicode(uint16_t jis) {
+  int index = font_jis_index(jis);
+  return index < 0 ? 0 : FONT_KANJI_UNICODE[index];
 }
 
 // Shift-JIS packs two JIS rows into one lead byte: lead 81h..9Fh holds rows 21h..5Eh and

@@ -3,8 +3,8 @@
 #include "platform/glio.h"
 
 #include "platform/graphics_memory.h"
-#include "platform/host.h"
 #include "platform/machine.h"
+#include "platform/machine_io.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // pixel helpers of the kit.
 #include "platform/graphics_memory.h"
 
-#include "platform/host.h"
+#include "platform/graphic_charger.h"
 #include "platform/machine.h"
 
 // Plane of a segment, or -1 when the segment is not graphics memory.
@@ -20,16 +20,8 @@ void gvram_write(uint16_t segment, uint16_t offset, uint8_t value) {
   int plane = plane_of_segment(segment);
   if (plane < 0 || offset >= GVRAM_PLANE_BYTES) return;  // only the 400 rows of the page exist
   uint8_t(&page)[GVRAM_PLANES][GVRAM_PLANE_BYTES] = graphics.plane[graphics.drawing_page];
-  if (!(grcg.mode & GRCG_ON)) {
-    page[plane][offset] = value;
-    return;
-  }
-  for (int p = 0; p < GVRAM_PLANES; ++p) {
-    if (grcg.mode & (1 << p)) continue;  // plane switched off in the mode register
-    uint8_t& b = page[p][offset];
-    if (grcg.mode & GRCG_RMW) b = static_cast<uint8_t>((b & ~value) | (grcg.tile[p] & value));
-    else b = grcg.tile[p];
-  }
+  if (grcg.mode & GRCG_ON) grcg_write(page, offset, value);
+  else page[plane][offset] = value;
 }
 
 void system_area_write(uint16_t address, uint8_t value) {

@@ -1,5 +1,6 @@
 // Memory writes of the emulated PC-9801 that the program makes directly: graphics memory
-// (through the graphic charger) and the charger's copy in the system data area.
+// (through the graphic charger, platform/graphic_charger.h) and the charger's copy in the
+// system data area.
 //
 // Called by the dot writer and the 8 x 8 text of the sky drawing, which set the charger up
 // through port_out (platform/ports.h): mode C0h to port 7Ch, four tiles to port 7Eh, the same
@@ -18,6 +19,10 @@ constexpr int PIXELS_PER_BYTE = 8;                             // one bit a pixe
 constexpr uint8_t LEFTMOST_PIXEL = 0x80;                       // the bit of the leftmost pixel of a byte
 constexpr uint8_t ALL_PIXELS = 0xFF;                           // all eight pixels of a byte
 
+// The screen that a page of graphics memory makes: one row of bytes a pixel row.
+constexpr int SCREEN_W = GVRAM_ROW_BYTES * PIXELS_PER_BYTE;  // 640 graphics pixels across
+constexpr int SCREEN_H = GVRAM_ROWS;                          // 400 graphics pixels down
+
 // The segments of the four planes as the program addresses them (colour bits 0..3).
 constexpr uint16_t SEGMENT_PLANE_0 = 0xA800;  // blue
 constexpr uint16_t SEGMENT_PLANE_1 = 0xB000;  // red
@@ -34,11 +39,8 @@ constexpr int SYSTEM_AREA_GRCG_BYTES = 1 + GVRAM_PLANES;
 //            any other segment is not graphics memory and the write is ignored
 //   offset   80 * row + x / 8; offsets of 32000 and more lie beyond the 400 rows and are ignored
 // With the charger on (port 7Ch bit 7) the segment only selects graphics memory and the
-// charger decides what is stored in each plane it has enabled:
-//   read-modify-write: plane = (plane AND NOT value) OR (tile AND value), so the 1 bits of value
-//                      are the pixels set to the tile colour and the others stay
-//   tile write:        plane = tile, value not used
-// With the charger off the byte is stored in the addressed plane as it is.
+// charger decides what is stored in each plane it has enabled (grcg_write); with the charger
+// off the byte is stored in the addressed plane as it is.
 void gvram_write(uint16_t segment, uint16_t offset, uint8_t value);
 
 // Writes byte value to 0000:address of the system data area. Only the charger's copy at

@@ -3,6 +3,9 @@
 
 #include <cstring>
 
+#include "platform/machine_io.h"
+#include "platform/program.h"
+
 GraphicsMemory graphics;
 GraphicCharger grcg;
 uint8_t system_area_grcg[SYSTEM_AREA_GRCG_BYTES];
@@ -10,6 +13,7 @@ GlioState glio_state;
 TextMemory text_memory;
 ConsoleState console_state;
 MouseState mouse_state;
+bool end_requested;
 
 // The standard palette of the eight-colour mode: colour number bit 0 blue, bit 1 red,
 // bit 2 green, each at full strength, entries i and i + 8 alike.
@@ -30,6 +34,18 @@ void text_clear(uint8_t attr) {
   }
 }
 
+uint16_t text_kanji_word(uint16_t jis) {
+  return static_cast<uint16_t>((jis & 0xFF) << 8 | (((jis >> 8) - TEXT_KANJI_OFFSET) & 0x7F));
+}
+
+uint16_t text_word_jis(uint16_t word) {
+  return static_cast<uint16_t>(((word & 0x7F) + TEXT_KANJI_OFFSET) << 8 | word >> 8);
+}
+
+void machine_request_end() { end_requested = true; }
+
+bool machine_end_requested() { return end_requested; }
+
 void machine_reset() {
   std::memset(&graphics, 0, sizeof graphics);
   palette_standard();
@@ -43,6 +59,7 @@ void machine_reset() {
   text_clear(ATTR_WHITE);
   std::memset(&mouse_state, 0, sizeof mouse_state);
   mouse_state.resident = true;
+  end_requested = false;
 }
 
 // The records start in their power-on state before main runs.

@@ -3,9 +3,9 @@
 // Graphics memory is kept as bit planes and the text screen as (character, attribute) cells;
 // both are turned into host pixels only when a picture is composed (machine_compose_rgb).
 // The program never touches these records directly: it goes through the operations of
-// platform/ports.h, platform/graphics_memory.h, platform/glio.h, platform/ctool_text.h,
-// platform/console.h, platform/mouse.h, platform/bios_font.h and platform/dos_clock.h.
-// Tests and the hosts read them.
+// platform/ports.h, platform/graphic_charger.h, platform/graphics_memory.h, platform/glio.h,
+// platform/ctool_text.h, platform/console.h, platform/mouse.h, platform/bios_font.h and
+// platform/dos_clock.h. Tests and the hosts read them.
 #pragma once
 
 #include <cstdint>
@@ -67,8 +67,10 @@ constexpr uint16_t TEXT_BLANK = 0x0020;
 //   bits 5, 6, 7  blue, red, green of the character's colour
 constexpr uint8_t ATTR_SHOWN = 0x01;
 constexpr uint8_t ATTR_REVERSE = 0x04;
-constexpr uint8_t ATTR_COLOUR_SHIFT = 5;
-constexpr uint8_t ATTR_WHITE = 0xE0 | ATTR_SHOWN;
+constexpr uint8_t ATTR_BLUE = 0x20;
+constexpr uint8_t ATTR_RED = 0x40;
+constexpr uint8_t ATTR_GREEN = 0x80;
+constexpr uint8_t ATTR_WHITE = ATTR_GREEN | ATTR_RED | ATTR_BLUE | ATTR_SHOWN;
 
 struct TextMemory {
   uint16_t code[TEXT_CELLS];  // character words, row by row
@@ -91,12 +93,11 @@ extern ConsoleState console_state;    // the console that writes them
 
 // ---- Mouse -----------------------------------------------------------------------------
 
-constexpr int MOUSE_BUTTONS = 2;     // 0 left, 1 right
+constexpr int MOUSE_BUTTONS = 2;     // MOUSE_LEFT and MOUSE_RIGHT (platform/machine_io.h)
 struct MouseState {
   bool resident;                      // a driver is installed (the host's --no-mouse clears it)
   bool opened;                        // mouse_open found it and it has not been closed
   bool shown;                         // the pointer is drawn by the host
-  bool end_requested;                 // the person asked to end the program (mouse_host_end)
   int16_t x, y;                       // pointer position, x 0..639, y 0..399
   bool down[MOUSE_BUTTONS];           // button states
   int32_t presses[MOUSE_BUTTONS];     // presses since the last mouse_*_press query
@@ -106,6 +107,9 @@ struct MouseState {
 extern MouseState mouse_state;  // the driver's view of the pointer and buttons
 
 // ---- The whole machine -----------------------------------------------------------------
+
+extern bool end_requested;  // the person has asked to end the program (machine_request_end);
+                            // from then on every mouse wait returns at once
 
 // Puts every record above into its power-on state: both pages clear, page 0 shown and drawn,
 // the standard eight-colour palette, charger off, text screen blank in white, cursor home,
@@ -121,3 +125,11 @@ void palette_standard();
 
 // Fills every text cell with a blank of attribute attr.
 void text_clear(uint8_t attr);
+
+// The character word of the left half of the kanji of JIS code (j1 << 8 | j2); the right
+// half's word is this with TEXT_KANJI_RIGHT set.
+uint16_t text_kanji_word(uint16_t jis);
+
+// The JIS code (j1 << 8 | j2) of the kanji whose left or right half is the character word
+// word (high byte not 0).
+uint16_t text_word_jis(uint16_t word);

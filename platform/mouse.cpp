@@ -1,10 +1,10 @@
 // The mouse driver: position and buttons as the host reports them, press counts, the waits.
 #include "platform/mouse.h"
 
-#include "platform/host.h"
 #include "platform/machine.h"
+#include "platform/machine_io.h"
 
-constexpr int LEFT = 0, RIGHT = 1;
+constexpr int LEFT = MOUSE_LEFT, RIGHT = MOUSE_RIGHT;
 constexpr int32_t PRESS_COUNT_MAX = 32767;  // a press count is a signed 16-bit word
 
 static int16_t clamp_x(int x) { return static_cast<int16_t>(x < 0 ? 0 : x >= SCREEN_W ? SCREEN_W - 1 : x); }
@@ -32,10 +32,6 @@ void mouse_host_button(int button, bool down) {
   }
   mouse_state.down[button] = down;
 }
-
-void mouse_host_end() { mouse_state.end_requested = true; }
-
-bool machine_end_requested() { return mouse_state.end_requested; }
 
 void machine_pointer(int* x, int* y, bool* shown) {
   *x = mouse_state.x;
@@ -82,6 +78,7 @@ void mouse_move_to(int16_t x, int16_t y) {
   if (!mouse_state.resident) return;
   mouse_state.x = clamp_x(x);
   mouse_state.y = clamp_y(y);
+  host_pointer_moved(mouse_state.x, mouse_state.y);
 }
 
 // State, presses since the last query and last press position of one button.
@@ -104,7 +101,7 @@ void mouse_right_press(int16_t* state, int16_t* count, int16_t* x, int16_t* y) {
 }
 
 // True when the wait must end without a change: no driver, or the end was asked for.
-static bool wait_over() { return !mouse_state.resident || mouse_state.end_requested; }
+static bool wait_over() { return !mouse_state.resident || end_requested; }
 
 // Stores value through p when p is watched and the value differs; true when it did.
 static bool take_change(int16_t* p, int16_t value) {

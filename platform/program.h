@@ -19,5 +19,6 @@ int program_positions_csv(char* out, int size);
 
 // True once the person has asked to end the program (the window was closed, or the headless
 // script ran out): from then on every mouse wait returns at once. The main loop reads it and
-// leaves through its exit sequence as the quit menu's OK with erase would.
+// leaves through its exit sequence as the quit menu's OK with erase would. Implemented by the
+// machine (platform/machine.cpp).
 bool machine_end_requested();

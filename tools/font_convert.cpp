@@ -15,17 +15,17 @@
 #include <iconv.h>
 #include <vector>
 
+#include "platform/font_rom.h"
+
 namespace {
 
 constexpr int UNICODE_BMP = 0x10000;   // only the Basic Multilingual Plane is used
 constexpr int NARROW_DIGITS = 32;      // hex digits of an 8 x 16 glyph
 constexpr int WIDE_DIGITS = 64;        // hex digits of a 16 x 16 glyph
-constexpr int GLYPH_ROWS = 16;
-constexpr int JIS_FIRST = 0x21, JIS_LAST = 0x7E, JIS_SPAN = JIS_LAST - JIS_FIRST + 1;
+constexpr int GLYPH_ROWS = FONT_ANK_ROWS;
+static_assert(FONT_KANJI_ROWS == GLYPH_ROWS && FONT_KANJI_BYTES == 2 * GLYPH_ROWS,
+              "Unifont's glyphs are 16 rows high, 8 or 16 pixels wide");
 constexpr uint8_t EUC_HIGH = 0x80;     // EUC-JP byte = JIS byte + 80h
-constexpr int ASCII_FIRST = 0x20, ASCII_LAST = 0x7E;
-constexpr int KANA_FIRST = 0xA1, KANA_LAST = 0xDF;
-constexpr int KANA_UNICODE_FIRST = 0xFF61;  // U+FF61 is the katakana of code A1h
 
 struct glyph {
   bool present;
@@ -126,11 +126,12 @@ int main(int argc, char** argv) {
 
   int missing = 0;
   std::fputs("const uint8_t FONT_ANK[FONT_ANK_CODES][FONT_ANK_ROWS] = {\n", out);
-  for (int code = 0; code < 256; ++code) {
+  for (int code = 0; code < FONT_ANK_CODES; ++code) {
     uint8_t rows[GLYPH_ROWS] = {};
     int u = -1;
-    if (code >= ASCII_FIRST && code <= ASCII_LAST) u = code;
-    if (code >= KANA_FIRST && code <= KANA_LAST) u = KANA_UNICODE_FIRST + code - KANA_FIRST;
+    if (code >= FONT_ASCII_FIRST && code <= FONT_ASCII_LAST) u = code;
+    if (code >= FONT_KANA_FIRST && code <= FONT_KANA_LAST)
+      u = FONT_KANA_UNICODE_FIRST + code - FONT_KANA_FIRST;
     if (u >= 0) {
       if (glyphs[u].present && !glyphs[u].wide) std::memcpy(rows, glyphs[u].rows, GLYPH_ROWS);
       else ++missing;
@@ -140,14 +141,15 @@ int main(int argc, char** argv) {
   }
   std::fputs("};\n\n", out);
 
-  std::vector<uint16_t> unicode(JIS_SPAN * JIS_SPAN);
-  std::fputs("const uint8_t FONT_KANJI[FONT_JIS_SPAN * FONT_JIS_SPAN][FONT_KANJI_BYTES] = {\n", out);
-  for (int j1 = JIS_FIRST; j1 <= JIS_LAST; ++j1)
-    for (int j2 = JIS_FIRST; j2 <= JIS_LAST; ++j2) {
-      uint8_t rows[2 * GLYPH_ROWS] = {};
+  std::vector<uint16_t> unicode(FONT_JIS_CODES);
+  std::fputs("const uint8_t FONT_KANJI[FONT_JIS_CODES][FONT_KANJI_BYTES] = {\n", out);
+  // Row by row and cell by cell: the order of font_jis_index.
+  for (int j1 = FONT_JIS_FIRST; j1 <= FONT_JIS_LAST; ++j1)
+    for (int j2 = FONT_JIS_FIRST; j2 <= FONT_JIS_LAST; ++j2) {
+      uint8_t rows[FONT_KANJI_BYTES] = {};
       uint16_t u = jis_to_unicode(cd, j1, j2);
       if (u && !glyphs[u].present) u = 0;
-      unicode[(j1 - JIS_FIRST) * JIS_SPAN + (j2 - JIS_FIRST)] = u;
+      unicode[font_jis_index(static_cast<uint16_t>(j1 << 8 | j2))] = u;
       if (u) {
         const glyph& g = glyphs[u];
         if (g.wide) std::memcpy(rows, g.rows, sizeof rows);
@@ -163,9 +165,9 @@ int main(int argc, char** argv) {
     }
   std::fputs("};\n\n", out);
 
-  std::fputs("const uint16_t FONT_KANJI_UNICODE[FONT_JIS_SPAN * FONT_JIS_SPAN] = {\n", out);
-  for (int i = 0; i < JIS_SPAN * JIS_SPAN; ++i)
-    std::fprintf(out, "%u,%s", unicode[i], i % JIS_SPAN == JIS_SPAN - 1 ? "\n" : "");
+  std::fputs("const uint16_t FONT_KANJI_UNICODE[FONT_JIS_CODES] = {\n", out);
+  for (int i = 0; i < FONT_JIS_CODES; ++i)
+    std::fprintf(out, "%u,%s", unicode[i], i % FONT_JIS_SPAN == FONT_JIS_SPAN - 1 ? "\n" : "");
   std::fputs("};\n", out);
   iconv_close(cd);
   if (std::fclose(out) != 0) {

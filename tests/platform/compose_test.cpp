@@ -2,8 +2,8 @@
 #include "platform/console.h"
 #include "platform/font_rom.h"
 #include "platform/glio.h"
-#include "platform/host.h"
 #include "platform/machine.h"
+#include "platform/machine_io.h"
 #include "platform/ports.h"
 #include "tests/platform/machine_test_host.h"
 
@@ -15,13 +15,13 @@
 namespace {
 
 std::vector<uint8_t> compose() {
-  std::vector<uint8_t> rgb(SCREEN_W * SCREEN_H * 3);
+  std::vector<uint8_t> rgb(SCREEN_RGB_BYTES);
   machine_compose_rgb(rgb.data());
   return rgb;
 }
 
 uint32_t at(const std::vector<uint8_t>& rgb, int x, int y) {
-  const uint8_t* p = &rgb[(y * SCREEN_W + x) * 3];
+  const uint8_t* p = &rgb[(y * SCREEN_W + x) * RGB_BYTES];
   return uint32_t(p[0]) << 16 | p[1] << 8 | p[2];
 }
 
@@ -45,7 +45,7 @@ TEST(Compose, ShownPageThroughThePalette) {
 TEST(Compose, TextPixelsInTheirColourOverTheGraphics) {
   test_host_reset();
   glio_line(0, 0, 639, 399, 1, GLIO_SHAPE_FILLED, GLIO_SWITCH_PLAIN);  // standard blue
-  console_printf("\x1b[03;02H\x1b[31mA\x1b[34m\x88\x9F\x1b[30mB");
+  console_printf("\x1b[03;02H\x1b[31mA\x1b[32m\x88\x9F\x1b[30mB");
   std::vector<uint8_t> rgb = compose();
   const uint8_t* a = FONT_ANK['A'];
   const uint8_t* kanji = font_kanji_glyph(0x3021);
@@ -54,9 +54,14 @@ TEST(Compose, TextPixelsInTheirColourOverTheGraphics) {
       int y = 2 * CELL_H + r;
       EXPECT_EQ(at(rgb, CELL_W + c, y), a[r] & 0x80 >> c ? 0xFF0000u : 0x0000FFu) << "A " << c << "," << r;
       for (int half = 0; half < 2; ++half)
-        EXPECT_EQ(at(rgb, (2 + half) * CELL_W + c, y), kanji[2 * r + half] & 0x80 >> c ? 0x0000FFu : 0x0000FFu);
+        EXPECT_EQ(at(rgb, (2 + half) * CELL_W + c, y), kanji[2 * r + half] & 0x80 >> c ? 0x00FF00u : 0x0000FFu)
+            << "kanji " << half << " " << c << "," << r;
       EXPECT_EQ(at(rgb, 4 * CELL_W + c, y), FONT_ANK['B'][r] & 0x80 >> c ? 0x000000u : 0x0000FFu);
     }
+  int green = 0;
+  for (int r = 0; r < CELL_H; ++r)
+    for (int c = 0; c < 2 * CELL_W; ++c) green += at(rgb, 2 * CELL_W + c, 2 * CELL_H + r) == 0x00FF00u;
+  EXPECT_GT(green, 30) << "the kanji is drawn, in green";
   // A character hidden by its attribute shows the graphics only.
   text_memory.attr[2 * TEXT_COLUMNS + 1] &= static_cast<uint8_t>(~ATTR_SHOWN);
   rgb = compose();

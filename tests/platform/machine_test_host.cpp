@@ -1,7 +1,7 @@
 #include "tests/platform/machine_test_host.h"
 
-#include "platform/host.h"
 #include "platform/machine.h"
+#include "platform/machine_io.h"
 
 TestHost test_host;
 
@@ -35,13 +35,19 @@ int test_host_pending() { return queue_tail - queue_head; }
 
 void host_show_page() { ++test_host.shows; }
 
+void host_pointer_moved(int x, int y) {
+  ++test_host.pointer_moves;
+  test_host.moved_x = x;
+  test_host.moved_y = y;
+}
+
 void host_poll(bool wait) {
   ++test_host.polls;
   if (wait) ++test_host.waits;
   if (queue_head == queue_tail) {
     if (wait) {
       test_host.starved = true;
-      mouse_host_end();
+      machine_request_end();
     }
     return;
   }
@@ -49,7 +55,7 @@ void host_poll(bool wait) {
   switch (e.kind) {
     case MOVE: mouse_host_move(e.a, e.b); break;
     case BUTTON: mouse_host_button(e.a, e.b != 0); break;
-    case END: mouse_host_end(); break;
+    case END: machine_request_end(); break;
   }
 }
 

@@ -2,15 +2,17 @@
 // per host_poll call, as the scripted headless host does.
 #pragma once
 
-#include "platform/host.h"
+#include "platform/machine_io.h"
 
 #include <cstdint>
 
 struct TestHost {
-  int shows;     // host_show_page calls
-  int polls;     // host_poll calls
-  int waits;     // host_poll(true) calls
-  bool starved;  // a wait found no event left: the host ended the program instead of hanging
+  int shows;          // host_show_page calls
+  int polls;          // host_poll calls
+  int waits;          // host_poll(true) calls
+  bool starved;       // a wait found no event left: the host ended the program instead of hanging
+  int pointer_moves;  // host_pointer_moved calls
+  int moved_x, moved_y;  // the place of the last one
 };
 extern TestHost test_host;
 

@@ -1,14 +1,15 @@
 // The mouse driver's contract, with events fed one per host_poll as the scripted host does.
-#include "platform/host.h"
 #include "platform/machine.h"
+#include "platform/machine_io.h"
 #include "platform/mouse.h"
+#include "platform/program.h"
 #include "tests/platform/machine_test_host.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int LEFT = 0, RIGHT = 1;
+constexpr int LEFT = MOUSE_LEFT, RIGHT = MOUSE_RIGHT;
 
 class Mouse : public ::testing::Test {
  protected:
@@ -117,10 +118,13 @@ TEST_F(Mouse, PointerShowHideMoveAndClose) {
   EXPECT_EQ(x, 320);
   EXPECT_EQ(y, 200);
   EXPECT_TRUE(shown);
+  EXPECT_EQ(test_host.pointer_moves, 1) << "the host is told, to move the person's cursor too";
   mouse_move_to(-4, 1000);
   machine_pointer(&x, &y, &shown);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 399);
+  EXPECT_EQ(test_host.moved_x, 0) << "the host is told the place as clamped";
+  EXPECT_EQ(test_host.moved_y, 399);
   mouse_close();
   machine_pointer(&x, &y, &shown);
   EXPECT_FALSE(shown);

@@ -1,0 +1,114 @@
+// The command line: options for the host, positional arguments for the program.
+#include "platform/host/cmdline.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/host/decimal.h"
+
+const char* const HOST_USAGE =
+    "usage: orb [options] [flags [date-time [step [angle1 [angle2]]]]]\n"
+    "\n"
+    "options:\n"
+    "  --headless          run without a window; the mouse is driven by the script only\n"
+    "  --script FILE       drive the mouse from FILE (one command a line)\n"
+    "  --png FILE          when the run ends, write the screen as a 640 x 400 PNG\n"
+    "  --text FILE         when the run ends, write the 25 text rows as UTF-8 lines\n"
+    "  --positions FILE    when the run ends, write the star positions as CSV star,hr,x,y\n"
+    "  --scale N           window pixels per screen pixel, 1..16 (default 2)\n"
+    "  --fullscreen        fill the screen\n"
+    "  --no-mouse          behave as if no mouse driver were resident\n"
+    "  --help, --version   print this text or the version and exit\n"
+    "  --                  end of the options: every word after it is positional\n"
+    "\n"
+    "script commands: move X Y, down left|right, up left|right, click X Y, rclick X Y,\n"
+    "                 frames N, shot FILE, text FILE, positions FILE; '#' starts a comment\n";
+
+// True for a word of the form "--" letter ...: an option. "--5" or "-1" are not options.
+static bool is_option_word(const char* w) {
+  if (w[0] != '-' || w[1] != '-') return false;
+  char c = w[2];
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The option's value: the next word. Reports a missing or empty one, or an option word in its
+// place (so "--png --headless" is not taken as writing a file named "--headless").
+static const char* take_value(int argc, char** argv, int* i, const char* what,
+                              char err[MESSAGE_MAX]) {
+  const char* name = argv[*i];  // one of the known options
+  if (*i + 1 >= argc || argv[*i + 1][0] == '\0' || is_option_word(argv[*i + 1]) ||
+      std::strcmp(argv[*i + 1], "--") == 0) {
+    std::snprintf(err, MESSAGE_MAX, "option %s needs %s", name, what);
+    return nullptr;
+  }
+  *i += 1;
+  return argv[*i];
+}
+
+CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char** positional,
+                                 int* positional_count, char err[MESSAGE_MAX]) {
+  *opt = HostOptions{};
+  err[0] = '\0';
+  int n = 0;
+  positional[n++] = argc > 0 ? argv[0] : const_cast<char*>("orb");
+  bool options_ended = false;
+  bool bad = false;
+  for (int i = 1; i < argc; i++) {
+    const char* w = argv[i];
+    if (options_ended || !is_option_word(w)) {
+      if (!options_ended && std::strcmp(w, "--") == 0) {
+        options_ended = true;
+        continue;
+      }
+      positional[n++] = argv[i];
+      continue;
+    }
+    if (bad) continue;  // the first bad option is the one reported
+    const char** path = nullptr;
+    if (std::strcmp(w, "--headless") == 0) {
+      opt->headless = true;
+    } else if (std::strcmp(w, "--fullscreen") == 0) {
+      opt->fullscreen = true;
+    } else if (std::strcmp(w, "--no-mouse") == 0) {
+      opt->no_mouse = true;
+    } else if (std::strcmp(w, "--help") == 0) {
+      opt->help = true;
+    } else if (std::strcmp(w, "--version") == 0) {
+      opt->version = true;
+    } else if (std::strcmp(w, "--script") == 0) {
+      path = &opt->script_path;
+    } else if (std::strcmp(w, "--png") == 0) {
+      path = &opt->png_path;
+    } else if (std::strcmp(w, "--text") == 0) {
+      path = &opt->text_path;
+    } else if (std::strcmp(w, "--positions") == 0) {
+      path = &opt->positions_path;
+    } else if (std::strcmp(w, "--scale") == 0) {
+      const char* v = take_value(argc, argv, &i, "a whole number", err);
+      if (v == nullptr) {
+        bad = true;
+      } else if (!read_decimal(v, 1, SCALE_MAX, &opt->scale)) {
+        char quoted[quote_room(QUOTE_OPTION_BYTES)];
+        std::snprintf(err, MESSAGE_MAX, "option --scale needs a whole number 1..%d, not '%s'",
+                      SCALE_MAX, message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+        bad = true;
+      }
+    } else {
+      char quoted[quote_room(QUOTE_OPTION_BYTES)];
+      std::snprintf(err, MESSAGE_MAX, "unknown option '%s' (try --help)",
+                    message_quote(w, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+      bad = true;
+    }
+    if (path != nullptr) {
+      const char* v = take_value(argc, argv, &i, "a file name", err);
+      if (v == nullptr) bad = true;
+      else *path = v;
+    }
+  }
+  positional[n] = nullptr;
+  *positional_count = n;
+  if (bad) return CMDLINE_BAD;
+  if (opt->help) return CMDLINE_HELP;
+  if (opt->version) return CMDLINE_VERSION;
+  return CMDLINE_RUN;
+}

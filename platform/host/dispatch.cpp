@@ -1,0 +1,21 @@
+// The machine's calls to its host (platform/machine_io.h), sent to the host that runs: the
+// window, or with --headless the headless runner.
+#include "platform/host/headless.h"
+#include "platform/host/host_state.h"
+#include "platform/host/window.h"
+#include "platform/machine_io.h"
+
+void host_show_page() {
+  host_pages_shown++;
+  if (host_options.headless) headless_show_page();
+  else window_show_page();
+}
+
+void host_poll(bool wait) {
+  if (host_options.headless) headless_poll(wait);
+  else window_poll(wait);
+}
+
+void host_pointer_moved(int x, int y) {
+  if (!host_options.headless) window_pointer_moved(x, y);
+}

@@ -1,0 +1,62 @@
+// main(): the command line, the script, the host, then the program.
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "platform/host/cmdline.h"
+#include "platform/host/host_state.h"
+#include "platform/host/message.h"
+#include "platform/host/output.h"
+#include "platform/host/window.h"
+#include "platform/machine.h"
+#include "platform/machine_io.h"
+#include "platform/program.h"
+
+#ifndef ORB_VERSION
+#define ORB_VERSION "unknown"
+#endif
+
+// Prints text on standard output for --help and --version. Returns 0, or HOST_STATUS_FAILED
+// with a message when it could not be written (a full disk, a closed output).
+static int print_and_exit(const char* text) {
+  if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  return host_report_unwritable("", "standard output", errno != 0 ? errno : EIO);
+}
+
+// The run: read everything that can be wrong before anything is opened or drawn, then open
+// the host, run the program, and write the end-of-run files if the program ended by itself.
+int main(int argc, char** argv) {
+  host_state_reset();
+  std::vector<char*> positional(static_cast<size_t>(argc) + 2);
+  int positional_count = 0;
+  char err[MESSAGE_MAX];
+  switch (parse_command_line(argc, argv, &host_options, positional.data(), &positional_count,
+                             err)) {
+    case CMDLINE_BAD:
+      std::fprintf(stderr, "orb: %s\n", err);
+      return HOST_STATUS_FAILED;
+    case CMDLINE_HELP:
+      return print_and_exit(HOST_USAGE);
+    case CMDLINE_VERSION:
+      return print_and_exit("orb " ORB_VERSION "\n");
+    case CMDLINE_RUN:
+      break;
+  }
+  if (host_options.script_path != nullptr &&
+      !script_read(host_options.script_path, &host_script, err)) {
+    std::fprintf(stderr, "orb: %s\n", err);
+    return HOST_STATUS_FAILED;
+  }
+  if (!host_options.headless && !window_open(err)) {
+    std::fprintf(stderr, "orb: %s\n", err);
+    return HOST_STATUS_FAILED;
+  }
+  machine_reset();
+  mouse_host_set_driver(!host_options.no_mouse);
+
+  int status = program_main(positional_count, positional.data());
+
+  host_end_run();  // the program ended by itself: the screen after its exit sequence
+  if (!host_options.headless) window_close();
+  return host_exit_status != 0 ? host_exit_status : status;
+}

@@ -1,0 +1,30 @@
+// The files a run writes: the screen as a PNG, the text screen as UTF-8 lines, the star
+// position cache as CSV. Called by the script player (the "shot", "text" and "positions"
+// steps, platform/host/script_player.cpp) and at the end of the run (host_end_run). Relies on
+// the machine's composition (machine_compose_rgb, machine_text_utf8) and the program's
+// program_positions_csv.
+//
+// A file that cannot be written is reported on standard error in one form for every file,
+// "orb: WHERE cannot write FILE: REASON" (WHERE "demo.txt:4: " or nothing), and makes the exit
+// status HOST_STATUS_FAILED; the run goes on.
+#pragma once
+
+constexpr int TEXT_DUMP_MAX = 8192;        // bytes of the text dump: 25 rows of at most 80 x 3 + 1
+constexpr int POSITIONS_CSV_MAX = 1 << 16;  // bytes of the CSV: 2000 rows of at most 26 bytes
+extern const char* const POSITIONS_CSV_HEADER;  // the CSV's first line "star,hr,x,y\n"
+
+// The screen as a person sees it, without the pointer: a 640 x 400 RGB PNG.
+void host_write_shot(const char* path, const char* where);
+// The 25 rows of the text screen as UTF-8 lines, trailing blanks cut.
+void host_write_text(const char* path, const char* where);
+// The header line, then one row star,hr,x,y per star position cache entry not hidden.
+void host_write_positions(const char* path, const char* where);
+
+// The run ends now (the script ran out, the window was closed, or the program returned):
+// writes the files of --png, --text and --positions with the screen as it is. Only the first
+// call writes; later ones do nothing.
+void host_end_run();
+
+// Reports on standard error that what (a file name, or "standard output") cannot be written,
+// for the errno value error, in the form above. Returns HOST_STATUS_FAILED.
+int host_report_unwritable(const char* where, const char* what, int error);

@@ -1,0 +1,360 @@
+// The window host on SDL2: the only file of the project that includes SDL.
+//
+// The picture is composed by the machine (shown page, palette, text screen), the pointer is
+// drawn over a copy of it here, and the copy goes to a 640 x 400 streaming texture that is
+// scaled by a whole number and centred in the window, black around it. The person's mouse
+// goes into the hosts' event queue beside the script's and reaches the machine from there.
+#include "platform/host/window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/graphics_memory.h"
+#include "platform/host/event_queue.h"
+#include "platform/host/host_state.h"
+#include "platform/host/output.h"
+#include "platform/host/script_player.h"
+#include "platform/machine_io.h"
+#include "platform/program.h"
+
+constexpr int DEFAULT_REFRESH_HZ = 60;   // when the display does not say its refresh rate
+constexpr int IDLE_WAKE_MS = 1000;       // longest sleep while the program waits for the mouse
+constexpr int CHANGES_PER_EVENT = 2;     // a button event queues a move and the button
+
+// The pointer the machine shows: an arrow with its hot spot at the top-left corner.
+// 'X' outline (black), '.' inside (white), ' ' the picture shows through.
+constexpr int POINTER_W = 11;
+constexpr int POINTER_H = 17;
+static const char* const POINTER_SHAPE[POINTER_H] = {
+    "X          ",
+    "XX         ",
+    "X.X        ",
+    "X..X       ",
+    "X...X      ",
+    "X....X     ",
+    "X.....X    ",
+    "X......X   ",
+    "X.......X  ",
+    "X........X ",
+    "X.....XXXXX",
+    "X..X..X    ",
+    "X.X X..X   ",
+    "XX  X..X   ",
+    "X    X..X  ",
+    "     X..X  ",
+    "      XX   ",
+};
+
+static SDL_Window* window;               // the window, or null before window_open
+static SDL_Renderer* renderer;           // draws into the window
+static SDL_Texture* texture;             // the 640 x 400 picture
+static uint8_t frame_rgb[SCREEN_RGB_BYTES];  // the picture with the pointer
+static uint64_t refresh_ticks;           // one display refresh in performance-counter ticks
+static uint64_t hold_ticks;              // least time a picture stays before the next present:
+                                         // one refresh, or 3/4 of one where the present itself
+                                         // waits for the display's refresh (vsync)
+static uint64_t last_present;            // performance counter at the last present (0: none)
+static bool picture_stale = true;        // the program may have changed the screen since the
+                                         // last present (it ran since a poll returned)
+
+#if defined(ORB_SANITIZE)
+// The sanitizer build runs in a window as it is: what the system's D-Bus library keeps until
+// the process ends is not reported as a leak, and the suppression is not reported either.
+// Our own code is not suppressed. LSAN_OPTIONS in the environment still wins.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
+// Draws the pointer at (px, py) into frame_rgb, clipped to the screen.
+static void draw_pointer(int px, int py) {
+  for (int r = 0; r < POINTER_H; r++) {
+    int y = py + r;
+    if (y < 0 || y >= SCREEN_H) continue;
+    for (int c = 0; c < POINTER_W; c++) {
+      int x = px + c;
+      char cell = POINTER_SHAPE[r][c];
+      if (cell == ' ' || x < 0 || x >= SCREEN_W) continue;
+      uint8_t v = cell == '.' ? 0xFF : 0x00;
+      uint8_t* p = frame_rgb + (static_cast<size_t>(y) * SCREEN_W + x) * RGB_BYTES;
+      p[0] = p[1] = p[2] = v;
+    }
+  }
+}
+
+// Where the picture lies in the window.
+struct PictureGeometry {
+  int win_w, win_h;  // the window in window coordinates (those of its mouse events)
+  int out_w, out_h;  // the renderer's output in pixels (finer on high-density displays)
+  SDL_Rect rect;     // the picture in output pixels: whole-number scale, centred
+  int scale;         // output pixels per screen pixel, at least 1
+};
+
+static PictureGeometry picture_geometry() {
+  PictureGeometry g;
+  SDL_GetRendererOutputSize(renderer, &g.out_w, &g.out_h);
+  SDL_GetWindowSize(window, &g.win_w, &g.win_h);
+  if (g.win_w <= 0 || g.win_h <= 0) g.win_w = g.out_w, g.win_h = g.out_h;
+  g.scale = SDL_max(1, SDL_min(g.out_w / SCREEN_W, g.out_h / SCREEN_H));
+  g.rect.w = SCREEN_W * g.scale;
+  g.rect.h = SCREEN_H * g.scale;
+  g.rect.x = (g.out_w - g.rect.w) / 2;
+  g.rect.y = (g.out_h - g.rect.h) / 2;
+  return g;
+}
+
+// Draws the texture letterboxed and presents it.
+static void render_texture() {
+  PictureGeometry g = picture_geometry();
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, &g.rect);
+  SDL_RenderPresent(renderer);
+  last_present = SDL_GetPerformanceCounter();
+}
+
+// Composes the picture as it is now, with the pointer while the program shows it, and
+// presents it once the picture before has stayed one display refresh.
+static void present_picture() {
+  machine_compose_rgb(frame_rgb);
+  int px, py;
+  bool shown;
+  machine_pointer(&px, &py, &shown);
+  if (shown) draw_pointer(px, py);
+  SDL_UpdateTexture(texture, nullptr, frame_rgb, SCREEN_W * RGB_BYTES);
+  if (last_present != 0) {
+    uint64_t due = last_present + hold_ticks;
+    uint64_t now = SDL_GetPerformanceCounter();
+    uint64_t freq = SDL_GetPerformanceFrequency();
+    if (now < due) SDL_Delay(static_cast<Uint32>(((due - now) * 1000 + freq - 1) / freq));
+  }
+  render_texture();
+  picture_stale = false;
+}
+
+// Window coordinates to screen pixels, through the scale and the letterbox, clamped to the
+// screen.
+static void window_to_screen(int wx, int wy, int* sx, int* sy) {
+  PictureGeometry g = picture_geometry();
+  int64_t ox = static_cast<int64_t>(wx) * g.out_w / g.win_w;
+  int64_t oy = static_cast<int64_t>(wy) * g.out_h / g.win_h;
+  int64_t x = (ox - g.rect.x) / g.scale, y = (oy - g.rect.y) / g.scale;
+  if (ox < g.rect.x) x = 0;
+  if (oy < g.rect.y) y = 0;
+  *sx = static_cast<int>(SDL_clamp(x, 0, SCREEN_W - 1));
+  *sy = static_cast<int>(SDL_clamp(y, 0, SCREEN_H - 1));
+}
+
+// Screen pixel (sx, sy) to the window coordinates of the middle of its square.
+static void screen_to_window(int sx, int sy, int* wx, int* wy) {
+  PictureGeometry g = picture_geometry();
+  int64_t ox = g.rect.x + static_cast<int64_t>(sx) * g.scale + g.scale / 2;
+  int64_t oy = g.rect.y + static_cast<int64_t>(sy) * g.scale + g.scale / 2;
+  *wx = static_cast<int>(ox * g.win_w / g.out_w);
+  *wy = static_cast<int>(oy * g.win_h / g.out_h);
+}
+
+// A window made smaller than the picture would crop it: it is given back the picture's size.
+// (A window manager keeps to the minimum size set at opening; a bare X server does not.)
+static void keep_minimum_size() {
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) return;
+  int w, h;
+  SDL_GetWindowSize(window, &w, &h);
+  if (w < SCREEN_W || h < SCREEN_H)
+    SDL_SetWindowSize(window, SDL_max(w, SCREEN_W), SDL_max(h, SCREEN_H));
+}
+
+// Takes one SDL event in: the person's mouse goes into the event queue, closing the window
+// ends the run.
+static void take_event(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      // Closing the window is the person's way to end the program: the screen as it is now
+      // is what the end-of-run files show, then the program leaves through its exit sequence.
+      if (!machine_end_requested()) {
+        host_end_run();
+        machine_request_end();
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keep_minimum_size();
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        render_texture();
+      break;
+    case SDL_MOUSEMOTION: {
+      int x, y;
+      window_to_screen(e.motion.x, e.motion.y, &x, &y);
+      queue_person_move(x, y);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      int button;
+      if (e.button.button == SDL_BUTTON_LEFT) button = MOUSE_LEFT;
+      else if (e.button.button == SDL_BUTTON_RIGHT) button = MOUSE_RIGHT;
+      else break;
+      int x, y;
+      window_to_screen(e.button.x, e.button.y, &x, &y);
+      queue_person_move(x, y);
+      queue_button(button, e.type == SDL_MOUSEBUTTONDOWN, true);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Takes in the events SDL has, as far as the event queue has room; the rest wait in SDL's
+// own queue for a later poll.
+static void pump_events() {
+  SDL_Event e;
+  while (queue_room() >= CHANGES_PER_EVENT && SDL_PollEvent(&e)) take_event(e);
+}
+
+// Starts SDL's video on a display a person can see. SDL falls back to drivers that draw
+// nowhere ("offscreen", "dummy") when there is no display; those are taken only when
+// SDL_VIDEODRIVER names them. Wayland is not tried without XDG_RUNTIME_DIR, where its library
+// would only print a complaint.
+static bool start_video() {
+  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+    const char* name = SDL_GetVideoDriver(i);
+    if (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
+        std::strcmp(name, "evdev") == 0)
+      continue;
+    if (std::strcmp(name, "wayland") == 0 && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, name);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  }
+  SDL_SetError("no display found");
+  return false;
+}
+
+// The scale the window opens at: the asked one, held to the largest whole scale whose window
+// fits the usable part of the display (at least 1), and said so.
+static int scale_that_fits(int asked) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked;
+  int fits = SDL_max(1, SDL_min(usable.w / SCREEN_W, usable.h / SCREEN_H));
+  if (asked <= fits) return asked;
+  std::fprintf(stderr,
+               "orb: the display shows %d x %d pixels: the window opens at scale %d, not %d\n",
+               usable.w, usable.h, fits, asked);
+  return fits;
+}
+
+// The one line that says why no window opened, with SDL's reason. Returns false.
+static bool no_window(char err[MESSAGE_MAX]) {
+  std::snprintf(err, MESSAGE_MAX,
+                "no window can be opened (%.120s); run with --headless to go without one",
+                SDL_GetError());
+  return false;
+}
+
+bool window_open(char err[MESSAGE_MAX]) {
+#if defined(ORB_SANITIZE)
+  // Under the sanitizers SDL draws without OpenGL: the GL driver that Mesa loads and unloads
+  // leaves allocations that LeakSanitizer can no longer name, so no suppression could match.
+  // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still win.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
+  // A click that focuses the window is a click for the program too.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (!start_video()) {
+    no_window(err);
+    SDL_Quit();
+    return false;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  SDL_Rect place;
+  if (host_options.fullscreen) {
+    // The window is given the display's whole area before it is made full screen: a window
+    // manager makes it full screen anyway, but a bare X server has none and would leave it
+    // at its windowed size while SDL takes it for the display's, placing the picture (and
+    // the clicks) off by the difference.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_GetDisplayBounds(0, &place) != 0)
+      place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                       static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * host_options.scale,
+                       SCREEN_H * host_options.scale};
+  } else {
+    int scale = scale_that_fits(host_options.scale);
+    place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                     static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * scale, SCREEN_H * scale};
+  }
+  window = SDL_CreateWindow("ORB", place.x, place.y, place.w, place.h, flags);
+  if (window != nullptr) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+  }
+  if (renderer != nullptr)
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                SCREEN_W, SCREEN_H);
+  if (texture == nullptr) {
+    no_window(err);
+    window_close();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window, SCREEN_W, SCREEN_H);
+  SDL_ShowCursor(SDL_DISABLE);  // the machine's pointer is drawn instead
+  SDL_DisplayMode mode;
+  int hz = DEFAULT_REFRESH_HZ;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
+      mode.refresh_rate > 0)
+    hz = mode.refresh_rate;
+  refresh_ticks = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(hz);
+  // With vsync the present waits for the refresh; the hold only keeps a display that does not
+  // honour it from showing pages faster, and is short enough never to miss a refresh.
+  SDL_RendererInfo info;
+  bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 &&
+               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  hold_ticks = vsync ? refresh_ticks * 3 / 4 : refresh_ticks;
+  std::memset(frame_rgb, 0, sizeof frame_rgb);
+  SDL_UpdateTexture(texture, nullptr, frame_rgb, SCREEN_W * RGB_BYTES);
+  render_texture();
+  return true;
+}
+
+void window_close() {
+  if (texture != nullptr) SDL_DestroyTexture(texture);
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (window != nullptr) SDL_DestroyWindow(window);
+  texture = nullptr;
+  renderer = nullptr;
+  window = nullptr;
+  SDL_Quit();
+}
+
+void window_show_page() {
+  script_frame_passed();
+  present_picture();
+}
+
+void window_poll(bool wait) {
+  pump_events();
+  PollFeed feed = script_poll(wait);
+  if (feed.delivered || !wait || machine_end_requested()) {
+    picture_stale = true;  // the program runs on before it asks again
+    return;
+  }
+  // The program waits: show what it has drawn since the last picture, then sleep until
+  // something happens (or, while a "frames N" step holds the script, one refresh).
+  if (picture_stale) present_picture();
+  bool frames_wait = feed.play == PLAY_FRAMES;
+  int timeout_ms = frames_wait
+      ? static_cast<int>(refresh_ticks * 1000 / SDL_GetPerformanceFrequency())
+      : IDLE_WAKE_MS;
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, timeout_ms)) take_event(e);
+  else if (frames_wait) script_frame_passed();
+}
+
+void window_pointer_moved(int x, int y) {
+  if (window == nullptr || SDL_GetMouseFocus() != window) return;
+  int wx, wy;
+  screen_to_window(x, y, &wx, &wy);
+  SDL_WarpMouseInWindow(window, wx, wy);
+}

@@ -1,0 +1,141 @@
+// The command line: options taken off, everything else passed on unchanged and in order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/host/cmdline.h"
+
+namespace {
+
+// One parse of the words after "orb".
+struct Parsed {
+  CmdlineResult result;
+  HostOptions opt;                      // its paths point into words
+  std::vector<std::string> words;       // the words parsed, kept for opt's paths
+  std::vector<std::string> positional;  // without argv[0]
+  std::string err;
+};
+
+Parsed parse(std::vector<std::string> words) {
+  Parsed p;
+  p.words = std::move(words);
+  p.words.insert(p.words.begin(), "orb");
+  std::vector<char*> argv;
+  for (auto& w : p.words) argv.push_back(w.data());
+  std::vector<char*> positional(argv.size() + 1);
+  int count = 0;
+  char err[MESSAGE_MAX];
+  p.result = parse_command_line(static_cast<int>(argv.size()), argv.data(), &p.opt,
+                                positional.data(), &count, err);
+  EXPECT_GE(count, 1);
+  EXPECT_STREQ(positional[0], "orb");
+  EXPECT_EQ(positional[count], nullptr);
+  for (int i = 1; i < count; i++) p.positional.push_back(positional[i]);
+  p.err = err;
+  return p;
+}
+
+using Words = std::vector<std::string>;
+
+TEST(Cmdline, PositionalWordsStayAsTheyAreAndInOrder) {
+  struct Case {
+    Words words;
+    Words positional;
+  } cases[] = {
+      {{}, {}},
+      {{"-1"}, {"-1"}},
+      {{"--5"}, {"--5"}},
+      {{"66", "-500 3 21 12", "--5", "-1", "2.5"}, {"66", "-500 3 21 12", "--5", "-1", "2.5"}},
+      {{"-", "-x", "---", "--9x", "--_a", ""}, {"-", "-x", "---", "--9x", "--_a", ""}},
+      // options may come anywhere before a lone "--"
+      {{"66", "--headless", "1993 5 10 21 30"}, {"66", "1993 5 10 21 30"}},
+      // after "--" every word is positional, also "--" itself and option words
+      {{"--headless", "--", "--png", "--", "-1"}, {"--png", "--", "-1"}},
+  };
+  for (const Case& c : cases) {
+    Parsed p = parse(c.words);
+    EXPECT_EQ(p.result, CMDLINE_RUN) << p.err;
+    EXPECT_EQ(p.positional, c.positional);
+  }
+}
+
+TEST(Cmdline, EveryOptionIsRead) {
+  Parsed p = parse({"--headless", "--script", "s.txt", "--png", "a.png", "--text", "a.txt",
+                    "--positions", "a.csv", "--scale", "3", "--fullscreen", "--no-mouse", "7"});
+  ASSERT_EQ(p.result, CMDLINE_RUN) << p.err;
+  EXPECT_TRUE(p.opt.headless);
+  EXPECT_STREQ(p.opt.script_path, "s.txt");
+  EXPECT_STREQ(p.opt.png_path, "a.png");
+  EXPECT_STREQ(p.opt.text_path, "a.txt");
+  EXPECT_STREQ(p.opt.positions_path, "a.csv");
+  EXPECT_EQ(p.opt.scale, 3);
+  EXPECT_TRUE(p.opt.fullscreen);
+  EXPECT_TRUE(p.opt.no_mouse);
+  EXPECT_EQ(p.positional, Words{"7"});
+
+  Parsed d = parse({});
+  EXPECT_FALSE(d.opt.headless);
+  EXPECT_EQ(d.opt.script_path, nullptr);
+  EXPECT_EQ(d.opt.png_path, nullptr);
+  EXPECT_EQ(d.opt.scale, SCALE_DEFAULT);
+  EXPECT_FALSE(d.opt.no_mouse);
+
+  // A value is the next word as it stands, even one that looks like a positional argument.
+  EXPECT_STREQ(parse({"--png", "-1"}).opt.png_path, "-1");
+  EXPECT_EQ(parse({"--scale", "1"}).opt.scale, 1);
+  EXPECT_EQ(parse({"--scale", "16"}).opt.scale, 16);
+}
+
+TEST(Cmdline, HelpAndVersion) {
+  EXPECT_EQ(parse({"--help"}).result, CMDLINE_HELP);
+  EXPECT_EQ(parse({"66", "--version"}).result, CMDLINE_VERSION);
+  EXPECT_EQ(parse({"--help", "--version"}).result, CMDLINE_HELP);
+  // A bad option is reported even next to --help.
+  EXPECT_EQ(parse({"--help", "--bogus"}).result, CMDLINE_BAD);
+  EXPECT_EQ(parse({"--", "--help"}).result, CMDLINE_RUN);
+}
+
+TEST(Cmdline, BadOptionsNameTheOptionAndTheFault) {
+  struct Case {
+    Words words;
+    const char* message;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus' (try --help)"},
+      {{"--Headless"}, "unknown option '--Headless' (try --help)"},
+      {{"--png=a.png"}, "unknown option '--png=a.png' (try --help)"},
+      {{"--png"}, "option --png needs a file name"},
+      {{"--text", ""}, "option --text needs a file name"},
+      {{"--positions", "--headless"}, "option --positions needs a file name"},
+      {{"--script", "--"}, "option --script needs a file name"},
+      {{"--scale"}, "option --scale needs a whole number"},
+      {{"--scale", "0"}, "option --scale needs a whole number 1..16, not '0'"},
+      {{"--scale", "17"}, "option --scale needs a whole number 1..16, not '17'"},
+      {{"--scale", "2x"}, "option --scale needs a whole number 1..16, not '2x'"},
+      {{"--scale", "-2"}, "option --scale needs a whole number 1..16, not '-2'"},
+      {{"--scale", "99999999999999999999"},
+       "option --scale needs a whole number 1..16, not '99999999999999999999'"},
+      // the first bad option is the one reported
+      {{"--x", "--y"}, "unknown option '--x' (try --help)"},
+      // control and non-ASCII bytes are shown escaped
+      {{"--a\x1b[2J\r"}, "unknown option '--a\\x1B[2J\\x0D' (try --help)"},
+      {{"--scale", "\xEF\xBC\x92"}, "option --scale needs a whole number 1..16, not '\\xEF\\xBC\\x92'"},
+  };
+  for (const Case& c : cases) {
+    Parsed p = parse(c.words);
+    EXPECT_EQ(p.result, CMDLINE_BAD) << c.words[0];
+    EXPECT_EQ(p.err, c.message);
+  }
+  // A very long unknown option is cut, not overrun, also when every byte is escaped.
+  std::string long_option(5000, 'a');
+  long_option[0] = long_option[1] = '-';
+  Parsed p = parse({long_option});
+  EXPECT_EQ(p.result, CMDLINE_BAD);
+  EXPECT_EQ(p.err, "unknown option '--" + std::string(62, 'a') + "...' (try --help)");
+  std::string escaped_option = "--a" + std::string(5000, '\x01');
+  p = parse({escaped_option});
+  EXPECT_EQ(p.result, CMDLINE_BAD);
+  EXPECT_LT(p.err.size(), static_cast<size_t>(MESSAGE_MAX));
+}
+
+}  // namespace
