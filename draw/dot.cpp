@@ -2,6 +2,7 @@
 #include "draw/dot.h"
 
 #include "data/sky_tables.h"
+#include "platform/graphic_charger.h"
 #include "platform/graphics_memory.h"
 #include "platform/ports.h"
 

@@ -7,8 +7,8 @@
 #include "platform/graphics_memory.h"
 
 // The screen's last column and row: pixels run 0..639 across and 0..399 down.
-constexpr int16_t SCREEN_LAST_X = GVRAM_ROW_BYTES * PIXELS_PER_BYTE - 1;
-constexpr int16_t SCREEN_LAST_Y = GVRAM_ROWS - 1;
+constexpr int16_t SCREEN_LAST_X = SCREEN_W - 1;
+constexpr int16_t SCREEN_LAST_Y = SCREEN_H - 1;
 
 // Dot sizes, the shapes of plot_dot.
 constexpr int16_t DOT_PIXEL = 0;   // (x, y)

@@ -10,7 +10,7 @@
 #include "data/catalog_format.h"
 #include "data/star_catalog.h"
 #include "platform/bios_font.h"
-#include "platform/host.h"
+#include "platform/machine_io.h"
 #include "platform/machine.h"
 #include "sky/sky_globals.h"
 #include "tests/platform/machine_test_host.h"
