@@ -14,9 +14,16 @@
 //   bits 8-11   magnitude class  k: visual magnitude from k/2 - 1.5 up to k/2 - 1.0;
 //                                15: a long-period variable without a fixed magnitude
 //   bits 12-14  spectral class   1 O, 2 B, 3 A, 4 F, 5 G, 6 K, 7 M; 0 any other type
-//   bit 15      unzoned          never skipped by zone culling (test points and the Sun)
+//   bit 15      unzoned          never skipped by zone culling: the test points, the Sun, and
+//                                the stars that leave the neighbourhood of their zone
 //
 // Record length: 5 words, 2 more when bit 5 is set, 36 more when bits 5-7 are all 0.
+//
+// Zones. A star's zone is that of the test point nearest to its place of 1900, and zone
+// culling skips it while that test point lies outside the zone test's bounds. Every star that
+// zone culling may skip (unzoned clear) stays within ZONE_NEIGHBOURHOOD of its test point in
+// every year of -100000..100000, in the catalog frame and after the sky pass's precession to
+// the date or to 2000; the stars that move farther are unzoned.
 //
 // Words after the header, by kind (binary angles of ecliptic longitude and latitude in the
 // catalog frame of 1900; rates in 1/65536 binary-angle units a year; accelerations in
@@ -52,7 +59,19 @@ constexpr int32_t HEADER_MAGNITUDE_MASK = 0xF;
 constexpr int32_t HEADER_SPECTRAL_SHIFT = 12;     // bits 12-14: spectral class
 constexpr int32_t HEADER_SPECTRAL_MASK = 0x7;
 constexpr int32_t HEADER_UNZONED = 0x8000;        // bit 15: never zone-culled
-constexpr int32_t HEADER_SHORT_BIT = 0x20;        // bit 5: two more words (the accel pair)
+constexpr int32_t HEADER_ACCEL_BIT = 0x20;        // bit 5: the accel pair follows, two words more
+
+// Neighbourhood of a zone's test point, binary-angle units (22.49 degrees): zone culling never
+// hides a star this close to its test point while it lies in a star chart's cache window
+// (-50 < x < 690, -50 < y < 450). The star-chart bounds of the zone test (-240..880,
+// -240..630) reach 4206 units (23.11 degrees) beyond every point of that window, nearest at
+// its lower corners, where the azimuthal equidistant projection stretches the sky across the
+// radius by 1.29; less 112 units (4 pixels) for the rounding of the star's and the test
+// point's projections, each within 1.7 pixels of the exact map. The 32 test points lie
+// within 22.4 degrees of every star of 1900. The planisphere bounds reach less far (13.6
+// degrees at the top corners of the cache window, 21.7 on the screen): there zone culling can
+// hide fixed stars too, as it did in the original.
+constexpr int32_t ZONE_NEIGHBOURHOOD = 4094;
 
 // Motion kinds (header bits 5-7).
 constexpr int32_t MOTION_TRACK = 0;
@@ -85,6 +104,8 @@ constexpr int32_t ACCEL_WORDS = 2;                // the accel pair of kinds 1, 
 constexpr int32_t TRACK_EXTRA_WORDS = 36;         // what a MOTION_TRACK record adds
 constexpr int32_t TRACK_PLACE_WORDS = 24;         // the unread place pairs of a track record
 constexpr int32_t TRACK_TABLE_ENTRIES = 13;       // track_table, years -120000..120000
+constexpr int32_t TRACK_FIRST_YEAR = -120000;     // year of track_table entry 0
+constexpr int32_t TRACK_STEP_YEARS = 20000;       // years between track_table entries
 constexpr int32_t TRACK_INCL_WORD = 1 + TRACK_PLACE_WORDS;  // word offsets in a track record
 constexpr int32_t TRACK_NODE_WORD = TRACK_INCL_WORD + 1;
 constexpr int32_t TRACK_ARG0_WORD = TRACK_INCL_WORD + 2;
@@ -102,7 +123,7 @@ constexpr int32_t catalog_record_length(int16_t header) {
   if (header == 0) return 0;
   int32_t kind = (header >> HEADER_KIND_SHIFT) & HEADER_KIND_MASK;
   int32_t n = RECORD_WORDS;
-  if (header & HEADER_SHORT_BIT) n += ACCEL_WORDS;
+  if (header & HEADER_ACCEL_BIT) n += ACCEL_WORDS;
   if (kind == MOTION_TRACK) n += TRACK_EXTRA_WORDS;
   return n;
 }
@@ -113,10 +134,3 @@ constexpr int32_t header_kind(int16_t h) { return (h >> HEADER_KIND_SHIFT) & HEA
 constexpr int32_t header_magnitude(int16_t h) { return (h >> HEADER_MAGNITUDE_SHIFT) & HEADER_MAGNITUDE_MASK; }
 constexpr int32_t header_spectral(int16_t h) { return (h >> HEADER_SPECTRAL_SHIFT) & HEADER_SPECTRAL_MASK; }
 
-
-// Markers of the constellation line list (data/constellation_lines.h); star numbers are 0 and
-// above.
-constexpr int16_t LINE_BREAK = -1;        // the next star starts a new stroke of the same figure
-constexpr int16_t LINE_FIGURE_END = -2;   // end of a figure; the next star starts a new stroke
-constexpr int16_t LINE_LIST_END = -3;     // end of the list
-constexpr int32_t LINE_LIST_MAX_WORDS = 900;  // a reader never reads further

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 // Words of STAR_CATALOG, the terminating 0 included.
-constexpr int32_t STAR_CATALOG_WORDS = 10507;
+constexpr int32_t STAR_CATALOG_WORDS = 10515;
 
 // Word index of SUN_RECORD, the Sun's record (record 1647, star 1615).
-constexpr int32_t SUN_RECORD = 10501;
+constexpr int32_t SUN_RECORD = 10509;
 
 // Words of CONSTELLATION_LINES, the closing -3 included.
 constexpr int32_t CONSTELLATION_LINE_WORDS = 879;

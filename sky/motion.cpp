@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 
 #include "data/catalog_format.h"
 #include "sky/trig.h"
@@ -10,8 +11,6 @@
 // K5, the factor of year_sq: the double one unit in the last place below 1e-5.
 static const double K5 = std::bit_cast<double>(static_cast<uint64_t>(0x3EE4F8B588E368F0ull));
 
-constexpr double TRACK_START_YEAR = -120000.0;   // year of track_table entry 0
-constexpr double TRACK_STEP_YEARS = 20000.0;     // years between track_table entries
 constexpr double FRACTION_SCALE = 65536.0;       // track_fraction units in one step
 constexpr int32_t LAST_TRACK_STEP = TRACK_TABLE_ENTRIES - 2;  // j + 1 must be a table entry
 
@@ -32,30 +31,29 @@ MotionConstants compute_motion_constants(double year) {
   MotionConstants k;
   k.year = trunc_int32(year);
   k.year_sq = trunc_int32(year * year * K5);
-  double d = (year + 120000.0) / TRACK_STEP_YEARS;
+  // year - (-120000.0) is the very double year + 120000.0: IEEE subtraction adds the negation.
+  double d = (year - TRACK_FIRST_YEAR) / TRACK_STEP_YEARS;
   double step = std::floor(d);
   k.track_step = trunc_int32(step);
   k.track_fraction = static_cast<uint16_t>(trunc_int32((d - step) * FRACTION_SCALE));
   return k;
 }
 
-// hi16(accel * year_sq + rate * year), the moved part of one coordinate, in binary-angle
-// units (or map units for the polar kinds).
-static int16_t moved(int16_t rate, int16_t accel, const MotionConstants& k) {
+int16_t moved_part(int16_t rate, int16_t accel, const MotionConstants& k) {
   return hi16(add32(mul32(accel, k.year_sq), mul32(rate, k.year)));
 }
 
 bool motion_step(const int16_t* record, const MotionConstants& k, bangle_t* lon, bangle_t* lat) {
   int16_t header = record[0];
   int32_t kind = header_kind(header);
-  bool accel = (header & HEADER_SHORT_BIT) != 0;
+  bool accel = (header & HEADER_ACCEL_BIT) != 0;
   switch (kind) {
     case MOTION_LINEAR:
     case MOTION_QUADRATIC: {
       int16_t lon_accel = accel ? record[5] : 0;
       int16_t lat_accel = accel ? record[6] : 0;
-      *lon = add16(record[1], moved(record[3], lon_accel, k));
-      *lat = add16(record[2], moved(record[4], lat_accel, k));
+      *lon = add16(record[1], moved_part(record[3], lon_accel, k));
+      *lat = add16(record[2], moved_part(record[4], lat_accel, k));
       return true;
     }
     case MOTION_POLAR_NORTH:
@@ -64,8 +62,8 @@ bool motion_step(const int16_t* record, const MotionConstants& k, bangle_t* lon,
     case MOTION_POLAR_SOUTH_Q: {
       int16_t px_accel = accel ? record[5] : 0;
       int16_t py_accel = accel ? record[6] : 0;
-      int16_t px = add16(record[1], moved(record[3], px_accel, k));
-      int16_t py = add16(record[2], moved(record[4], py_accel, k));
+      int16_t px = add16(record[1], moved_part(record[3], px_accel, k));
+      int16_t py = add16(record[2], moved_part(record[4], py_accel, k));
       *lon = fx_atan2(py, px);
       uint32_t r2 = static_cast<uint32_t>(mul32(px, px)) + static_cast<uint32_t>(mul32(py, py));
       int32_t r = fx_isqrt(r2);
@@ -94,4 +92,36 @@ bool motion_step(const int16_t* record, const MotionConstants& k, bangle_t* lon,
       *lat = 0;
       return false;
   }
+}
+
+// Largest |accel * year_sq + rate * year| over the years -year_limit..year_limit.
+static int64_t moved_bound(int16_t rate, int16_t accel, int32_t year_limit) {
+  MotionConstants k = compute_motion_constants(year_limit);
+  return std::abs(int64_t{rate}) * k.year + std::abs(int64_t{accel}) * k.year_sq;
+}
+
+bool moved_part_in_range(int16_t rate, int16_t accel, int32_t year_limit) {
+  return moved_bound(rate, accel, year_limit) <= INT32_MAX;
+}
+
+// True when |start + moved part| stays below 32768: hi16 of a value within +-bound lies
+// within +-ceil(bound / 65536).
+static bool map_coordinate_in_range(int16_t start, int16_t rate, int16_t accel, int32_t year_limit) {
+  constexpr int64_t WORD = 65536;
+  int64_t moved_max = (moved_bound(rate, accel, year_limit) + WORD - 1) / WORD;
+  return std::abs(int64_t{start}) + moved_max <= INT16_MAX;
+}
+
+bool motion_in_range(const int16_t* record, int32_t year_limit) {
+  int32_t kind = header_kind(record[0]);
+  if (kind == MOTION_TRACK) return true;
+  if (kind == MOTION_UNUSED) return false;
+  bool accel = (record[0] & HEADER_ACCEL_BIT) != 0;
+  int16_t accel1 = accel ? record[5] : 0;
+  int16_t accel2 = accel ? record[6] : 0;
+  if (!moved_part_in_range(record[3], accel1, year_limit)) return false;
+  if (!moved_part_in_range(record[4], accel2, year_limit)) return false;
+  if (kind == MOTION_LINEAR || kind == MOTION_QUADRATIC) return true;
+  return map_coordinate_in_range(record[1], record[3], accel1, year_limit) &&
+         map_coordinate_in_range(record[2], record[4], accel2, year_limit);
 }

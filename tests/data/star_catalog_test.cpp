@@ -36,6 +36,12 @@ int star_of_hr(int hr) {
 
 int16_t header_of_star(int n) { return STAR_CATALOG[walk(0)[ZONE_COUNT + n]]; }
 
+// Unit vector of a place given in binary angles.
+void direction(bangle_t lon, bangle_t lat, double* v) {
+  double l = lon * RADIANS_PER_BAM, b = lat * RADIANS_PER_BAM;
+  v[0] = std::cos(b) * std::cos(l), v[1] = std::cos(b) * std::sin(l), v[2] = std::sin(b);
+}
+
 TEST(CatalogWalk, RecordsAndTerminator) {
   std::vector<int32_t> r = walk(0);
   ASSERT_EQ(r.size(), size_t(CATALOG_RECORDS));
@@ -74,11 +80,7 @@ TEST(CatalogWalk, TestPointsAndSun) {
 TEST(CatalogWalk, KindsOfTheStars) {
   std::vector<int32_t> r = walk(0);
   int count[8] = {0};
-  for (int n = 0; n < STAR_COUNT; n++) {
-    int16_t h = STAR_CATALOG[r[ZONE_COUNT + n]];
-    EXPECT_EQ(h & HEADER_UNZONED, 0) << "star " << n;
-    count[header_kind(h)]++;
-  }
+  for (int n = 0; n < STAR_COUNT; n++) count[header_kind(STAR_CATALOG[r[ZONE_COUNT + n]])]++;
   EXPECT_EQ(count[MOTION_UNUSED], 0);
   EXPECT_GT(count[MOTION_LINEAR], STAR_COUNT / 2);
   // Tracks: the 21 fastest stars and the few dozen whose radial velocity bends their motion
@@ -158,22 +160,24 @@ TEST(KnownStars, EachHrOnce) {
   }
 }
 
-struct b1900 {
-  double ra, dec;  // radians
+struct source_row {
+  double ra, dec;  // B1900 place, radians
+  double pm;       // total proper motion, arcsec a year
 };
 
-// B1900 right ascension and declination of every star of the source catalog, by HR.
-std::map<int, b1900> read_b1900() {
-  std::map<int, b1900> out;
+// B1900 right ascension and declination and the proper motion of every star of the source
+// catalog, by HR.
+std::map<int, source_row> read_source() {
+  std::map<int, source_row> out;
   std::ifstream in(std::string(ORB_DATA_SOURCE) + "/bsc5.dat");
   std::string l;
   while (std::getline(in, l)) {
-    if (l.size() < 75 || l[60] == ' ') continue;
+    if (l.size() < 160 || l[60] == ' ') continue;
     auto num = [&](size_t first, size_t n) { return std::stod(l.substr(first - 1, n)); };
     double ra = (num(61, 2) + num(63, 2) / 60.0 + num(65, 4) / 3600.0) * 15.0;
     double dec = num(70, 2) + num(72, 2) / 60.0 + num(74, 2) / 3600.0;
     if (l[68] == '-') dec = -dec;
-    out[std::stoi(l.substr(0, 4))] = {ra * PI / 180.0, dec * PI / 180.0};
+    out[std::stoi(l.substr(0, 4))] = {ra * PI / 180.0, dec * PI / 180.0, std::hypot(num(149, 6), num(155, 6))};
   }
   return out;
 }
@@ -184,7 +188,7 @@ std::map<int, b1900> read_b1900() {
 // rounding (0.1 s, 1"), and for great-circle tracks the integer arcsine and arctangent
 // (a few arcminutes, as the generator's report gives them).
 TEST(KnownStars, PlacesOf1900MatchTheB1900Column) {
-  std::map<int, b1900> ref = read_b1900();
+  std::map<int, source_row> ref = read_source();
   ASSERT_GT(ref.size(), size_t(STAR_COUNT));
   std::vector<int32_t> r = walk(0);
   MotionConstants k = compute_motion_constants(1900);
@@ -197,7 +201,7 @@ TEST(KnownStars, PlacesOf1900MatchTheB1900Column) {
     double l = lon * RADIANS_PER_BAM, b = lat * RADIANS_PER_BAM;
     double x = std::cos(b) * std::cos(l), y = std::cos(b) * std::sin(l), z = std::sin(b);
     double ye = y * std::cos(eps) - z * std::sin(eps), ze = y * std::sin(eps) + z * std::cos(eps);
-    const b1900& p = ref.at(STAR_HR[n]);
+    const source_row& p = ref.at(STAR_HR[n]);
     double xr = std::cos(p.dec) * std::cos(p.ra), yr = std::cos(p.dec) * std::sin(p.ra), zr = std::sin(p.dec);
     double c = x * xr + ye * yr + ze * zr;
     double sep = std::acos(std::min(1.0, c)) * ARCMIN_PER_RADIAN;
@@ -209,24 +213,82 @@ TEST(KnownStars, PlacesOf1900MatchTheB1900Column) {
   RecordProperty("worst_track_arcmin", std::to_string(worst_track));
 }
 
+// No star that the source gives a proper motion of over 3 mas a year is frozen: its record has
+// a rate or an accel that is not zero, or a track whose table climbs.
+TEST(KnownStars, EveryMovingStarMoves) {
+  constexpr double MOVING_ARCSEC_PER_YEAR = 0.003;
+  constexpr int32_t FIRST_RATE_WORD = 3;  // lon_rate or px_rate, after the header and the place
+  std::map<int, source_row> ref = read_source();
+  std::vector<int32_t> r = walk(0);
+  int moving = 0;
+  for (int n = 0; n < STAR_COUNT; n++) {
+    const int16_t* rec = STAR_CATALOG + r[ZONE_COUNT + n];
+    if (ref.at(STAR_HR[n]).pm <= MOVING_ARCSEC_PER_YEAR) continue;
+    moving++;
+    bool frozen = true;
+    if (header_kind(rec[0]) == MOTION_TRACK) {
+      frozen = rec[TRACK_TABLE_WORD + TRACK_TABLE_ENTRIES - 1] == rec[TRACK_TABLE_WORD];
+    } else {
+      for (int32_t w = FIRST_RATE_WORD; w < catalog_record_length(rec[0]); w++) frozen = frozen && rec[w] == 0;
+    }
+    EXPECT_FALSE(frozen) << "HR " << STAR_HR[n] << " kind " << header_kind(rec[0]) << ", proper motion "
+                         << ref.at(STAR_HR[n]).pm << "\"/yr";
+  }
+  EXPECT_GT(moving, STAR_COUNT / 2);
+}
+
+// Zone culling may skip a star (unzoned clear) only while the star keeps within
+// ZONE_NEIGHBOURHOOD of its zone's test point: by its record's own motion, every 50 years of
+// the years the main loop allows, in the catalog frame. The stars that move away are unzoned,
+// among them those that zone culling hid in the middle of a chart far from 1900.
+TEST(Zones, StarsThatMaySkipStayNearTheirTestPoint) {
+  constexpr int32_t STEP_YEARS = 50;
+  constexpr int32_t YEARS = 100000;
+  std::vector<MotionConstants> ks;
+  for (int32_t y = -YEARS; y <= YEARS; y += STEP_YEARS) ks.push_back(compute_motion_constants(y));
+  std::vector<int32_t> r = walk(0);
+  int unzoned = 0;
+  for (int n = 0; n < STAR_COUNT; n++) {
+    const int16_t* rec = STAR_CATALOG + r[ZONE_COUNT + n];
+    if (rec[0] & HEADER_UNZONED) {
+      unzoned++;
+      continue;
+    }
+    const int16_t* point = STAR_CATALOG + header_zone(rec[0]) * RECORD_WORDS;
+    double p[3], s[3];
+    direction(point[1], point[2], p);
+    double farthest = 0;
+    int32_t farthest_year = 0;
+    for (const MotionConstants& k : ks) {
+      bangle_t lon, lat;
+      motion_step(rec, k, &lon, &lat);
+      direction(lon, lat, s);
+      double d = std::acos(std::min(1.0, s[0] * p[0] + s[1] * p[1] + s[2] * p[2])) / RADIANS_PER_BAM;
+      if (d > farthest) farthest = d, farthest_year = k.year;
+    }
+    EXPECT_LE(farthest, ZONE_NEIGHBOURHOOD) << "HR " << STAR_HR[n] << " in year " << farthest_year;
+  }
+  // Arcturus, alpha Cen A and B, epsilon Ind, HR 1008, omicron2 Eri.
+  for (int hr : {5340, 5459, 5460, 8387, 1008, 1325})
+    EXPECT_TRUE(header_of_star(star_of_hr(hr)) & HEADER_UNZONED) << "HR " << hr;
+  // The bit stays the exception: zone culling still skips most stars of a hidden zone.
+  EXPECT_LT(unzoned, STAR_COUNT / 8);
+}
+
 // A star's zone is that of the nearest test point (within a degree of a tie).
 TEST(KnownStars, ZoneOfTheNearestTestPoint) {
   std::vector<int32_t> r = walk(0);
   MotionConstants k = compute_motion_constants(1900);
-  auto dir = [](bangle_t lon, bangle_t lat, double* v) {
-    double l = lon * RADIANS_PER_BAM, b = lat * RADIANS_PER_BAM;
-    v[0] = std::cos(b) * std::cos(l), v[1] = std::cos(b) * std::sin(l), v[2] = std::sin(b);
-  };
   for (int n = 0; n < STAR_COUNT; n++) {
     const int16_t* rec = STAR_CATALOG + r[ZONE_COUNT + n];
     bangle_t lon, lat;
     motion_step(rec, k, &lon, &lat);
     double s[3];
-    dir(lon, lat, s);
+    direction(lon, lat, s);
     double best = 1e9, own = 0;
     for (int z = 0; z < ZONE_COUNT; z++) {
       double t[3];
-      dir(STAR_CATALOG[z * RECORD_WORDS + 1], STAR_CATALOG[z * RECORD_WORDS + 2], t);
+      direction(STAR_CATALOG[z * RECORD_WORDS + 1], STAR_CATALOG[z * RECORD_WORDS + 2], t);
       double d = std::acos(std::min(1.0, s[0] * t[0] + s[1] * t[1] + s[2] * t[2]));
       best = std::min(best, d);
       if (z == header_zone(rec[0])) own = d;

@@ -22,6 +22,11 @@
 // 8'. Coefficients come from weighted least squares over the years 0..4000 and
 // -100000..100000, several weightings tried, and the choice is made on the errors of the
 // integer rule itself.
+//
+// A star without a parallax above 0 gets a statistical one and no radial velocity
+// (give_parallaxes); every ERFA status is checked. A star whose record takes it farther than
+// ZONE_NEIGHBOURHOOD from its zone's test point in some year is unzoned (zone_distance), and
+// every record is checked against the 32-bit bounds of the motion step (motion_in_range).
 #include <erfa.h>
 
 #include <algorithm>
@@ -36,7 +41,9 @@
 #include <string>
 #include <vector>
 
+#include "control/program_state.h"
 #include "data/catalog_format.h"
+#include "data/constellation_lines.h"
 #include "sky/motion.h"
 
 namespace {
@@ -46,6 +53,7 @@ namespace {
 constexpr double TWO_PI = 6.283185307179586476925287;
 constexpr double BAM_PER_RADIAN = 65536.0 / TWO_PI;     // binary-angle units per radian
 constexpr double ARCMIN_PER_RADIAN = 60.0 * 180.0 / 3.141592653589793238462643;
+constexpr double ARCMIN_PER_BAM = ARCMIN_PER_RADIAN / BAM_PER_RADIAN;
 constexpr double JD_J2000 = 2451545.0;                  // Julian date of J2000.0
 constexpr double JD_J1900 = 2415020.0;                  // Julian date of J1900.0
 constexpr double DAYS_PER_YEAR = 365.25;                // Julian year
@@ -64,9 +72,7 @@ constexpr double TRACK_GROSS_FAR_ARCMIN = 3.0 * FAR_GOAL_ARCMIN;
 constexpr double TRACK_NEAR_LIMIT_ARCMIN = 8.0;
 constexpr double POLAR_MAX_DISTANCE_BAM = 55.0 * 65536.0 / 360.0;  // polar maps reach 55 deg
 constexpr int32_t NEAR_FIRST = 0, NEAR_LAST = 4000, NEAR_STEP = 20;
-constexpr int32_t FAR_FIRST = -100000, FAR_LAST = 100000, FAR_STEP = 1000;
-constexpr int32_t TRACK_FIRST_YEAR = -120000, TRACK_STEP_YEARS = 20000;
-constexpr int64_t INT32_LIMIT = 2147483647;
+constexpr int32_t FAR_FIRST = -YEAR_LIMIT, FAR_LAST = YEAR_LIMIT, FAR_STEP = 1000;
 
 // The 32 zone test points (longitude, latitude in binary-angle units), record z = zone z.
 const int16_t ZONE_POINTS[ZONE_COUNT][2] = {
@@ -91,9 +97,38 @@ struct bsc_star {
   double ra1900 = 0, dec1900 = 0;  // B1900 mean place, radians
   double ra2000 = 0, dec2000 = 0;  // J2000 mean place, radians
   double pmra = 0, pmde = 0;       // arcsec/yr (pmra on the sky, times cos dec)
-  double parallax = 0;             // arcsec
+  double parallax = 0;             // arcsec; blank, zero or negative ones are replaced
   double rv = 0;                   // km/s
+  bool statistical_parallax = false;  // the parallax is the class's statistical one
 };
+
+constexpr size_t LINE_MAX_BYTES = 1024;  // longer than any line of either source
+
+// One line of a source file, with where it stands, for the messages.
+struct source_line {
+  std::string path;
+  int number = 0;  // counted from 1
+  std::string text;
+};
+
+// Reads the next line of a source file into at->text, without its newline; false at the end
+// of the file. A line longer than LINE_MAX_BYTES stops the generator: neither source has one,
+// and an endless line (a device, a binary file) must not fill the memory.
+bool read_line(std::istream& in, source_line* at) {
+  at->text.clear();
+  std::istream::int_type c;
+  while ((c = in.get()) != std::istream::traits_type::eof() && c != '\n') {
+    if (at->text.size() == LINE_MAX_BYTES) {
+      std::fprintf(stderr, "orb_catalog: %s line %d is longer than %zu bytes\n", at->path.c_str(), at->number + 1,
+                   LINE_MAX_BYTES);
+      std::exit(1);
+    }
+    at->text.push_back(static_cast<char>(c));
+  }
+  if (c == std::istream::traits_type::eof() && at->text.empty()) return false;
+  at->number++;
+  return true;
+}
 
 // Columns first..last (counted from 1) of a fixed-width line, blank when beyond its end.
 std::string field(const std::string& line, size_t first, size_t last) {
@@ -108,18 +143,26 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-double number(const std::string& s) {
-  std::string t = trim(s);
-  return t.empty() ? 0.0 : std::strtod(t.c_str(), nullptr);
+// The number in columns first..last of a source line: 0 when blank, else a finite decimal
+// number that fills the field but for its blanks. Anything else stops the generator.
+double number(const source_line& at, size_t first, size_t last) {
+  std::string t = trim(field(at.text, first, last));
+  if (t.empty()) return 0.0;
+  char* end = nullptr;
+  double v = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size() || !std::isfinite(v)) {
+    std::fprintf(stderr, "orb_catalog: %s line %d: bytes %zu-%zu are not a number\n", at.path.c_str(), at.number,
+                 first, last);
+    std::exit(1);
+  }
+  return v;
 }
 
 // Right ascension h m s and declination sign d m s from the columns given, in radians.
-void read_place(const std::string& l, size_t ra, size_t dec, double* ra_out, double* dec_out) {
-  double h = number(field(l, ra, ra + 1)), m = number(field(l, ra + 2, ra + 3));
-  double s = number(field(l, ra + 4, ra + 7));
-  double sign = field(l, dec, dec) == "-" ? -1.0 : 1.0;
-  double d = number(field(l, dec + 1, dec + 2)), dm = number(field(l, dec + 3, dec + 4));
-  double ds = number(field(l, dec + 5, dec + 6));
+void read_place(const source_line& at, size_t ra, size_t dec, double* ra_out, double* dec_out) {
+  double h = number(at, ra, ra + 1), m = number(at, ra + 2, ra + 3), s = number(at, ra + 4, ra + 7);
+  double sign = field(at.text, dec, dec) == "-" ? -1.0 : 1.0;
+  double d = number(at, dec + 1, dec + 2), dm = number(at, dec + 3, dec + 4), ds = number(at, dec + 5, dec + 6);
   *ra_out = (h + m / 60.0 + s / 3600.0) * 15.0 * 3600.0 * ARCSEC_TO_RAD;
   *dec_out = sign * (d + dm / 60.0 + ds / 3600.0) * 3600.0 * ARCSEC_TO_RAD;
 }
@@ -131,23 +174,24 @@ std::vector<bsc_star> read_bsc(const std::string& path) {
     std::exit(1);
   }
   std::vector<bsc_star> stars;
-  std::string l;
-  while (std::getline(in, l)) {
-    std::string v = trim(field(l, 103, 107));
-    if (v.empty() || trim(field(l, 76, 77)).empty()) continue;
+  source_line at;
+  at.path = path;
+  while (read_line(in, &at)) {
+    const std::string& l = at.text;
+    if (trim(field(l, 103, 107)).empty() || trim(field(l, 76, 77)).empty()) continue;
     bsc_star s;
-    s.hr = std::atoi(field(l, 1, 4).c_str());
+    s.hr = static_cast<int>(number(at, 1, 4));
     s.name = trim(field(l, 5, 14));
-    s.hd = std::atoi(trim(field(l, 26, 31)).c_str());
+    s.hd = static_cast<int>(number(at, 26, 31));
     s.variable = trim(field(l, 52, 60));
     s.sptype = trim(field(l, 128, 147));
-    s.v100 = static_cast<int>(std::lround(std::strtod(v.c_str(), nullptr) * 100.0));
-    read_place(l, 61, 69, &s.ra1900, &s.dec1900);
-    read_place(l, 76, 84, &s.ra2000, &s.dec2000);
-    s.pmra = number(field(l, 149, 154));
-    s.pmde = number(field(l, 155, 160));
-    s.parallax = number(field(l, 162, 166));
-    s.rv = number(field(l, 167, 170));
+    s.v100 = static_cast<int>(std::lround(number(at, 103, 107) * 100.0));
+    read_place(at, 61, 69, &s.ra1900, &s.dec1900);
+    read_place(at, 76, 84, &s.ra2000, &s.dec2000);
+    s.pmra = number(at, 149, 154);
+    s.pmde = number(at, 155, 160);
+    s.parallax = number(at, 162, 166);
+    s.rv = number(at, 167, 170);
     stars.push_back(s);
   }
   return stars;
@@ -191,6 +235,47 @@ bool long_period_variable(const bsc_star& s) {
 int magnitude_class(const bsc_star& s) {
   if (long_period_variable(s)) return MAGNITUDE_VARIABLE;
   return (s.v100 + 150) / 50;  // floor(2 (V + 1.5)); V + 1.5 > 0 for every star
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+// Absolute visual magnitude of a star at this parallax (arcsec, above 0).
+double absolute_magnitude(const bsc_star& s, double parallax) {
+  return s.v100 / 100.0 + 5.0 + 5.0 * std::log10(parallax);
+}
+
+// A star whose catalogued parallax is blank, zero or negative gets a statistical one: the
+// distance at which its V gives the median absolute magnitude of the catalogue's stars of its
+// spectral class that have a parallax above 0. Its radial velocity is dropped, since what it
+// does to the path depends on the distance. ERFA would put such a star at a default distance
+// so great that its proper motion exceeds half the speed of light, and then zero its space
+// motion: the star would never move. With no radial velocity the path on the sky, the angle
+// atan(proper motion * t) along a great circle, hardly depends on the distance chosen.
+// Returns the median absolute magnitude of each spectral class.
+std::vector<double> give_parallaxes(std::vector<bsc_star>* stars) {
+  std::vector<std::vector<double>> by_class(SPECTRAL_M + 1);
+  for (const bsc_star& s : *stars)
+    if (s.parallax > 0) by_class[spectral_class(s.sptype)].push_back(absolute_magnitude(s, s.parallax));
+  std::vector<double> median_m(by_class.size());
+  for (size_t c = 0; c < by_class.size(); c++) median_m[c] = median(by_class[c]);
+  for (bsc_star& s : *stars) {
+    if (s.parallax > 0) continue;
+    int c = spectral_class(s.sptype);
+    if (by_class[c].empty()) {
+      std::fprintf(stderr, "orb_catalog: HR %d has no parallax, nor has any star of its spectral class\n", s.hr);
+      std::exit(1);
+    }
+    double m = median_m[c];
+    s.parallax = std::pow(10.0, (m - s.v100 / 100.0 - 5.0) / 5.0);
+    s.rv = 0;
+    s.statistical_parallax = true;
+  }
+  return median_m;
 }
 
 // ---- Vectors and frames ----
@@ -238,12 +323,23 @@ void catalog_frame(double m[3][3]) {
 
 double jd_offset(double year) { return (year - 2000.0) * DAYS_PER_YEAR; }
 
+// Stops the generator unless an ERFA call returned status 0. Every star has a parallax above
+// 0 by now (give_parallaxes), so no distance is overridden, and no speed reaches the limit
+// beyond which ERFA would zero the space motion: any other status is a fault of the source.
+void require_erfa_ok(int status, const char* call, const bsc_star& s) {
+  if (status == 0) return;
+  std::fprintf(stderr, "orb_catalog: %s returns status %d for HR %d (parallax %g\", radial velocity %g km/s)\n",
+               call, status, s.hr, s.parallax, s.rv);
+  std::exit(1);
+}
+
 // Direction of a star at a year (Julian epoch), in the ICRS, from its space motion.
 vec3 icrs_direction(const bsc_star& s, double year) {
   double ra, dec, pmr, pmd, px, rv;
   double pmra_rad = s.pmra * ARCSEC_TO_RAD / std::cos(s.dec2000);
-  eraStarpm(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, JD_J2000, 0.0,
-            JD_J2000, jd_offset(year), &ra, &dec, &pmr, &pmd, &px, &rv);
+  require_erfa_ok(eraStarpm(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, JD_J2000,
+                            0.0, JD_J2000, jd_offset(year), &ra, &dec, &pmr, &pmd, &px, &rv),
+                  "eraStarpm", s);
   return from_angles(ra, dec);
 }
 
@@ -275,13 +371,6 @@ std::vector<int32_t> sample_years() {
 }
 
 bool is_near(int32_t y) { return y >= NEAR_FIRST && y <= NEAR_LAST && y % NEAR_STEP == 0; }
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
 
 // Errors of a record (header kind plus words) against the samples, by the program's rule.
 void evaluate(fit_result* f, const std::vector<sample>& samples) {
@@ -349,32 +438,24 @@ std::vector<double> fit_poly(const std::vector<sample>& samples, const std::vect
   return out;
 }
 
-// hi16(accel * year_sq + rate * year) as the program forms it.
-int32_t moved(int32_t rate, int32_t accel, const MotionConstants& k) {
-  int64_t v = static_cast<int64_t>(accel) * k.year_sq + static_cast<int64_t>(rate) * k.year;
-  int32_t w = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
-  return w >> 16;
-}
-
 // Rates from fitted slopes; false when they do not fit the record's words or the 32-bit sum.
-bool to_rates(const std::vector<double>& slope, int32_t* rate, int32_t* accel) {
+bool to_rates(const std::vector<double>& slope, int16_t* rate, int16_t* accel) {
   double r = std::round(slope[0] * 65536.0), a = std::round(slope[1] * 65536.0);
-  if (std::fabs(r) > 32767 || std::fabs(a) > 32767) return false;
-  *rate = static_cast<int32_t>(r);
-  *accel = static_cast<int32_t>(a);
-  int64_t worst = std::llabs(*rate) * int64_t{100000} + std::llabs(*accel) * int64_t{99999};
-  return worst <= INT32_LIMIT;
+  if (std::fabs(r) > INT16_MAX || std::fabs(a) > INT16_MAX) return false;
+  *rate = static_cast<int16_t>(r);
+  *accel = static_cast<int16_t>(a);
+  return moved_part_in_range(*rate, *accel, YEAR_LIMIT);
 }
 
 // The start word c0 that centres the rule on the near samples: the rounded mean of
 // value - moved part. Values of longitude are unwrapped; the word wraps.
-int16_t start_word(const std::vector<sample>& samples, const std::vector<double>& values, int32_t rate,
-                   int32_t accel) {
+int16_t start_word(const std::vector<sample>& samples, const std::vector<double>& values, int16_t rate,
+                   int16_t accel) {
   double sum = 0;
   int n = 0;
   for (size_t i = 0; i < samples.size(); i++) {
     if (!samples[i].near) continue;
-    sum += values[i] - moved(rate, accel, samples[i].k);
+    sum += values[i] - moved_part(rate, accel, samples[i].k);
     n++;
   }
   return static_cast<int16_t>(static_cast<int32_t>(std::lround(sum / n)));
@@ -386,14 +467,13 @@ fit_result fit_pair(int32_t kind, const std::vector<sample>& samples, const std:
   fit_result f;
   f.kind = kind;
   bool quadratic = (kind & 1) != 0;
-  int32_t r1, a1, r2, a2;
+  int16_t r1, a1, r2, a2;
   if (!to_rates(fit_poly(samples, c1, quadratic, near_weight), &r1, &a1)) return f;
   if (!to_rates(fit_poly(samples, c2, quadratic, near_weight), &r2, &a2)) return f;
-  f.words = {start_word(samples, c1, r1, a1), start_word(samples, c2, r2, a2), static_cast<int16_t>(r1),
-             static_cast<int16_t>(r2)};
+  f.words = {start_word(samples, c1, r1, a1), start_word(samples, c2, r2, a2), r1, r2};
   if (quadratic) {
-    f.words.push_back(static_cast<int16_t>(a1));
-    f.words.push_back(static_cast<int16_t>(a2));
+    f.words.push_back(a1);
+    f.words.push_back(a2);
   }
   f.valid = true;
   evaluate(&f, samples);
@@ -491,7 +571,8 @@ void refine(fit_result* f, const std::vector<sample>& samples) {
 fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, const double frame[3][3]) {
   double pv[2][3];
   double pmra_rad = s.pmra * ARCSEC_TO_RAD / std::cos(s.dec2000);
-  eraStarpv(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv);
+  require_erfa_ok(eraStarpv(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv),
+                  "eraStarpv", s);
   vec3 p = mat_vec(frame, {pv[0][0], pv[0][1], pv[0][2]});
   vec3 v = mat_vec(frame, {pv[1][0], pv[1][1], pv[1][2]});
   vec3 n = unit(cross(p, v));
@@ -592,6 +673,9 @@ struct star_entry {
   fit_result fit;
   fit_result track_trial;  // the track tried for a star beyond the far goal (report only)
   fit_result replaced;     // the record the track replaced (report only)
+  double zone_distance = 0;      // farthest from the zone's test point in any year and frame, units
+  double zone_own_distance = 0;  // the same in the catalog frame only
+  bool unzoned = false;      // leaves the neighbourhood of its zone: never zone-culled
 };
 
 int nearest_zone(const vec3& d) {
@@ -672,10 +756,12 @@ line_list build_lines(const std::string& path, const std::map<int, int>& star_of
   };
   std::vector<figure> figs;
   line_list out;
-  std::string l;
+  source_line at;
+  at.path = path;
   bool western = false;
   int prev = -1;
-  while (std::getline(in, l)) {
+  while (read_line(in, &at)) {
+    std::string l = at.text;
     if (!l.empty() && l.back() == '\r') l.pop_back();
     if (l.rfind("C ", 0) == 0) {
       western = trim(l.substr(2)) == "Western";
@@ -775,13 +861,13 @@ line_list build_lines(const std::string& path, const std::map<int, int>& star_of
   return out;
 }
 
-// ---- Frame study ----
+// ---- The sky pass's precession ----
 
-// The place the sky pass shows: the catalog place precessed as the pass does it (its pass
-// constants and its first-order formulas, in doubles) and turned to the equator by the
-// program's ecliptic angle.
-vec3 program_equatorial(double lon, double lat, double year) {
-  double t = year - 1900.0;
+constexpr double CHART_2_T = 100.0;  // star chart 2 precesses to 2000, whatever the year
+
+// A catalog place (radians) precessed as the sky pass does it, T years after 1900: its pass
+// constants and its first-order formulas, in doubles. The result is in the ecliptic of date.
+vec3 pass_precessed(double lon, double lat, double t) {
   double rate = t * 8.5638888874e-11 + 3.8777777215e-05;
   double p = rate * t;
   double c2 = 3.63333228e-07 - t * 2.6944444442e-12;
@@ -792,7 +878,48 @@ vec3 program_equatorial(double lon, double lat, double year) {
   double u = prec_node / BAM_PER_RADIAN + lon;
   double nlat = lat + std::sin(u) * prec_tilt / 4.0 / BAM_PER_RADIAN;
   double nlon = lon + (prec_lon - std::tan(lat) * std::cos(u) * prec_tilt / 8.0) / BAM_PER_RADIAN;
-  vec3 e = from_angles(nlon, nlat);
+  return from_angles(nlon, nlat);
+}
+
+// ---- Zones ----
+
+constexpr int32_t ZONE_STEP_YEARS = 100;  // the unzoned rule samples the years this often
+
+// Farthest a record's place gets from its zone's test point (units) in the years the main
+// loop allows, in the catalog frame (*own) and after the sky pass's precession to the date or
+// to 2000 for star chart 2 (*precessed). Far from 1900 that precession is no rotation: near
+// the ecliptic poles it moves neighbouring places apart by up to twenty degrees, fixed stars
+// too. The years are sampled every ZONE_STEP_YEARS; half the largest move of the place between
+// two samples is added, so that no year between them lies farther.
+void zone_distance(const std::vector<int16_t>& rec, int zone, const std::vector<MotionConstants>& ks, double* own,
+                   double* precessed) {
+  const double lon_t = ZONE_POINTS[zone][0] / BAM_PER_RADIAN, lat_t = ZONE_POINTS[zone][1] / BAM_PER_RADIAN;
+  const vec3 point = from_angles(lon_t, lat_t);
+  const vec3 point_2000 = pass_precessed(lon_t, lat_t, CHART_2_T);
+  double farthest_own = 0, farthest_precessed = 0, largest_step = 0;
+  vec3 prev{};
+  for (size_t i = 0; i < ks.size(); i++) {
+    bangle_t lon, lat;
+    motion_step(rec.data(), ks[i], &lon, &lat);
+    const double l = lon / BAM_PER_RADIAN, b = lat / BAM_PER_RADIAN, t = ks[i].year - 1900.0;
+    const vec3 place = from_angles(l, b);
+    if (i > 0) largest_step = std::max(largest_step, separation(place, prev));
+    prev = place;
+    farthest_own = std::max(farthest_own, separation(place, point));
+    farthest_precessed = std::max({farthest_precessed,
+                                   separation(pass_precessed(l, b, t), pass_precessed(lon_t, lat_t, t)),
+                                   separation(pass_precessed(l, b, CHART_2_T), point_2000)});
+  }
+  *own = (farthest_own + 0.5 * largest_step) / ARCMIN_PER_BAM;
+  *precessed = (farthest_precessed + 0.5 * largest_step) / ARCMIN_PER_BAM;
+}
+
+// ---- Frame study ----
+
+// The place the sky pass shows: the catalog place precessed as the pass does it and turned
+// to the equator by the program's ecliptic angle.
+vec3 program_equatorial(double lon, double lat, double year) {
+  vec3 e = pass_precessed(lon, lat, year - 1900.0);
   double r[3][3];
   eraIr(r);
   eraRx(-program_obliquity(), r);
@@ -832,6 +959,7 @@ void frame_report(const std::vector<star_entry>& stars) {
 void write_file(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
+  out.close();  // what is still buffered fails here, on a full device
   if (!out) {
     std::fprintf(stderr, "orb_catalog: cannot write %s\n", path.c_str());
     std::exit(1);
@@ -860,15 +988,16 @@ int main(int argc, char** argv) {
   }
   std::string src = argv[1], dst = argv[2];
   std::vector<bsc_star> all = read_bsc(src + "/bsc5.dat");
+  if (all.size() < size_t(STAR_COUNT)) {
+    std::fprintf(stderr, "orb_catalog: only %zu stars with a magnitude\n", all.size());
+    return 1;
+  }
+  std::vector<double> class_magnitudes = give_parallaxes(&all);
 
   // The brightest STAR_COUNT by V, ties by HR, then in order of right ascension (B1900).
   std::sort(all.begin(), all.end(), [](const bsc_star& a, const bsc_star& b) {
     return a.v100 != b.v100 ? a.v100 < b.v100 : a.hr < b.hr;
   });
-  if (all.size() < size_t(STAR_COUNT)) {
-    std::fprintf(stderr, "orb_catalog: only %zu stars with a magnitude\n", all.size());
-    return 1;
-  }
   int faintest_v100 = all[STAR_COUNT - 1].v100;
   all.resize(STAR_COUNT);
   std::sort(all.begin(), all.end(), [](const bsc_star& a, const bsc_star& b) {
@@ -886,6 +1015,12 @@ int main(int argc, char** argv) {
     star_entry& e = stars[i];
     e.src = all[i];
     e.mag = magnitude_class(e.src);
+    // Classes 0..14 hold V from -1.5 up to 6.0; 15 is the long-period variables'.
+    if (!long_period_variable(e.src) && (e.src.v100 < -150 || e.mag >= MAGNITUDE_VARIABLE)) {
+      std::fprintf(stderr, "orb_catalog: HR %d, V %.2f, lies outside the magnitude classes\n", e.src.hr,
+                   e.src.v100 / 100.0);
+      return 1;
+    }
     e.spectral = spectral_class(e.src.sptype);
     vec3 d = mat_vec(frame, icrs_direction(e.src, 1900.0));
     e.lon1900 = std::atan2(d.y, d.x);
@@ -930,6 +1065,21 @@ int main(int argc, char** argv) {
     }
   }
 
+  // ---- Zones ----
+  // A star that leaves the neighbourhood of its zone's test point in some year is unzoned: it
+  // keeps its zone, but zone culling never skips it.
+  std::vector<MotionConstants> zone_ks;
+  for (int32_t y = -YEAR_LIMIT; y <= YEAR_LIMIT; y += ZONE_STEP_YEARS) zone_ks.push_back(compute_motion_constants(y));
+  for (star_entry& e : stars) {
+    std::vector<int16_t> rec = {static_cast<int16_t>(e.fit.kind << HEADER_KIND_SHIFT)};
+    rec.insert(rec.end(), e.fit.words.begin(), e.fit.words.end());
+    double own, precessed;
+    zone_distance(rec, e.zone, zone_ks, &own, &precessed);
+    e.zone_distance = std::max(own, precessed);
+    e.zone_own_distance = own;
+    e.unzoned = e.zone_distance > ZONE_NEIGHBOURHOOD;
+  }
+
   // ---- The catalog table ----
   std::ostringstream cat;
   std::vector<int16_t> table;
@@ -945,11 +1095,16 @@ int main(int argc, char** argv) {
   for (int i = 0; i < STAR_COUNT; i++) {
     const star_entry& e = stars[i];
     int32_t h = e.zone | (e.fit.kind << HEADER_KIND_SHIFT) | (e.mag << HEADER_MAGNITUDE_SHIFT) |
-                (e.spectral << HEADER_SPECTRAL_SHIFT);
+                (e.spectral << HEADER_SPECTRAL_SHIFT) | (e.unzoned ? HEADER_UNZONED : 0);
     std::vector<int16_t> rec = {static_cast<int16_t>(h)};
     rec.insert(rec.end(), e.fit.words.begin(), e.fit.words.end());
     if (int32_t(rec.size()) != catalog_record_length(rec[0])) {
       std::fprintf(stderr, "orb_catalog: record of HR %d has %zu words\n", e.src.hr, rec.size());
+      return 1;
+    }
+    if (!motion_in_range(rec.data(), YEAR_LIMIT)) {
+      std::fprintf(stderr, "orb_catalog: record of HR %d leaves the 32-bit range of the motion step within +-%d years\n",
+                   e.src.hr, YEAR_LIMIT);
       return 1;
     }
     cat << "    " << words_text(rec) << ",  // star " << i << ": HR " << e.src.hr;
@@ -957,8 +1112,8 @@ int main(int argc, char** argv) {
     for (char c : e.src.name)
       if (c != ' ' || (!name.empty() && name.back() != ' ')) name += c;
     if (!name.empty()) cat << " " << name;
-    cat << ", " << KIND_NAMES[e.fit.kind] << ", zone " << e.zone << ", magnitude " << e.mag << ", spectral "
-        << e.spectral << "\n";
+    cat << ", " << KIND_NAMES[e.fit.kind] << ", zone " << e.zone << (e.unzoned ? " (unzoned)" : "")
+        << ", magnitude " << e.mag << ", spectral " << e.spectral << "\n";
     table.insert(table.end(), rec.begin(), rec.end());
   }
   int32_t sun_word = static_cast<int32_t>(table.size());
@@ -1021,28 +1176,45 @@ int main(int argc, char** argv) {
   // ---- Report ----
   std::printf("orb_catalog: %d stars (V down to %.2f), %zu catalog words, Sun at word %d\n\n", STAR_COUNT,
               faintest_v100 / 100.0, table.size(), sun_word);
+  int statistical = 0, statistical_moving = 0;
+  for (const star_entry& e : stars)
+    if (e.src.statistical_parallax) statistical++, statistical_moving += e.pm_total > 0;
+  std::printf("Parallaxes: %d stars have none above 0 in the source (%d of them with a proper motion)\n"
+              "  and get the one at which their V gives the median absolute magnitude of their\n"
+              "  spectral class (over the source's stars with a parallax), and no radial velocity:\n ",
+              statistical, statistical_moving);
+  for (size_t c = 0; c < class_magnitudes.size(); c++) std::printf(" %zu: %+.2f", c, class_magnitudes[c]);
+  std::printf("\n\n");
   frame_report(stars);
   std::printf("Fit: error of the integer rule against the rigorous place, arcminutes.\n");
   std::printf("  near = years 0..4000 (every %d), far = years -100000..100000 (every %d, and near)\n", NEAR_STEP,
               FAR_STEP);
   std::printf("  median = median over the stars of each star's worst error\n");
-  std::printf("  %-21s %5s  %8s %8s %8s  %8s %8s %8s\n", "kind", "count", "near med", "near max", "HR",
-              "far med", "far max", "HR");
+  std::printf("  misses = stars beyond the goal, %.0f' near and %.0f' far\n", NEAR_GOAL_ARCMIN, FAR_GOAL_ARCMIN);
+  std::printf("  %-21s %5s  %8s %8s %8s %6s  %8s %8s %8s %6s\n", "kind", "count", "near med", "near max", "HR",
+              "misses", "far med", "far max", "HR", "misses");
+  int near_misses = 0, far_misses = 0;
   for (int kind = 0; kind < 8; kind++) {
     std::vector<double> nm, fm;
     double nw = 0, fw = 0;
-    int nhr = 0, fhr = 0;
+    int nhr = 0, fhr = 0, nmiss = 0, fmiss = 0;
     for (const star_entry& e : stars) {
       if (e.fit.kind != kind) continue;
       nm.push_back(e.fit.near_max);
       fm.push_back(e.fit.far_max);
       if (e.fit.near_max > nw) nw = e.fit.near_max, nhr = e.src.hr;
       if (e.fit.far_max > fw) fw = e.fit.far_max, fhr = e.src.hr;
+      nmiss += e.fit.near_max > NEAR_GOAL_ARCMIN;
+      fmiss += e.fit.far_max > FAR_GOAL_ARCMIN;
     }
     if (nm.empty()) continue;
-    std::printf("  %-21s %5zu  %8.3f %8.3f %8d  %8.3f %8.2f %8d\n", KIND_NAMES[kind], nm.size(), median(nm), nw,
-                nhr, median(fm), fw, fhr);
+    std::printf("  %-21s %5zu  %8.3f %8.3f %8d %6d  %8.3f %8.2f %8d %6d\n", KIND_NAMES[kind], nm.size(), median(nm),
+                nw, nhr, nmiss, median(fm), fw, fhr, fmiss);
+    near_misses += nmiss;
+    far_misses += fmiss;
   }
+  std::printf("  %-21s %5d  %8s %8s %8s %6d  %8s %8s %8s %6d\n", "all", STAR_COUNT, "", "", "", near_misses, "", "",
+              "", far_misses);
   std::vector<const star_entry*> worst;
   for (const star_entry& e : stars)
     if (!meets_goals(e.fit)) worst.push_back(&e);
@@ -1072,6 +1244,25 @@ int main(int argc, char** argv) {
                   : t.near_max > TRACK_NEAR_LIMIT_ARCMIN        ? "near over its limit"
                                                                 : "near goal kept, far miss not gross");
   }
+  std::vector<const star_entry*> unzoned;
+  double fixed_farthest = 0;
+  int unzoned_own = 0;
+  for (const star_entry& e : stars) {
+    if (e.unzoned) unzoned.push_back(&e);
+    unzoned_own += e.zone_own_distance > ZONE_NEIGHBOURHOOD;
+    fixed_farthest = std::max(fixed_farthest, separation(from_angles(e.lon1900, e.lat1900),
+                                                         from_bam(ZONE_POINTS[e.zone][0], ZONE_POINTS[e.zone][1])));
+  }
+  std::sort(unzoned.begin(), unzoned.end(),
+            [](const star_entry* a, const star_entry* b) { return a->zone_distance > b->zone_distance; });
+  std::printf("\nZones: every place of 1900 lies within %.2f deg of its zone's test point. Unzoned, as they\n"
+              "  leave the neighbourhood of %d units (%.2f deg) in some year of +-%d: %zu stars, %d of them\n"
+              "  in the catalog frame, the others only after the sky pass's precession (HR, farthest in deg):\n",
+              fixed_farthest / 60.0, ZONE_NEIGHBOURHOOD, ZONE_NEIGHBOURHOOD * ARCMIN_PER_BAM / 60.0, YEAR_LIMIT,
+              unzoned.size(), unzoned_own);
+  for (size_t i = 0; i < unzoned.size(); i++)
+    std::printf("%s%5d %5.1f%s", i % 8 == 0 ? "  " : "", unzoned[i]->src.hr,
+                unzoned[i]->zone_distance * ARCMIN_PER_BAM / 60.0, i % 8 == 7 || i + 1 == unzoned.size() ? "\n" : "  ");
   int mags[16] = {0}, spectral_counts[8] = {0};
   for (const star_entry& e : stars) mags[e.mag]++, spectral_counts[e.spectral]++;
   std::printf("\nMagnitude classes:");
@@ -1086,5 +1277,9 @@ int main(int argc, char** argv) {
               "  %d strokes, %d segments (source: %d entries, %d of them catalog stars)\n",
               lines.words.size(), lines.figures, lines.breaks, lines.entries, lines.distinct, lines.strokes,
               lines.segments, lines.source_entries, lines.source_in_catalog);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "orb_catalog: cannot write the report\n");
+    return 1;
+  }
   return 0;
 }

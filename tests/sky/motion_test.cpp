@@ -1,5 +1,5 @@
 // The motion step: pass constants, the worked positions of each rule, the integer rounding
-// and wrap-around, and the unused kind.
+// and wrap-around, the unused kind, and the bounds a record must keep.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,6 +138,54 @@ TEST(MotionStep, KindOneIsHidden) {
   EXPECT_EQ(lon, 0);
   EXPECT_EQ(lat, 0);
   EXPECT_EQ(catalog_record_length(rec[0]), 7);
+}
+
+// |rate| * 100000 + |accel| * 99999 (year_sq of year 100000) against 2^31 - 1 = 2147483647.
+TEST(MotionBounds, MovedPartWithin32Bits) {
+  const struct {
+    int16_t rate, accel;
+    bool in_range;
+  } cases[] = {
+      {21474, 0, true},     {21475, 0, false},    // 2147400000, 2147500000
+      {-21475, 0, false},   {0, 21475, true},     // 21475 * 99999 = 2147478525
+      {0, -21476, false},                         // 2147578524
+      {10000, 11474, true}, {10000, -11475, false},  // 2147388526, 2147488525
+      {32767, -32768, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(moved_part_in_range(c.rate, c.accel, 100000), c.in_range) << c.rate << ", " << c.accel;
+  // Fewer years allow faster records.
+  EXPECT_TRUE(moved_part_in_range(32767, 0, 50000));
+}
+
+TEST(MotionBounds, Records) {
+  const int16_t LINEAR = MOTION_LINEAR << HEADER_KIND_SHIFT;
+  const int16_t QUADRATIC = MOTION_QUADRATIC << HEADER_KIND_SHIFT;
+  const int16_t NORTH = MOTION_POLAR_NORTH << HEADER_KIND_SHIFT;
+  const int16_t SOUTH_Q = MOTION_POLAR_SOUTH_Q << HEADER_KIND_SHIFT;
+  const struct {
+    int16_t words[7];
+    bool in_range;
+  } cases[] = {
+      {{LINEAR, 32767, -32768, 21474, -21474}, true},   // the start words may be anything
+      {{LINEAR, 0, 0, 21474, 21475}, false},
+      {{QUADRATIC, 0, 0, 0, 0, 21476, 0}, false},        // the accel pair is read
+      {{LINEAR, 0, 0, 0, 0, 21476, 21476}, true},        // and only with bit 5
+      // Polar maps: |start| + ceil(rate * 100000 / 65536) must stay below 32768.
+      {{NORTH, 32000, 0, 500, 0}, true},                 // 32000 + 763
+      {{NORTH, 0, 32000, 0, 600}, false},                // 32000 + 916
+      {{NORTH, -32768, 0, 0, 0}, false},                 // px * px + py * py could reach 2^31
+      {{NORTH, 32767, -32767, 0, 0}, true},
+      {{SOUTH_Q, -32000, 0, 0, 0, -1000, 0}, false},     // 32000 + 1526
+      {{MOTION_UNUSED << HEADER_KIND_SHIFT, 0, 0, 0, 0, 0, 0}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(motion_in_range(c.words, 100000), c.in_range)
+        << "kind " << header_kind(c.words[0]) << ": " << c.words[1] << ", " << c.words[2] << ", " << c.words[3]
+        << ", " << c.words[4];
+  int16_t track[RECORD_WORDS + TRACK_EXTRA_WORDS];
+  fill_track(track);
+  EXPECT_TRUE(motion_in_range(track, 100000));
 }
 
 }  // namespace
