@@ -7,8 +7,31 @@
 
 #include <cstdint>
 
-// Writes one value row to the text screen.
-//   row     2..8
+// The panel's rows, 16 pixels each from the top: text row n covers y 16 (n - 1) .. 16 n - 1.
+constexpr int16_t STATUS_ROW_TITLE = 1;     // the title line; its menu is the quit prompt
+constexpr int16_t STATUS_ROW_YEAR = 2;
+constexpr int16_t STATUS_ROW_DATE = 3;
+constexpr int16_t STATUS_ROW_TIME = 4;
+constexpr int16_t STATUS_ROW_STEP = 5;
+constexpr int16_t STATUS_ROW_MODE = 6;
+constexpr int16_t STATUS_ROW_RA_AZIMUTH = 7;     // R.A. in the star-chart modes, Azi. otherwise
+constexpr int16_t STATUS_ROW_DEC_LATITUDE = 8;   // Dec. in the star-chart modes, Lat. otherwise
+constexpr int16_t STATUS_ROW_BUTTONS = 9;   // the four step buttons, drawn in the graphics plane
+
+// Writes one value row to the text screen, from column 2, in console colour colour.
+//   row     STATUS_ROW_YEAR .. STATUS_ROW_DEC_LATITUDE; any other row only moves the cursor
+//           there and sets the colour
 //   colour  console colour code 0..9
-//   value   what the row shows, in the program state record's units
+//   value   what the row shows, in the program state record's units:
+//     2  year                   "Year %7ld" (a year of 0 prints the digit 0)
+//     3  minute of the year     "Date   %2d/%2d", month and day; beyond the year's end the days
+//                               count on past 12/31, before its start down from 1/0
+//     4  minute of the year     "Time   %2d:%2d", the signed remainder of a day
+//     5  time step              "Step %6ld%3s", the count and min, hr, day or yr; every step
+//                               above YEAR_STEP_BASE shows its years
+//     6  display flags          "Mode  " and 　星図 or 早見盤 by the value's own mode
+//     7  binary angle           "R.A.   %2dh%2dm" or "Azi.     %3dﾟ" by the present mode
+//     8  binary angle           "Dec.  " or "Lat.  " by the present mode, " %5.1lfﾟ" and a
+//                               newline
+// Angles become degrees by dividing by 182 (truncating for rows 7, in doubles for row 8).
 void draw_status_row(int16_t row, int16_t colour, int32_t value);

@@ -1,0 +1,74 @@
+// draw_stars: the catalog's stars from the star position cache, the Sun, the horizon bar.
+#include "draw/stars.h"
+
+#include "control/program_state.h"
+#include "data/sky_tables.h"
+#include "data/star_catalog.h"
+#include "draw/dot.h"
+#include "draw/text8.h"
+#include "platform/glio.h"
+#include "sky/sky_globals.h"
+
+static_assert(CATALOG_RECORDS - ZONE_COUNT <= STAR_CACHE_ENTRIES, "a star without a cache entry");
+
+// The status panel's box, which the stars leave free: x 0..124, y 0..144.
+constexpr int16_t PANEL_STAR_X = 124;
+constexpr int16_t PANEL_STAR_Y = 144;
+
+// Colours (palette entries, data/sky_tables.h).
+constexpr int16_t DIMMED_FAINT_COLOUR = 4;  // grey-violet
+constexpr int16_t SUN_DISC_COLOUR = 7;      // white
+constexpr int16_t HORIZON_BAR_COLOUR = 1;   // dark blue
+constexpr int16_t COMPASS_COLOUR = 7;       // white
+
+constexpr int32_t DIMMED_FAINT_CLASS = 11;  // dimmed stars of fainter classes turn grey-violet
+constexpr int32_t DIMMED_CLASS_STEP = 2;    // dimmed stars are drawn as if this much fainter
+constexpr int16_t SUN_DISC_RADIUS = 5;
+
+// The horizon bar's labels: eight compass points, 45 degrees or 182 pixels apart at the
+// planisphere's 45 binary-angle units a pixel. At azimuth 0 label k (COMPASS_LABELS[k mod 8])
+// starts at x = 182 k - 1140, so that the ninth, "N" again, sits at 316, its middle on the
+// screen's middle column; the view azimuth shifts them all by azimuth / 45.
+constexpr int16_t COMPASS_STEP_PIXELS = 182;
+constexpr int16_t COMPASS_FIRST_X = -1140;
+constexpr int16_t PLANISPHERE_UNITS_PER_PIXEL = 45;
+constexpr int16_t COMPASS_LABELS_DRAWN = 16;  // two rounds of the eight points at the most
+constexpr int16_t COMPASS_POINTS = 8;
+
+static void draw_horizon_bar(int16_t azimuth) {
+  glio_line(0, HORIZON_BAR_TOP, SCREEN_LAST_X, SCREEN_LAST_Y, HORIZON_BAR_COLOUR, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE,
+            HORIZON_BAR_COLOUR);
+  int16_t shift = static_cast<int16_t>(azimuth / PLANISPHERE_UNITS_PER_PIXEL);  // cut toward zero
+  for (int16_t k = 0; k < COMPASS_LABELS_DRAWN; ++k) {
+    int16_t x = static_cast<int16_t>(COMPASS_STEP_PIXELS * k + COMPASS_FIRST_X - shift);
+    if (x > COMPASS_LABEL_X_MAX) break;
+    if (x >= 0) draw_text8(COMPASS_LABELS[k % COMPASS_POINTS], x, COMPASS_LABEL_Y, COMPASS_COLOUR);
+  }
+}
+
+void draw_stars(int16_t shade_half, int16_t flags, int16_t azimuth) {
+  bool planisphere = is_planisphere(flags);
+  bool dimmed = planisphere && !(flags & FLAG_CONSTELLATIONS);
+  int16_t y_limit = planisphere ? STAR_Y_LIMIT_PLANISPHERE : STAR_Y_LIMIT_CHART;
+  int16_t x = HIDDEN_X, y = 0;
+  int32_t n = 0;
+  for (int32_t w = FIRST_STAR_WORD; STAR_CATALOG[w] != 0; w += catalog_record_length(STAR_CATALOG[w]), ++n) {
+    int16_t header = STAR_CATALOG[w];
+    int32_t m = header_magnitude(header);
+    int16_t colour = dimmed && m > DIMMED_FAINT_CLASS ? DIMMED_FAINT_COLOUR : CLASS_COLOUR[header_spectral(header)];
+    int16_t size = DOT_SIZE[dimmed ? m + DIMMED_CLASS_STEP : m];
+    x = star_x[n];
+    y = star_y[n];
+    if (x >= HIDDEN_X_LIMIT) continue;
+    if (x <= PANEL_STAR_X && y <= PANEL_STAR_Y) continue;
+    if (x <= 0 || x >= SCREEN_LAST_X || y <= 0 || y >= y_limit) continue;
+    int16_t d = static_cast<int16_t>(size - shade_half);
+    if (d < 0 || d >= DOT_SIZES) continue;
+    plot_dot(x, y, colour, d);
+  }
+  // The last record walked is the Sun.
+  if (x > 0 && x < SCREEN_LAST_X && y > 0 && y < SCREEN_LAST_Y)
+    glio_circle(x, y, SUN_DISC_RADIUS, SUN_DISC_RADIUS, SUN_DISC_COLOUR, GLIO_CIRCLE_FILL, 0, 0, 0, 0,
+                SUN_DISC_COLOUR);
+  if (planisphere) draw_horizon_bar(azimuth);
+}

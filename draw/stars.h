@@ -1,0 +1,32 @@
+// The star plotting: a dot for every star of the star position cache, sized by its brightness
+// and coloured by its spectral class and thinned out as the sky brightens; then the Sun's disc
+// and, in the planisphere modes, the horizon bar with its compass labels.
+//
+// Called by the screen composition after the grid and the constellation lines, so that dots
+// lie over lines.
+#pragma once
+
+#include <cstdint>
+
+// Stars are drawn only where 0 < y < the limit: the planisphere's horizon bar starts at y 384.
+constexpr int16_t STAR_Y_LIMIT_PLANISPHERE = 383;
+constexpr int16_t STAR_Y_LIMIT_CHART = 399;
+// The horizon bar of the planisphere modes, colour 1, with the compass labels along it.
+constexpr int16_t HORIZON_BAR_TOP = 384;
+constexpr int16_t COMPASS_LABEL_Y = 388;
+constexpr int16_t COMPASS_LABEL_X_MAX = 635;  // the labels stop at the first one beyond this
+
+// Draws the stars, the Sun's disc and the horizon bar on the drawing page.
+//   shade_half  the sky shade 0..15 halved (0..7): every dot is that much smaller, and a dot
+//               whose size falls below 0 is not drawn
+//   flags       the low word of display_flags: the mode (its planisphere bit sets the horizon
+//               bar and y limit 383) and FLAG_CONSTELLATIONS (a planisphere without the
+//               constellation lines is dimmed: every star two magnitude classes smaller,
+//               and those fainter than class 11 grey-violet)
+//   azimuth     the low word of view_azimuth, a binary angle taken as signed: the compass
+//               labels are placed from it
+// Reads the catalog's header words (magnitude and spectral class) and star_x, star_y. A star
+// is left out when its x is HIDDEN_X_LIMIT or more, when it lies on the status panel
+// (x <= 124 and y <= 144), or when x <= 0, x >= 639, y <= 0 or y >= the limit. The Sun's
+// disc (radius 5, colour 7) is drawn wherever 0 < x < 639 and 0 < y < 399, the panel too.
+void draw_stars(int16_t shade_half, int16_t flags, int16_t azimuth);

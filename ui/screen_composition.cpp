@@ -1,0 +1,117 @@
+// compose_screen: one complete picture, back to front.
+#include "ui/screen_composition.h"
+
+#include "control/program_state.h"
+#include "draw/constellations.h"
+#include "draw/grid.h"
+#include "draw/stars.h"
+#include "draw/text8.h"
+#include "platform/console.h"
+#include "platform/glio.h"
+#include "sky/angle.h"
+#include "ui/status_panel.h"
+#include "ui/ui_globals.h"
+
+// The program and its version, in the title line and the first credit line.
+#define PROGRAM_NAME "ORB.EXE v" ORB_VERSION
+
+constexpr char TITLE_MARK[] = "\x81\xA1";  // "■"
+// The two credit lines of the first picture, 8 x 8 text from x 380: at most 32 characters
+// each, so that they end inside the screen.
+constexpr char CREDIT_PROGRAM[] = PROGRAM_NAME " star chart";
+constexpr char CREDIT_LINE[] = "Stars: Yale Bright Star Catalog";
+constexpr int32_t CREDIT_MAX_CHARS = 32;
+static_assert(sizeof CREDIT_PROGRAM - 1 <= CREDIT_MAX_CHARS && sizeof CREDIT_LINE - 1 <= CREDIT_MAX_CHARS,
+              "a credit line runs off the screen");
+constexpr int16_t CREDIT_X = 380, CREDIT_Y = 360, CREDIT_LINE_STEP = 10;
+constexpr int16_t CREDIT_COLOUR = 3;  // pale blue-white
+
+// Text colours of the console.
+constexpr int16_t TITLE_TEXT_COLOUR = 6;  // cyan
+constexpr int16_t ROW_TEXT_COLOUR = 7;    // white
+
+// The sky shade turns into the background colour 0xGRB: blue = shade, and above shade 5 a
+// green part of shade - 5.
+constexpr int16_t SHADE_GREEN_FROM = 5;
+constexpr int32_t PALETTE_GREEN_SHIFT = 8;
+constexpr int16_t BACKGROUND_ENTRY = 0;
+
+// The status panel's frame: a colour-1 box in a colour-7 outline, a rule under the title row
+// and one over the strip of four step buttons, whose cells the short rules divide.
+constexpr int16_t PANEL_RIGHT = 124, PANEL_BOTTOM = 145;
+constexpr int16_t TITLE_RULE_Y = 15, BUTTON_RULE_Y = 128;
+constexpr int16_t BUTTON_CELL_EDGES[] = {32, 64, 96};
+constexpr int16_t FRAME_COLOUR = 7;     // white
+constexpr int16_t PANEL_INTERIOR = 1;   // dark blue
+
+// BUTTON_GLYPHS: three closed outlines of four points, drawn as listed (two small
+// left-pointing triangles in the first cell, a wide one in the second) and mirrored about the
+// panel's middle (x' = 126 - x) for the two right cells.
+struct GlyphPoint {
+  int16_t x, y;
+};
+constexpr int32_t GLYPHS = 3, GLYPH_POINTS = 4;
+constexpr GlyphPoint BUTTON_GLYPHS[GLYPHS][GLYPH_POINTS] = {
+    {{8, 136}, {15, 131}, {15, 141}, {8, 136}},
+    {{17, 136}, {24, 131}, {24, 141}, {17, 136}},
+    {{42, 136}, {54, 131}, {54, 141}, {42, 136}},
+};
+constexpr int16_t GLYPH_MIRROR_SUM = 126;
+
+static void solid_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  glio_line(x1, y1, x2, y2, FRAME_COLOUR, GLIO_SHAPE_LINE, GLIO_SWITCH_PLAIN);
+}
+
+static void draw_panel_frame() {
+  glio_line(0, 0, PANEL_RIGHT, PANEL_BOTTOM, FRAME_COLOUR, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE, PANEL_INTERIOR);
+  solid_line(0, BUTTON_RULE_Y, PANEL_RIGHT, BUTTON_RULE_Y);
+  solid_line(0, TITLE_RULE_Y, PANEL_RIGHT, TITLE_RULE_Y);
+  for (int16_t x : BUTTON_CELL_EDGES) solid_line(x, BUTTON_RULE_Y, x, PANEL_BOTTOM);
+}
+
+// Each glyph as four solid lines: point 1 to itself (a dot), then 1 to 2, 2 to 3, 3 to 4.
+static void draw_button_glyphs() {
+  for (int mirrored = 0; mirrored < 2; ++mirrored)
+    for (const auto& glyph : BUTTON_GLYPHS) {
+      GlyphPoint from = glyph[0];
+      if (mirrored) from.x = static_cast<int16_t>(GLYPH_MIRROR_SUM - from.x);
+      solid_line(from.x, from.y, from.x, from.y);
+      for (int32_t p = 1; p < GLYPH_POINTS; ++p) {
+        GlyphPoint to = glyph[p];
+        if (mirrored) to.x = static_cast<int16_t>(GLYPH_MIRROR_SUM - to.x);
+        solid_line(from.x, from.y, to.x, to.y);
+        from = to;
+      }
+    }
+}
+
+void compose_screen(int16_t sky_shade, int16_t clear) {
+  const ProgramState& s = program_state;
+  if (clear == 1) glio_cls();
+  if (s.display_flags & FLAG_GRID) draw_grid();
+  // A sky brighter than night leaves the constellation lines out, whatever the flag says.
+  if ((s.display_flags & FLAG_CONSTELLATIONS) && sky_shade == 0) draw_constellations();
+  draw_stars(static_cast<int16_t>(sky_shade / 2), lo16(s.display_flags), lo16(s.view_azimuth));
+
+  int16_t green = sky_shade > SHADE_GREEN_FROM ? static_cast<int16_t>(sky_shade - SHADE_GREEN_FROM) : 0;
+  glio_palette(BACKGROUND_ENTRY, static_cast<int16_t>((green << PALETTE_GREEN_SHIFT) + sky_shade));
+
+  console_printf("\x1B[01;01H\x1B[3%dm%s %s", TITLE_TEXT_COLOUR, TITLE_MARK, PROGRAM_NAME);
+  bool chart = !is_planisphere(s.display_flags);
+  draw_status_row(STATUS_ROW_YEAR, ROW_TEXT_COLOUR, s.year);
+  draw_status_row(STATUS_ROW_DATE, ROW_TEXT_COLOUR, s.minute_of_year);
+  draw_status_row(STATUS_ROW_TIME, ROW_TEXT_COLOUR, s.minute_of_year);
+  draw_status_row(STATUS_ROW_STEP, ROW_TEXT_COLOUR, s.time_step);
+  draw_status_row(STATUS_ROW_MODE, ROW_TEXT_COLOUR, s.display_flags);
+  draw_status_row(STATUS_ROW_RA_AZIMUTH, ROW_TEXT_COLOUR, chart ? s.chart_ra : s.view_azimuth);
+  draw_status_row(STATUS_ROW_DEC_LATITUDE, ROW_TEXT_COLOUR, chart ? s.chart_dec : s.latitude);
+
+  draw_panel_frame();
+  draw_button_glyphs();
+
+  if (credit_pending != 0) {
+    credit_pending = 0;
+    draw_text8(CREDIT_PROGRAM, CREDIT_X, CREDIT_Y, CREDIT_COLOUR);
+    draw_text8(CREDIT_LINE, CREDIT_X, CREDIT_Y + CREDIT_LINE_STEP, CREDIT_COLOUR);
+  }
+}

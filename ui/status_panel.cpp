@@ -1,0 +1,75 @@
+// draw_status_row: the value rows of the status panel, printed on the text screen.
+#include "ui/status_panel.h"
+
+#include "control/program_state.h"
+#include "data/sky_tables.h"
+#include "platform/console.h"
+#include "sky/angle.h"
+#include "ui/ui_globals.h"
+
+constexpr int32_t MONTHS = DAYS_BEFORE_MONTH_ENTRIES - 1;  // 12
+constexpr int32_t DEGREES_PER_HOUR = 15;           // of right ascension
+constexpr int32_t RA_MINUTES_PER_DEGREE = 4;       // of right ascension
+
+// Row 3: month and day of the month of the day of the year d = v / 1440 + 1. The month search
+// stops at December: a minute of the year beyond its end (which the command line can give)
+// shows as days beyond the 31st of December, one before its start as days of January up to
+// 0 and below, just as the date was typed; no read passes the month table.
+static void print_date(int32_t value) {
+  int16_t day = lo16(value / MINUTES_PER_DAY + 1);
+  int32_t month = 1;
+  while (month < MONTHS && DAYS_BEFORE_MONTH[month] < day) ++month;
+  console_printf("Date   %2d/%2d", static_cast<int>(month), day - DAYS_BEFORE_MONTH[month - 1]);
+}
+
+// Row 5: the step in the largest unit it reaches, minutes to days, or its years. The unit
+// search stops at the years, so every step above YEAR_STEP_BASE, however large, shows as
+// the years the main loop steps by.
+static void print_step(int32_t value) {
+  int32_t i = 1;
+  while (i < STEP_UNITS && value >= STEP_UNIT_MINUTES[i]) ++i;
+  int32_t unit = i - 1;
+  int32_t count = unit == STEP_UNIT_YEARS ? value - YEAR_STEP_BASE : value / STEP_UNIT_MINUTES[unit];
+  console_printf("Step %6ld%3s", static_cast<long>(count), STEP_UNIT_LABELS[unit]);
+}
+
+void draw_status_row(int16_t row, int16_t colour, int32_t value) {
+  console_printf("\x1B[0%1d;02H\x1B[3%1dm", row, colour);
+  bool chart = !is_planisphere(program_state.display_flags);  // rows 7 and 8: the present mode
+  int16_t degrees = lo16(value / UNITS_PER_DEGREE);
+  switch (row) {
+    case STATUS_ROW_YEAR:
+      // The original's format was "Year %7.0ld", whose runtime printed a year of 0 as the
+      // digit 0; C's precision 0 would print nothing there, so the precision is left out.
+      console_printf("Year %7ld", static_cast<long>(value));
+      break;
+    case STATUS_ROW_DATE:
+      print_date(value);
+      break;
+    case STATUS_ROW_TIME: {
+      int16_t t = lo16(value % MINUTES_PER_DAY);
+      console_printf("Time   %2d:%2d", t / MINUTES_PER_HOUR, t % MINUTES_PER_HOUR);
+      break;
+    }
+    case STATUS_ROW_STEP:
+      print_step(value);
+      break;
+    case STATUS_ROW_MODE:
+      // Row 6 names the mode of the value handed over, so that a previewed mode shows its own.
+      console_printf("Mode  %s", is_planisphere(value) ? "\x91\x81\x8C\xA9\x94\xD5"  // "早見盤"
+                                                       : "\x81\x40\x90\xAF\x90\x7D");  // "　星図"
+      break;
+    case STATUS_ROW_RA_AZIMUTH:
+      if (chart)
+        console_printf("R.A.   %2dh%2dm", degrees / DEGREES_PER_HOUR, degrees % DEGREES_PER_HOUR * RA_MINUTES_PER_DEGREE);
+      else
+        console_printf("Azi.     %3d\xDF", degrees);  // "Azi.     %3dﾟ"
+      break;
+    case STATUS_ROW_DEC_LATITUDE:
+      console_printf("%s", chart ? "Dec.  " : "Lat.  ");
+      console_printf(" %5.1lf\xDF\n", static_cast<double>(value) / UNITS_PER_DEGREE);  // " %5.1lfﾟ\n"
+      break;
+    default:
+      break;  // no other row has a value
+  }
+}
