@@ -4,6 +4,7 @@
 #include "platform/machine_io.h"
 #include "platform/program.h"
 #include "platform/machine.h"
+#include "ui/ui_globals.h"
 
 ProgramTestHost program_test_host;
 
@@ -33,6 +34,7 @@ void end_run() {
 
 void test_host_reset() {
   machine_reset();
+  credit_pending = 1;  // the program as loaded: its first picture draws the credit
   program_test_host = {};
   queue_head = queue_tail = 0;
   frames_until = -1;
