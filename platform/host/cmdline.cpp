@@ -9,9 +9,23 @@
 const char* const HOST_USAGE =
     "usage: orb [options] [flags [date-time [step [angle1 [angle2]]]]]\n"
     "\n"
+    "arguments (each needs the ones before it):\n"
+    "  flags       display mode and options as one number: 0 star chart 1, 1 star chart 2,\n"
+    "              2 planisphere 1, 3 planisphere 2; add 16 for the grid, 64 for the\n"
+    "              constellation lines, 256 for trace (default 66; -1 sets them all)\n"
+    "  date-time   \"YEAR [MONTH [DAY [HOUR [MINUTE]]]]\", numbers apart by blanks or commas,\n"
+    "              a year from -100000 to 100000, e.g. \"1993 5 10 21 30\" or \"-3000 3 21\"\n"
+    "              (default: the computer's clock)\n"
+    "  step        time step: 1..99 minutes, 100 or more years (default 5)\n"
+    "  angle1      degrees: the latitude in a planisphere, the chart centre's R.A. in a star\n"
+    "              chart (degrees, not hours)\n"
+    "  angle2      degrees: the view's azimuth in a planisphere (default 180, south), the\n"
+    "              chart centre's declination in a star chart\n"
+    "\n"
     "options:\n"
     "  --headless          run without a window; the mouse is driven by the script only\n"
     "  --script FILE       drive the mouse from FILE (one command a line)\n"
+    "  --record FILE       write what is done with the mouse as a script for --script\n"
     "  --png FILE          when the run ends, write the screen as a 640 x 400 PNG\n"
     "  --text FILE         when the run ends, write the 25 text rows as UTF-8 lines\n"
     "  --positions FILE    when the run ends, write the star positions as CSV star,hr,x,y\n"
@@ -22,7 +36,12 @@ const char* const HOST_USAGE =
     "  --                  end of the options: every word after it is positional\n"
     "\n"
     "script commands: move X Y, down left|right, up left|right, click X Y, rclick X Y,\n"
-    "                 frames N, shot FILE, text FILE, positions FILE; '#' starts a comment\n";
+    "                 frames N, shot FILE, text FILE, positions FILE; '#' starts a comment\n"
+    "window keys: Alt+Enter full screen on and off; F12 the picture into orb-NNNN.png here\n"
+    "\n"
+    "exit status: 0 when the program ended (its quit menu, the window closed, the script\n"
+    "run out); 2 when it did not start (a bad option or script, no window) or a file\n"
+    "could not be written\n";
 
 // True for a word of the form "--" letter ...: an option. "--5" or "-1" are not options.
 static bool is_option_word(const char* w) {
@@ -83,6 +102,8 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       path = &opt->text_path;
     } else if (std::strcmp(w, "--positions") == 0) {
       path = &opt->positions_path;
+    } else if (std::strcmp(w, "--record") == 0) {
+      path = &opt->record_path;
     } else if (std::strcmp(w, "--scale") == 0) {
       const char* v = take_value(argc, argv, &i, "a whole number", err);
       if (v == nullptr) {

@@ -21,6 +21,7 @@ struct HostOptions {
   const char* png_path = nullptr;        // --png FILE: the screen when the run ends
   const char* text_path = nullptr;       // --text FILE: the text screen when the run ends
   const char* positions_path = nullptr;  // --positions FILE: the star positions when the run ends
+  const char* record_path = nullptr;     // --record FILE: the session written as a mouse script
   int32_t scale = SCALE_DEFAULT;         // --scale N: window pixels per screen pixel, 1..SCALE_MAX
   bool fullscreen = false;               // --fullscreen
   bool no_mouse = false;                 // --no-mouse: as if no mouse driver were resident

@@ -2,6 +2,7 @@
 #include "platform/host/event_queue.h"
 
 #include "platform/host/host_state.h"
+#include "platform/host/recorder.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 
@@ -43,10 +44,17 @@ bool queue_taken_in(bool wait) {
   return wait || host_pages_shown != event_queue.pages_at_change;
 }
 
+bool queue_person_may_go(bool wait) {
+  if (!script_player.started || !queue_taken_in(wait)) return false;
+  return wait || host_pages_shown != event_queue.pages_at_poll;
+}
+
 bool queue_deliver(bool wait) {
+  bool person_may_go = queue_person_may_go(wait);
   if (!queue_taken_in(wait)) return false;
   while (event_queue.count > 0) {
     MouseChange c = queued(0);
+    if (c.from_person && !person_may_go) return false;
     event_queue.head = (event_queue.head + 1) % EVENT_QUEUE_MAX;
     event_queue.count--;
     if (c.kind == CHANGE_MOVE) {
@@ -56,8 +64,11 @@ bool queue_deliver(bool wait) {
       if (c.button >= MOUSE_BUTTONS || mouse_state.down[c.button] == c.down) continue;  // no change
       mouse_host_button(c.button, c.down);
     }
+    recorder_change(c);
     event_queue.pages_at_change = host_pages_shown;
     return true;
   }
   return false;
 }
+
+void queue_poll_done() { event_queue.pages_at_poll = host_pages_shown; }

@@ -28,12 +28,21 @@ void queue_person_move(int x, int y);
 // Queues button MOUSE_LEFT or MOUSE_RIGHT going down or up, from the person or the script.
 void queue_button(int button, bool down, bool from_person);
 
+// Whether a change of the person's may be handed over at this poll (see queue_deliver).
+bool queue_person_may_go(bool wait);
+
+// A host poll is over: the next one is the first after a page only if a page is shown before it.
+void queue_poll_done();
+
 // Whether the program has taken in the last change handed over: it waits for the mouse
 // (wait), it has shown a page since, or no change has been handed over yet.
 bool queue_taken_in(bool wait);
 
 // Hands the machine the oldest change (mouse_host_move, mouse_host_button) once the last one
-// is taken in. A move to where the pointer already is, or a button going where it already
+// is taken in, and tells the recorder (platform/host/recorder.h). A change of the person's
+// goes only where the script player would hand over one of its own: once the script has
+// started, and, unless the program waits, at the first poll after a page was shown; so that a
+// recorded session, played back, reaches the program at the same points of its run. A move to where the pointer already is, or a button going where it already
 // is, changes nothing and is passed over for the next change. Returns true when a change was
 // handed over. Called by host_poll.
 bool queue_deliver(bool wait);

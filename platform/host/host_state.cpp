@@ -5,6 +5,7 @@ HostOptions host_options;
 MouseScript host_script;
 ScriptPlayer script_player;
 EventQueue event_queue;
+Recorder recorder;
 int64_t host_pages_shown = 0;
 bool host_run_ended = false;
 int host_exit_status = 0;
@@ -14,6 +15,7 @@ void host_state_reset() {
   host_script = MouseScript{};
   script_player = ScriptPlayer{};
   event_queue = EventQueue{};
+  recorder = Recorder{};
   host_pages_shown = 0;
   host_run_ended = false;
   host_exit_status = 0;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/host/cmdline.h"
 #include "platform/host/mouse_script.h"
@@ -48,12 +49,24 @@ struct EventQueue {
   int32_t count = 0;                    // changes waiting
   int64_t pages_at_change = -1;         // host_pages_shown when the last change was handed
                                         // over; -1 before the first
+  int64_t pages_at_poll = -1;           // host_pages_shown at the poll before this one; -1
+                                        // before the first
+};
+
+// Where the recorder of --record (platform/host/recorder.h) stands.
+struct Recorder {
+  std::FILE* file = nullptr;  // the recording being written; null without --record and once
+                              // the run has ended
+  int64_t resume_pages = -1;  // host_pages_shown where a player of the recording goes on after
+                              // the last change (or starts); -1 until that point has come
+  int write_error = 0;        // errno of the first write that failed; 0 while none has
 };
 
 extern HostOptions host_options;  // the options of the command line
 extern MouseScript host_script;   // the script of --script; no steps without one
 extern ScriptPlayer script_player;  // where the script stands
 extern EventQueue event_queue;      // the mouse changes on their way to the machine
+extern Recorder recorder;           // the recording of --record
 extern int64_t host_pages_shown;  // pages the program has shown (host_show_page calls)
 extern bool host_run_ended;       // the run has ended and the end-of-run files are written
 extern int host_exit_status;      // 0, or HOST_STATUS_FAILED once a file could not be written

@@ -7,6 +7,7 @@
 #include "platform/host/host_state.h"
 #include "platform/host/message.h"
 #include "platform/host/output.h"
+#include "platform/host/recorder.h"
 #include "platform/host/window.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
@@ -49,6 +50,11 @@ int main(int argc, char** argv) {
   }
   if (!host_options.headless && !window_open(err)) {
     std::fprintf(stderr, "orb: %s\n", err);
+    return HOST_STATUS_FAILED;
+  }
+  if (host_options.record_path != nullptr &&
+      !recorder_open(positional_count, positional.data())) {
+    if (!host_options.headless) window_close();
     return HOST_STATUS_FAILED;
   }
   machine_reset();

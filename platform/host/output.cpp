@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "platform/host/host_state.h"
 #include "platform/host/message.h"
 #include "platform/host/png_file.h"
+#include "platform/host/recorder.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
@@ -75,6 +78,35 @@ void host_write_positions(const char* path, const char* where) {
   write_output(path, where, OUTPUT_POSITIONS);
 }
 
+constexpr int NUMBERED_PICTURES_MAX = 9999;  // orb-0001.png .. orb-9999.png
+constexpr int PATH_ROOM = 4096;              // a directory name as the system gives it
+
+void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]) {
+  char name[32];
+  std::FILE* f = nullptr;
+  int error = EEXIST;
+  for (int n = 1; n <= NUMBERED_PICTURES_MAX && f == nullptr && error == EEXIST; n++) {
+    std::snprintf(name, sizeof name, "orb-%04d.png", n);
+    f = std::fopen(name, "wbx");  // x: created here, never an older file opened
+    error = f == nullptr ? errno : 0;
+  }
+  if (f == nullptr) {
+    host_report_unwritable("", "orb-NNNN.png", error);
+    return;
+  }
+  error = png_write_rgb(f, rgb, SCREEN_W, SCREEN_H);
+  if (std::fclose(f) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    host_report_unwritable("", name, error);
+    return;
+  }
+  static char dir[PATH_ROOM];
+  static char shown[quote_room(PATH_ROOM)];  // the whole directory name, however long
+  const char* where = getcwd(dir, sizeof dir) != nullptr ? dir : ".";
+  std::fprintf(stderr, "orb: the picture is in %s/%s\n",
+               message_quote(where, PATH_ROOM, shown, sizeof shown), name);
+}
+
 void host_end_run() {
   if (host_run_ended) return;
   host_run_ended = true;
@@ -82,4 +114,5 @@ void host_end_run() {
   if (host_options.text_path != nullptr) host_write_text(host_options.text_path, "");
   if (host_options.positions_path != nullptr)
     host_write_positions(host_options.positions_path, "");
+  recorder_end();
 }

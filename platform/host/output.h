@@ -9,6 +9,10 @@
 // status HOST_STATUS_FAILED; the run goes on.
 #pragma once
 
+#include <cstdint>
+
+#include "platform/machine_io.h"
+
 constexpr int TEXT_DUMP_MAX = 8192;        // bytes of the text dump: 25 rows of at most 80 x 3 + 1
 constexpr int POSITIONS_CSV_MAX = 1 << 16;  // bytes of the CSV: 2000 rows of at most 26 bytes
 extern const char* const POSITIONS_CSV_HEADER;  // the CSV's first line "star,hr,x,y\n"
@@ -19,6 +23,12 @@ void host_write_shot(const char* path, const char* where);
 void host_write_text(const char* path, const char* where);
 // The header line, then one row star,hr,x,y per star position cache entry not hidden.
 void host_write_positions(const char* path, const char* where);
+
+// F12 of the window: writes rgb (640 x 400, the picture a person sees) as a PNG into the
+// current directory under the first name orb-0001.png .. orb-9999.png that is free, created
+// so that an older file is never overwritten, and says where on standard error ("orb: the
+// picture is in DIR/orb-0001.png"). A picture that cannot be written is reported as above.
+void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]);
 
 // The run ends now (the script ran out, the window was closed, or the program returned):
 // writes the files of --png, --text and --positions with the screen as it is. Only the first

@@ -7,6 +7,7 @@
 #include "platform/host/host_state.h"
 #include "platform/host/message.h"
 #include "platform/host/output.h"
+#include "platform/host/recorder.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
@@ -65,15 +66,24 @@ static ScriptPlay script_play(bool wait) {
   return frames_holding() ? PLAY_FRAMES : PLAY_OUT;
 }
 
-PollFeed script_poll(bool wait) {
-  if (wait) script_player.started = true;
+// One poll's play and delivery (script_poll without the bookkeeping of the poll's end).
+static PollFeed play_and_deliver(bool wait) {
   for (;;) {
     ScriptPlay play = PLAY_UNSTARTED;
     if (script_player.started && !machine_end_requested()) play = script_play(wait);
     if (queue_deliver(wait)) return PollFeed{true, play};
-    // What was queued changed nothing (a move to where the pointer is): play on.
-    if (play != PLAY_QUEUED) return PollFeed{false, play};
+    // What was queued changed nothing (a move to where the pointer is) and is gone: play on.
+    // A change still queued (the person's, waiting for its poll) holds the script.
+    if (play != PLAY_QUEUED || event_queue.count > 0) return PollFeed{false, play};
   }
+}
+
+PollFeed script_poll(bool wait) {
+  if (wait) script_player.started = true;
+  recorder_poll(wait);
+  PollFeed feed = play_and_deliver(wait);
+  queue_poll_done();
+  return feed;
 }
 
 void script_frame_passed() { script_player.frames_seen++; }

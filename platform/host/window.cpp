@@ -15,6 +15,7 @@
 #include "platform/host/event_queue.h"
 #include "platform/host/host_state.h"
 #include "platform/host/output.h"
+#include "platform/host/recorder.h"
 #include "platform/host/script_player.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
@@ -22,6 +23,7 @@
 constexpr int DEFAULT_REFRESH_HZ = 60;   // when the display does not say its refresh rate
 constexpr int IDLE_WAKE_MS = 1000;       // longest sleep while the program waits for the mouse
 constexpr int CHANGES_PER_EVENT = 2;     // a button event queues a move and the button
+constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
 
 // The pointer the machine shows: an arrow with its hot spot at the top-left corner.
 // 'X' outline (black), '.' inside (white), ' ' the picture shows through.
@@ -58,6 +60,10 @@ static uint64_t hold_ticks;              // least time a picture stays before th
 static uint64_t last_present;            // performance counter at the last present (0: none)
 static bool picture_stale = true;        // the program may have changed the screen since the
                                          // last present (it ran since a poll returned)
+static bool close_asked;                 // the person closed the window; the run ends at the
+                                         // next poll where a change could be handed over
+static SDL_Rect windowed_place;          // where the window stood before Alt+Enter made it
+                                         // full screen
 
 #if defined(ORB_SANITIZE)
 // The sanitizer build runs in a window as it is: what the system's D-Bus library keeps until
@@ -165,17 +171,52 @@ static void keep_minimum_size() {
     SDL_SetWindowSize(window, SDL_max(w, SCREEN_W), SDL_max(h, SCREEN_H));
 }
 
-// Takes one SDL event in: the person's mouse goes into the event queue, closing the window
-// ends the run.
+// Gives the window the display's whole area (or its place before) and makes it full screen
+// (or not). The place is set as well as the mode: a window manager makes a window full screen
+// by itself, a bare X server has none and would leave it at its size.
+static void toggle_fullscreen() {
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) {
+    SDL_GetWindowPosition(window, &windowed_place.x, &windowed_place.y);
+    SDL_GetWindowSize(window, &windowed_place.w, &windowed_place.h);
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+      SDL_SetWindowPosition(window, display.x, display.y);
+      SDL_SetWindowSize(window, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window, 0);
+    if (windowed_place.w == 0) {  // opened full screen: back to the window it would have had
+      int scale = host_options.scale;
+      windowed_place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * scale,
+                                SCREEN_H * scale};
+    }
+    SDL_SetWindowSize(window, windowed_place.w, windowed_place.h);
+    SDL_SetWindowPosition(window, windowed_place.x, windowed_place.y);
+  }
+  render_texture();
+}
+
+// The host's own keys; the program reads no keyboard. A key held down acts once.
+static void take_key(const SDL_KeyboardEvent& k) {
+  if (k.repeat != 0) return;
+  SDL_Keycode key = k.keysym.sym;
+  if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT) != 0)
+    toggle_fullscreen();
+  else if (key == SDLK_F12)
+    host_write_numbered_picture(frame_rgb);  // as presented last: what the person sees
+}
+
+// Takes one SDL event in: the person's mouse goes into the event queue, the host's keys act,
+// closing the window asks for the end of the run.
 static void take_event(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-      // Closing the window is the person's way to end the program: the screen as it is now
-      // is what the end-of-run files show, then the program leaves through its exit sequence.
-      if (!machine_end_requested()) {
-        host_end_run();
-        machine_request_end();
-      }
+      close_asked = true;
+      break;
+    case SDL_KEYDOWN:
+      take_key(e.key);
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keep_minimum_size();
@@ -285,7 +326,7 @@ bool window_open(char err[MESSAGE_MAX]) {
     place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
                      static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * scale, SCREEN_H * scale};
   }
-  window = SDL_CreateWindow("ORB", place.x, place.y, place.w, place.h, flags);
+  window = SDL_CreateWindow(WINDOW_TITLE, place.x, place.y, place.w, place.h, flags);
   if (window != nullptr) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -325,6 +366,8 @@ void window_close() {
   texture = nullptr;
   renderer = nullptr;
   window = nullptr;
+  close_asked = false;
+  windowed_place = SDL_Rect{};
   SDL_Quit();
 }
 
@@ -333,8 +376,21 @@ void window_show_page() {
   present_picture();
 }
 
+// Closing the window is the person's way to end the program: at the first poll where a change
+// of the person's could be handed over (so that a recording ends at the same picture), the
+// screen as it is then is what the end-of-run files show, and the program leaves through its
+// exit sequence. Returns true when the run ended here.
+static bool end_on_close(bool wait) {
+  if (!close_asked || machine_end_requested() || !queue_taken_in(wait)) return false;
+  recorder_poll(wait);
+  host_end_run();
+  machine_request_end();
+  return true;
+}
+
 void window_poll(bool wait) {
   pump_events();
+  if (end_on_close(wait)) return;
   PollFeed feed = script_poll(wait);
   if (feed.delivered || !wait || machine_end_requested()) {
     picture_stale = true;  // the program runs on before it asks again
@@ -350,6 +406,7 @@ void window_poll(bool wait) {
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, timeout_ms)) take_event(e);
   else if (frames_wait) script_frame_passed();
+  end_on_close(wait);
 }
 
 void window_pointer_moved(int x, int y) {

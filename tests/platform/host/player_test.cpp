@@ -128,6 +128,7 @@ TEST_F(Player, FileStepsWriteAtTheirPlaceInTheScript) {
 // the script's stay apart, a change that changes nothing is passed over, and the next change
 // waits until the program has taken in the last.
 TEST_F(Player, TheQueueMergesThePersonsMotionsAndKeepsThePace) {
+  script_player.started = true;  // the program has waited for the mouse once
   queue_person_move(10, 10);
   queue_person_move(11, 12);  // replaces the motion before it
   queue_button(MOUSE_LEFT, true, true);
@@ -157,6 +158,38 @@ TEST_F(Player, TheQueueMergesThePersonsMotionsAndKeepsThePace) {
   for (int i = 0; i < EVENT_QUEUE_MAX + 5; i++) queue_move(i % 2, 0);
   EXPECT_EQ(event_queue.count, EVENT_QUEUE_MAX) << "a full queue takes no more";
   EXPECT_EQ(queue_room(), 0);
+}
+
+// The person's changes go where the script player would hand over its own: nothing before the
+// program's first wait, then at a wait, or at the first poll after a page was shown; a poll
+// later in the same frame leaves them queued.
+TEST_F(Player, ThePersonsChangesGoWhereTheScriptsWould) {
+  load("frames 1000000000\n");  // keeps the run going while the person's changes come
+  queue_person_move(10, 10);
+  queue_button(MOUSE_LEFT, true, true);
+  host_poll(false);  // start-up: the program has not waited yet
+  host_show_page();
+  host_poll(false);
+  EXPECT_EQ(mouse_state.x, 0) << "nothing before the program's first wait";
+  host_poll(true);
+  EXPECT_EQ(mouse_state.x, 10);
+  host_poll(false);  // the same frame: the move is not taken in yet
+  EXPECT_FALSE(mouse_state.down[MOUSE_LEFT]);
+  host_show_page();
+  host_poll(false);
+  EXPECT_TRUE(mouse_state.down[MOUSE_LEFT]) << "the first poll after the page";
+  host_show_page();
+  host_poll(false);  // the first poll after this page finds nothing queued
+  queue_button(MOUSE_LEFT, false, true);
+  host_poll(false);
+  host_poll(false);
+  EXPECT_TRUE(mouse_state.down[MOUSE_LEFT]) << "later polls of the frame leave it queued";
+  host_show_page();
+  host_poll(false);
+  EXPECT_FALSE(mouse_state.down[MOUSE_LEFT]);
+  queue_person_move(30, 30);
+  host_poll(true);  // a wait takes it at once
+  EXPECT_EQ(mouse_state.x, 30);
 }
 
 // ---- The program's own ways of asking the mouse -----------------------------------------

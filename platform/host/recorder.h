@@ -1,0 +1,42 @@
+// The recorder of --record: the mouse changes the machine is handed, written as a mouse script
+// that the script player (platform/host/script_player.h) plays back to the same run.
+//
+// What it writes: a comment with the positional arguments (and the clock, when the program
+// takes its date from it), then one line for each change in the order the machine took them
+// ("move X Y", "down left", "up right", ...), and before a change "frames N" where the
+// program showed pages in between. N is counted the way the player counts: from the point
+// where a player of the recording would go on after the change before (the program has
+// taken that change in, platform/host/event_queue.h) to the page after which the change
+// came. The window hands the person's changes over only where the player would hand over
+// its own (queue_deliver), so that a replay hands each change to the program at the same
+// point of its run. When the host ends the run (the window closed), a last "frames N" brings
+// the replay to the same last picture.
+//
+// Opened by main() (platform/host/main.cpp); fed by the event queue and the script player;
+// ended by host_end_run (platform/host/output.h). In the window it records the person and a
+// --script alike; headless it records the script's changes.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/host/event_queue.h"
+#include "platform/host/host_state.h"
+
+// Creates the recording at host_options.record_path (replacing an older file) and writes its
+// opening comment: words are the positional arguments for the program (argv[1..count-1] of
+// program_main). Returns false, with the message reported (host_report_unwritable), when the
+// file cannot be created.
+bool recorder_open(int count, char** words);
+
+// A host poll begins with wait as the machine asked: the point where a player of the recording
+// would go on after the last change is noted when this poll is it.
+void recorder_poll(bool wait);
+
+// The machine has been handed change c: writes it, after "frames N" for the pages shown since
+// the player would have gone on.
+void recorder_change(const MouseChange& c);
+
+// The run ends: writes the last "frames N" (pages shown since the player went on after the
+// last change) and closes the file; a write that failed is reported, and makes the exit
+// status HOST_STATUS_FAILED. Nothing happens without a recording, or the second time.
+void recorder_end();
