@@ -18,49 +18,12 @@ namespace {
 const std::string ORB = ORB_EXECUTABLE;
 const std::string GOLDEN = ORB_GOLDEN_DIR;
 
-bool updating_goldens() {
-  const char* u = std::getenv("ORB_UPDATE_GOLDEN");
-  return u != nullptr && std::string(u) == "1";
-}
-
-// The pixel (x, y) as 0xRRGGBB.
-uint32_t pixel(const std::vector<uint8_t>& rgb, int x, int y) {
-  const uint8_t* p = &rgb[(static_cast<size_t>(y) * SCREEN_W + x) * RGB_BYTES];
-  return static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
-}
-
-// Compares the picture at path pixel for pixel with golden/NAME.png.
 void expect_golden_png(const std::string& path, const std::string& name) {
-  std::string golden = GOLDEN + "/" + name + ".png";
-  std::vector<uint8_t> got = read_png(path);
-  if (updating_goldens()) {
-    ASSERT_TRUE(write_png(golden, got)) << golden;
-    return;
-  }
-  std::vector<uint8_t> want = read_png(golden);
-  int differ = 0, first_x = -1, first_y = -1;
-  for (int y = 0; y < SCREEN_H; y++)
-    for (int x = 0; x < SCREEN_W; x++)
-      if (pixel(got, x, y) != pixel(want, x, y) && differ++ == 0) first_x = x, first_y = y;
-  if (differ != 0) {
-    std::string actual = GOLDEN + "/" + name + ".actual.png";
-    write_png(actual, got);
-    ADD_FAILURE() << differ << " pixels differ from " << golden << ", the first at (" << first_x
-                  << ", " << first_y << "); the picture is in " << actual;
-  }
+  expect_golden_picture(path, GOLDEN + "/" + name);
 }
 
 void expect_golden_text(const std::string& path, const std::string& name) {
-  std::string golden = GOLDEN + "/" + name + ".txt";
-  std::string got = read_file(path);
-  if (updating_goldens()) {
-    write_text(golden, got);
-    return;
-  }
-  bool exists;
-  std::string want = read_file(golden, &exists);
-  ASSERT_TRUE(exists) << golden;
-  EXPECT_EQ(got, want) << "text dump differs from " << golden;
+  expect_golden_file(path, GOLDEN + "/" + name + ".txt");
 }
 
 // The card, two left clicks from the script with a shot between them, then the end of

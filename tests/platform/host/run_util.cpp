@@ -130,3 +130,41 @@ std::string write_text(const std::string& path, const std::string& text) {
   std::fclose(f);
   return path;
 }
+
+uint32_t pixel(const std::vector<uint8_t>& rgb, int x, int y) {
+  const uint8_t* p = &rgb[(static_cast<size_t>(y) * SCREEN_W + x) * RGB_BYTES];
+  return static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
+}
+
+static bool updating_goldens() {
+  const char* u = std::getenv("ORB_UPDATE_GOLDEN");
+  return u != nullptr && std::string(u) == "1";
+}
+
+void expect_golden_picture(const std::string& path, const std::string& base) {
+  std::string golden = base + ".png";
+  std::vector<uint8_t> got = read_png(path);
+  if (updating_goldens()) {
+    ASSERT_TRUE(write_png(golden, got)) << golden;
+    return;
+  }
+  std::vector<uint8_t> want = read_png(golden);
+  std::string difference = picture_difference(got, want);
+  if (!difference.empty()) {
+    std::string actual = base + ".actual.png";
+    write_png(actual, got);
+    ADD_FAILURE() << golden << ": " << difference << "; the picture is in " << actual;
+  }
+}
+
+void expect_golden_file(const std::string& path, const std::string& golden) {
+  std::string got = read_file(path);
+  if (updating_goldens()) {
+    write_text(golden, got);
+    return;
+  }
+  bool exists;
+  std::string want = read_file(golden, &exists);
+  ASSERT_TRUE(exists) << golden;
+  EXPECT_EQ(got, want) << path << " differs from " << golden;
+}

@@ -35,3 +35,13 @@ bool write_png(const std::string& path, const std::vector<uint8_t>& rgb);
 
 // Writes text to the file at path; returns path.
 std::string write_text(const std::string& path, const std::string& text);
+
+// The pixel (x, y) of a 640 x 400 RGB picture as 0xRRGGBB.
+uint32_t pixel(const std::vector<uint8_t>& rgb, int x, int y);
+
+// Golden files. ORB_UPDATE_GOLDEN=1 in the environment rewrites them from this run instead.
+// The picture at path compared pixel for pixel with BASE.png; one that differs is written
+// beside it as BASE.actual.png for a look.
+void expect_golden_picture(const std::string& path, const std::string& base);
+// The file at path compared byte for byte with the file golden.
+void expect_golden_file(const std::string& path, const std::string& golden);
