@@ -45,20 +45,14 @@
 #include "data/catalog_format.h"
 #include "data/constellation_lines.h"
 #include "sky/motion.h"
+#include "tools/catalog/bright_star_source.h"
+#include "tools/catalog/measure.h"
+#include "tools/catalog/space_motion.h"
 
 namespace {
 
 // ---- Constants ----
 
-constexpr double TWO_PI = 6.283185307179586476925287;
-constexpr double BAM_PER_RADIAN = 65536.0 / TWO_PI;     // binary-angle units per radian
-constexpr double ARCMIN_PER_RADIAN = 60.0 * 180.0 / 3.141592653589793238462643;
-constexpr double ARCMIN_PER_BAM = ARCMIN_PER_RADIAN / BAM_PER_RADIAN;
-constexpr double JD_J2000 = 2451545.0;                  // Julian date of J2000.0
-constexpr double JD_J1900 = 2415020.0;                  // Julian date of J1900.0
-constexpr double DAYS_PER_YEAR = 365.25;                // Julian year
-constexpr double ARCSEC_TO_RAD = 3.141592653589793238462643 / (180.0 * 3600.0);
-constexpr int32_t PROGRAM_ECLIPTIC_BAM = 4277;          // the sky pass's ecliptic turn
 constexpr int32_t TRACK_STAR_COUNT = 21;                // stars of largest proper motion
 constexpr double NEAR_GOAL_ARCMIN = 1.0;                // goal over the years 0..4000
 constexpr double FAR_GOAL_ARCMIN = 9.0;                 // 0.15 degrees over +-100000
@@ -87,134 +81,6 @@ const int16_t ZONE_POINTS[ZONE_COUNT][2] = {
 
 // ---- Source records ----
 
-struct bsc_star {
-  int hr = 0;
-  int hd = 0;
-  std::string name;      // Flamsteed number, Bayer letter, constellation
-  std::string variable;  // variable-star designation
-  std::string sptype;
-  int v100 = 0;          // V in hundredths of a magnitude
-  double ra1900 = 0, dec1900 = 0;  // B1900 mean place, radians
-  double ra2000 = 0, dec2000 = 0;  // J2000 mean place, radians
-  double pmra = 0, pmde = 0;       // arcsec/yr (pmra on the sky, times cos dec)
-  double parallax = 0;             // arcsec; blank, zero or negative ones are replaced
-  double rv = 0;                   // km/s
-  bool statistical_parallax = false;  // the parallax is the class's statistical one
-};
-
-constexpr size_t LINE_MAX_BYTES = 1024;  // longer than any line of either source
-
-// One line of a source file, with where it stands, for the messages.
-struct source_line {
-  std::string path;
-  int number = 0;  // counted from 1
-  std::string text;
-};
-
-// Reads the next line of a source file into at->text, without its newline; false at the end
-// of the file. A line longer than LINE_MAX_BYTES stops the generator: neither source has one,
-// and an endless line (a device, a binary file) must not fill the memory.
-bool read_line(std::istream& in, source_line* at) {
-  at->text.clear();
-  std::istream::int_type c;
-  while ((c = in.get()) != std::istream::traits_type::eof() && c != '\n') {
-    if (at->text.size() == LINE_MAX_BYTES) {
-      std::fprintf(stderr, "orb_catalog: %s line %d is longer than %zu bytes\n", at->path.c_str(), at->number + 1,
-                   LINE_MAX_BYTES);
-      std::exit(1);
-    }
-    at->text.push_back(static_cast<char>(c));
-  }
-  if (c == std::istream::traits_type::eof() && at->text.empty()) return false;
-  at->number++;
-  return true;
-}
-
-// Columns first..last (counted from 1) of a fixed-width line, blank when beyond its end.
-std::string field(const std::string& line, size_t first, size_t last) {
-  if (line.size() < first) return "";
-  return line.substr(first - 1, std::min(last, line.size()) - first + 1);
-}
-
-std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(' ');
-  return s.substr(a, b - a + 1);
-}
-
-// The number in columns first..last of a source line: 0 when blank, else a finite decimal
-// number that fills the field but for its blanks. Anything else stops the generator.
-double number(const source_line& at, size_t first, size_t last) {
-  std::string t = trim(field(at.text, first, last));
-  if (t.empty()) return 0.0;
-  char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || !std::isfinite(v)) {
-    std::fprintf(stderr, "orb_catalog: %s line %d: bytes %zu-%zu are not a number\n", at.path.c_str(), at.number,
-                 first, last);
-    std::exit(1);
-  }
-  return v;
-}
-
-// Right ascension h m s and declination sign d m s from the columns given, in radians.
-void read_place(const source_line& at, size_t ra, size_t dec, double* ra_out, double* dec_out) {
-  double h = number(at, ra, ra + 1), m = number(at, ra + 2, ra + 3), s = number(at, ra + 4, ra + 7);
-  double sign = field(at.text, dec, dec) == "-" ? -1.0 : 1.0;
-  double d = number(at, dec + 1, dec + 2), dm = number(at, dec + 3, dec + 4), ds = number(at, dec + 5, dec + 6);
-  *ra_out = (h + m / 60.0 + s / 3600.0) * 15.0 * 3600.0 * ARCSEC_TO_RAD;
-  *dec_out = sign * (d + dm / 60.0 + ds / 3600.0) * 3600.0 * ARCSEC_TO_RAD;
-}
-
-std::vector<bsc_star> read_bsc(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "orb_catalog: cannot read %s\n", path.c_str());
-    std::exit(1);
-  }
-  std::vector<bsc_star> stars;
-  source_line at;
-  at.path = path;
-  while (read_line(in, &at)) {
-    const std::string& l = at.text;
-    if (trim(field(l, 103, 107)).empty() || trim(field(l, 76, 77)).empty()) continue;
-    bsc_star s;
-    s.hr = static_cast<int>(number(at, 1, 4));
-    s.name = trim(field(l, 5, 14));
-    s.hd = static_cast<int>(number(at, 26, 31));
-    s.variable = trim(field(l, 52, 60));
-    s.sptype = trim(field(l, 128, 147));
-    s.v100 = static_cast<int>(std::lround(number(at, 103, 107) * 100.0));
-    read_place(at, 61, 69, &s.ra1900, &s.dec1900);
-    read_place(at, 76, 84, &s.ra2000, &s.dec2000);
-    s.pmra = number(at, 149, 154);
-    s.pmde = number(at, 155, 160);
-    s.parallax = number(at, 162, 166);
-    s.rv = number(at, 167, 170);
-    stars.push_back(s);
-  }
-  return stars;
-}
-
-// Spectral class from the first letter of the type; a lower-case luminosity prefix
-// (g giant, d dwarf, sd subdwarf, c supergiant) is not the type letter and is passed over.
-int spectral_class(const std::string& sp) {
-  size_t i = 0;
-  while (i < sp.size() && std::islower(static_cast<unsigned char>(sp[i]))) i++;
-  if (i >= sp.size()) return SPECTRAL_OTHER;
-  switch (sp[i]) {
-    case 'O': return SPECTRAL_O;
-    case 'B': return SPECTRAL_B;
-    case 'A': return SPECTRAL_A;
-    case 'F': return SPECTRAL_F;
-    case 'G': return SPECTRAL_G;
-    case 'K': return SPECTRAL_K;
-    case 'M': return SPECTRAL_M;
-    default: return SPECTRAL_OTHER;
-  }
-}
-
 // A long-period (Mira) variable, whose brightness swings by many magnitudes: a variable-star
 // designation, and a primary spectrum of type M or S with emission lines (the type ends in
 // "e") that is not a supergiant's (no luminosity class Ia, Iab, Ib). The primary is the type
@@ -237,110 +103,13 @@ int magnitude_class(const bsc_star& s) {
   return (s.v100 + 150) / 50;  // floor(2 (V + 1.5)); V + 1.5 > 0 for every star
 }
 
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
-
-// Absolute visual magnitude of a star at this parallax (arcsec, above 0).
-double absolute_magnitude(const bsc_star& s, double parallax) {
-  return s.v100 / 100.0 + 5.0 + 5.0 * std::log10(parallax);
-}
-
-// A star whose catalogued parallax is blank, zero or negative gets a statistical one: the
-// distance at which its V gives the median absolute magnitude of the catalogue's stars of its
-// spectral class that have a parallax above 0. Its radial velocity is dropped, since what it
-// does to the path depends on the distance. ERFA would put such a star at a default distance
-// so great that its proper motion exceeds half the speed of light, and then zero its space
-// motion: the star would never move. With no radial velocity the path on the sky, the angle
-// atan(proper motion * t) along a great circle, hardly depends on the distance chosen.
-// Returns the median absolute magnitude of each spectral class.
-std::vector<double> give_parallaxes(std::vector<bsc_star>* stars) {
-  std::vector<std::vector<double>> by_class(SPECTRAL_M + 1);
-  for (const bsc_star& s : *stars)
-    if (s.parallax > 0) by_class[spectral_class(s.sptype)].push_back(absolute_magnitude(s, s.parallax));
-  std::vector<double> median_m(by_class.size());
-  for (size_t c = 0; c < by_class.size(); c++) median_m[c] = median(by_class[c]);
-  for (bsc_star& s : *stars) {
-    if (s.parallax > 0) continue;
-    int c = spectral_class(s.sptype);
-    if (by_class[c].empty()) {
-      std::fprintf(stderr, "orb_catalog: HR %d has no parallax, nor has any star of its spectral class\n", s.hr);
-      std::exit(1);
-    }
-    double m = median_m[c];
-    s.parallax = std::pow(10.0, (m - s.v100 / 100.0 - 5.0) / 5.0);
-    s.rv = 0;
-    s.statistical_parallax = true;
-  }
-  return median_m;
-}
-
 // ---- Vectors and frames ----
-
-struct vec3 {
-  double x, y, z;
-};
-
-vec3 mat_vec(const double m[3][3], const vec3& v) {
-  return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-          m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
-}
-
-vec3 from_angles(double lon, double lat) {
-  return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
-}
-
-vec3 from_bam(int16_t lon, int16_t lat) { return from_angles(lon / BAM_PER_RADIAN, lat / BAM_PER_RADIAN); }
-
-double dot(const vec3& a, const vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-vec3 cross(const vec3& a, const vec3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-vec3 unit(const vec3& a) {
-  double n = std::sqrt(dot(a, a));
-  return {a.x / n, a.y / n, a.z / n};
-}
-
-// Angle between two directions, arcminutes.
-double separation(const vec3& a, const vec3& b) {
-  vec3 c = cross(a, b);
-  return std::atan2(std::sqrt(dot(c, c)), dot(a, b)) * ARCMIN_PER_RADIAN;
-}
-
-double program_obliquity() { return PROGRAM_ECLIPTIC_BAM / BAM_PER_RADIAN; }
 
 // Rotation from the ICRS to the catalog frame: mean equator and equinox of 1900, turned
 // about the equinox by the program's ecliptic angle.
 void catalog_frame(double m[3][3]) {
   eraPmat06(JD_J1900, 0.0, m);
   eraRx(program_obliquity(), m);
-}
-
-double jd_offset(double year) { return (year - 2000.0) * DAYS_PER_YEAR; }
-
-// Stops the generator unless an ERFA call returned status 0. Every star has a parallax above
-// 0 by now (give_parallaxes), so no distance is overridden, and no speed reaches the limit
-// beyond which ERFA would zero the space motion: any other status is a fault of the source.
-void require_erfa_ok(int status, const char* call, const bsc_star& s) {
-  if (status == 0) return;
-  std::fprintf(stderr, "orb_catalog: %s returns status %d for HR %d (parallax %g\", radial velocity %g km/s)\n",
-               call, status, s.hr, s.parallax, s.rv);
-  std::exit(1);
-}
-
-// Direction of a star at a year (Julian epoch), in the ICRS, from its space motion.
-vec3 icrs_direction(const bsc_star& s, double year) {
-  double ra, dec, pmr, pmd, px, rv;
-  double pmra_rad = s.pmra * ARCSEC_TO_RAD / std::cos(s.dec2000);
-  require_erfa_ok(eraStarpm(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, JD_J2000,
-                            0.0, JD_J2000, jd_offset(year), &ra, &dec, &pmr, &pmd, &px, &rv),
-                  "eraStarpm", s);
-  return from_angles(ra, dec);
 }
 
 // ---- Fitting ----
@@ -570,8 +339,7 @@ void refine(fit_result* f, const std::vector<sample>& samples) {
 // linear table over 20000-year steps the angle along it.
 fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, const double frame[3][3]) {
   double pv[2][3];
-  double pmra_rad = s.pmra * ARCSEC_TO_RAD / std::cos(s.dec2000);
-  require_erfa_ok(eraStarpv(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv),
+  require_erfa_ok(eraStarpv(s.ra2000, s.dec2000, pm_ra_radians(s), s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv),
                   "eraStarpv", s);
   vec3 p = mat_vec(frame, {pv[0][0], pv[0][1], pv[0][2]});
   vec3 v = mat_vec(frame, {pv[1][0], pv[1][1], pv[1][2]});
@@ -980,6 +748,8 @@ std::string words_text(const std::vector<int16_t>& w) {
 }
 
 }  // namespace
+
+const char* const TOOL_NAME = "orb_catalog";
 
 int main(int argc, char** argv) {
   if (argc != 3) {
