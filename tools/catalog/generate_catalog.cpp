@@ -44,7 +44,9 @@
 #include "control/program_state.h"
 #include "data/catalog_format.h"
 #include "data/constellation_lines.h"
+#include "data/star_catalog.h"
 #include "sky/motion.h"
+#include "sky/precession.h"
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
 #include "tools/catalog/space_motion.h"
@@ -68,16 +70,12 @@ constexpr double POLAR_MAX_DISTANCE_BAM = 55.0 * 65536.0 / 360.0;  // polar maps
 constexpr int32_t NEAR_FIRST = 0, NEAR_LAST = 4000, NEAR_STEP = 20;
 constexpr int32_t FAR_FIRST = -YEAR_LIMIT, FAR_LAST = YEAR_LIMIT, FAR_STEP = 1000;
 
-// The 32 zone test points (longitude, latitude in binary-angle units), record z = zone z.
-const int16_t ZONE_POINTS[ZONE_COUNT][2] = {
-    {0, 16198},      {0, 8736},       {0, 2002},      {0, -9646},     {-4004, -3458},
-    {4004, -3458},   {10920, 9646},   {10920, -2002}, {10920, -8736}, {6916, 3458},
-    {14924, 3458},   {21840, 8736},   {21840, 2002},  {21840, -9646}, {17836, -3458},
-    {25844, -3458},  {32760, 9646},   {32760, -2002}, {32760, -8736}, {28756, 3458},
-    {-28756, 3458},  {-21840, 8736},  {-21840, 2002}, {-21840, -9646}, {-25844, -3458},
-    {-17836, -3458}, {-10920, 9646},  {-10920, -2002}, {-10920, -8736}, {-14924, 3458},
-    {-6916, 3458},   {0, -16198},
-};
+// The 32 zone test points are the first 32 records of the built-in catalog, record z the
+// point of zone z: the generator writes them as they stand and measures the zones from them.
+const int16_t* zone_point(int zone) { return STAR_CATALOG + zone * RECORD_WORDS; }
+
+// A test point's place in the catalog frame, in binary angles.
+vec3 zone_point_place(int zone) { return from_bam(zone_point(zone)[1], zone_point(zone)[2]); }
 
 // ---- Source records ----
 
@@ -450,7 +448,7 @@ int nearest_zone(const vec3& d) {
   int best = 0;
   double best_sep = 1e99;
   for (int z = 0; z < ZONE_COUNT; z++) {
-    double sep = separation(d, from_bam(ZONE_POINTS[z][0], ZONE_POINTS[z][1]));
+    double sep = separation(d, zone_point_place(z));
     if (sep < best_sep) {
       best_sep = sep;
       best = z;
@@ -629,24 +627,16 @@ line_list build_lines(const std::string& path, const std::map<int, int>& star_of
   return out;
 }
 
-// ---- The sky pass's precession ----
+// ---- The sky pass's place ----
 
-constexpr double CHART_2_T = 100.0;  // star chart 2 precesses to 2000, whatever the year
-
-// A catalog place (radians) precessed as the sky pass does it, T years after 1900: its pass
-// constants and its first-order formulas, in doubles. The result is in the ecliptic of date.
-vec3 pass_precessed(double lon, double lat, double t) {
-  double rate = t * 8.5638888874e-11 + 3.8777777215e-05;
-  double p = rate * t;
-  double c2 = 3.63333228e-07 - t * 2.6944444442e-12;
-  double n = t * 1.2677766563e-05 + 0.48319722222;
-  double prec_lon = std::trunc(std::fmod(p + 10.5, 1.0) * 65535.0) - 32768.0;
-  double prec_tilt = std::trunc((c2 * t) * 131072.0);
-  double prec_node = std::trunc(std::fmod((6.0 - n) + p * 0.5, 1.0) * 65535.0) - 32768.0;
-  double u = prec_node / BAM_PER_RADIAN + lon;
-  double nlat = lat + std::sin(u) * prec_tilt / 4.0 / BAM_PER_RADIAN;
-  double nlon = lon + (prec_lon - std::tan(lat) * std::cos(u) * prec_tilt / 8.0) / BAM_PER_RADIAN;
-  return from_angles(nlon, nlat);
+// The place of a record in a year as the sky pass has it before the turn into the view: the
+// record's own motion (motion_step) and the precession of the pass constants (precess), in
+// the ecliptic of date, or of 2000 with the constants of star chart 2.
+vec3 pass_place(const int16_t* rec, const PassConstants& k) {
+  bangle_t lon, lat;
+  motion_step(rec, k.motion, &lon, &lat);
+  precess(k, &lon, &lat);
+  return from_bam(lon, lat);
 }
 
 // ---- Zones ----
@@ -655,28 +645,27 @@ constexpr int32_t ZONE_STEP_YEARS = 100;  // the unzoned rule samples the years 
 
 // Farthest a record's place gets from its zone's test point (units) in the years the main
 // loop allows, in the catalog frame (*own) and after the sky pass's precession to the date or
-// to 2000 for star chart 2 (*precessed). Far from 1900 that precession is no rotation: near
-// the ecliptic poles it moves neighbouring places apart by up to twenty degrees, fixed stars
-// too. The years are sampled every ZONE_STEP_YEARS; half the largest move of the place between
-// two samples is added, so that no year between them lies farther.
-void zone_distance(const std::vector<int16_t>& rec, int zone, const std::vector<MotionConstants>& ks, double* own,
-                   double* precessed) {
-  const double lon_t = ZONE_POINTS[zone][0] / BAM_PER_RADIAN, lat_t = ZONE_POINTS[zone][1] / BAM_PER_RADIAN;
-  const vec3 point = from_angles(lon_t, lat_t);
-  const vec3 point_2000 = pass_precessed(lon_t, lat_t, CHART_2_T);
+// to 2000 for star chart 2 (*precessed), the test point precessed as the sky pass precesses
+// it. Far from 1900 that precession is no rotation: near the ecliptic poles it moves
+// neighbouring places apart by up to twenty degrees, fixed stars too. The years are sampled
+// every ZONE_STEP_YEARS (ks: the pass constants of star chart 1 for each, ks_2000 those of
+// star chart 2); half the largest move of the place between two samples is added, so that no
+// year between them lies farther.
+void zone_distance(const std::vector<int16_t>& rec, int zone, const std::vector<PassConstants>& ks,
+                   const std::vector<PassConstants>& ks_2000, double* own, double* precessed) {
+  const vec3 point = zone_point_place(zone);
   double farthest_own = 0, farthest_precessed = 0, largest_step = 0;
   vec3 prev{};
   for (size_t i = 0; i < ks.size(); i++) {
     bangle_t lon, lat;
-    motion_step(rec.data(), ks[i], &lon, &lat);
-    const double l = lon / BAM_PER_RADIAN, b = lat / BAM_PER_RADIAN, t = ks[i].year - 1900.0;
-    const vec3 place = from_angles(l, b);
+    motion_step(rec.data(), ks[i].motion, &lon, &lat);
+    const vec3 place = from_bam(lon, lat);
     if (i > 0) largest_step = std::max(largest_step, separation(place, prev));
     prev = place;
     farthest_own = std::max(farthest_own, separation(place, point));
-    farthest_precessed = std::max({farthest_precessed,
-                                   separation(pass_precessed(l, b, t), pass_precessed(lon_t, lat_t, t)),
-                                   separation(pass_precessed(l, b, CHART_2_T), point_2000)});
+    farthest_precessed =
+        std::max({farthest_precessed, separation(pass_place(rec.data(), ks[i]), pass_place(zone_point(zone), ks[i])),
+                  separation(pass_place(rec.data(), ks_2000[i]), pass_place(zone_point(zone), ks_2000[i]))});
   }
   *own = (farthest_own + 0.5 * largest_step) / ARCMIN_PER_BAM;
   *precessed = (farthest_precessed + 0.5 * largest_step) / ARCMIN_PER_BAM;
@@ -684,14 +673,13 @@ void zone_distance(const std::vector<int16_t>& rec, int zone, const std::vector<
 
 // ---- Frame study ----
 
-// The place the sky pass shows: the catalog place precessed as the pass does it and turned
-// to the equator by the program's ecliptic angle.
-vec3 program_equatorial(double lon, double lat, double year) {
-  vec3 e = pass_precessed(lon, lat, year - 1900.0);
-  double r[3][3];
-  eraIr(r);
-  eraRx(-program_obliquity(), r);
-  return mat_vec(r, e);
+// The place the sky pass shows for a place of the catalog frame (radians) in a year: rounded
+// to binary angles, precessed as the pass does it and turned to the equator by the program's
+// ecliptic angle.
+vec3 shown_equatorial(double lon, double lat, double year) {
+  const int16_t rec[RECORD_WORDS] = {UNZONED_LINEAR_HEADER, static_cast<int16_t>(std::lround(lon * BAM_PER_RADIAN)),
+                                     static_cast<int16_t>(std::lround(lat * BAM_PER_RADIAN)), 0, 0};
+  return program_equatorial(pass_place(rec, compute_pass_constants(year, MODE_CHART_1)));
 }
 
 void frame_report(const std::vector<star_entry>& stars) {
@@ -712,7 +700,7 @@ void frame_report(const std::vector<star_entry>& stars) {
       vec3 truth = mat_vec(date, icrs);
       for (int choice = 0; choice < 2; choice++) {
         vec3 c = mat_vec(choice == 0 ? ecl : cat, icrs);
-        vec3 shown = program_equatorial(std::atan2(c.y, c.x), std::asin(c.z), year);
+        vec3 shown = shown_equatorial(std::atan2(c.y, c.x), std::asin(c.z), year);
         (choice == 0 ? ea : eb).push_back(separation(shown, truth));
       }
     }
@@ -838,13 +826,16 @@ int main(int argc, char** argv) {
   // ---- Zones ----
   // A star that leaves the neighbourhood of its zone's test point in some year is unzoned: it
   // keeps its zone, but zone culling never skips it.
-  std::vector<MotionConstants> zone_ks;
-  for (int32_t y = -YEAR_LIMIT; y <= YEAR_LIMIT; y += ZONE_STEP_YEARS) zone_ks.push_back(compute_motion_constants(y));
+  std::vector<PassConstants> zone_ks, zone_ks_2000;
+  for (int32_t y = -YEAR_LIMIT; y <= YEAR_LIMIT; y += ZONE_STEP_YEARS) {
+    zone_ks.push_back(compute_pass_constants(y, MODE_CHART_1));
+    zone_ks_2000.push_back(compute_pass_constants(y, MODE_EQUINOX_2000));
+  }
   for (star_entry& e : stars) {
     std::vector<int16_t> rec = {static_cast<int16_t>(e.fit.kind << HEADER_KIND_SHIFT)};
     rec.insert(rec.end(), e.fit.words.begin(), e.fit.words.end());
     double own, precessed;
-    zone_distance(rec, e.zone, zone_ks, &own, &precessed);
+    zone_distance(rec, e.zone, zone_ks, zone_ks_2000, &own, &precessed);
     e.zone_distance = std::max(own, precessed);
     e.zone_own_distance = own;
     e.unzoned = e.zone_distance > ZONE_NEIGHBOURHOOD;
@@ -858,7 +849,7 @@ int main(int argc, char** argv) {
          "#include \"data/star_catalog.h\"\n\n"
          "int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {\n";
   for (int z = 0; z < ZONE_COUNT; z++) {
-    std::vector<int16_t> rec = {UNZONED_LINEAR_HEADER, ZONE_POINTS[z][0], ZONE_POINTS[z][1], 0, 0};
+    std::vector<int16_t> rec(zone_point(z), zone_point(z) + RECORD_WORDS);
     cat << "    " << words_text(rec) << ",  // record " << z << ": test point of zone " << z << "\n";
     table.insert(table.end(), rec.begin(), rec.end());
   }
@@ -1021,7 +1012,7 @@ int main(int argc, char** argv) {
     if (e.unzoned) unzoned.push_back(&e);
     unzoned_own += e.zone_own_distance > ZONE_NEIGHBOURHOOD;
     fixed_farthest = std::max(fixed_farthest, separation(from_angles(e.lon1900, e.lat1900),
-                                                         from_bam(ZONE_POINTS[e.zone][0], ZONE_POINTS[e.zone][1])));
+                                                         zone_point_place(e.zone)));
   }
   std::sort(unzoned.begin(), unzoned.end(),
             [](const star_entry* a, const star_entry* b) { return a->zone_distance > b->zone_distance; });
