@@ -6,7 +6,6 @@
 
 // ---- Time-step units ----------------------------------------------------------------------
 
-constexpr int32_t MINUTES_PER_HOUR = 60;
 constexpr int32_t STEP_UNITS = 4;   // minutes, hours, days, years
 constexpr int32_t STEP_UNIT_YEARS = STEP_UNITS - 1;  // the unit of the year steps
 
