@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "control/program_state.h"
+
 // ---- Time-step units ----------------------------------------------------------------------
 
 constexpr int32_t STEP_UNITS = 4;   // minutes, hours, days, years

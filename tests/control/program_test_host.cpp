@@ -3,8 +3,8 @@
 #include "control/program_state.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
-#include "ui/ui_globals.h"
 #include "platform/machine.h"
+#include "ui/ui_globals.h"
 
 ProgramTestHost program_test_host;
 
@@ -34,7 +34,7 @@ void end_run() {
 
 void test_host_reset() {
   machine_reset();
-  credit_pending = 1;  // as a program freshly loaded holds it
+  credit_pending = 1;  // the program as loaded: its first picture draws the credit
   program_test_host = {};
   queue_head = queue_tail = 0;
   frames_until = -1;
