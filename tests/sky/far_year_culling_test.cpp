@@ -14,6 +14,7 @@
 #include "data/star_catalog.h"
 #include "sky/motion.h"
 #include "sky/precession.h"
+#include "sky/projection.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
 #include "sky/trig.h"
@@ -26,8 +27,8 @@ constexpr double BAM_PER_RADIAN = 32768.0 / PI;
 constexpr int16_t CHART_1 = 0, CHART_2 = 1;
 const int32_t FAR_YEARS[] = {-100000, -50000, 50000, 100000};
 
-// The star charts' exact map: centre pixel and binary-angle units a pixel.
-constexpr double CHART_X = 320.0, CHART_Y = 200.0, UNITS_PER_PIXEL = 28.0;
+// The star charts' map (sky/projection.h), for the exact projection.
+constexpr double CHART_X = CHART_CENTRE_X, CHART_Y = CHART_CENTRE_Y, UNITS_PER_PIXEL = CHART_SCALE;
 
 struct Pixel {
   double x, y;

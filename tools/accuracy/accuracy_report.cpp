@@ -19,7 +19,7 @@
 //     long-term precession of Vondrák et al. 2011 (eraLtpb, which is built on the equator
 //     and ecliptic poles of eraLtpequ and eraLtpecl, with the ICRS frame bias).
 // The two are compared as angles, in arcminutes, and as chart pixels: on each chart of a
-// set that covers the sky (CHART_CENTRES), the pixel of the real sky pass (sky_pass, its zone
+// set that covers the sky (chart_centres), the pixel of the real sky pass (sky_pass, its zone
 // culling and cache window included) against the rigorous place projected exactly by the
 // chart's own view angles and truncated as the program truncates. Every star that the exact
 // projection puts on the screen of a chart counts once for that chart.
@@ -30,7 +30,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -41,11 +40,13 @@
 #include "platform/graphics_memory.h"
 #include "sky/motion.h"
 #include "sky/precession.h"
+#include "sky/projection.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
 #include "sky/trig.h"
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
+#include "tools/catalog/output_file.h"
 #include "tools/catalog/space_motion.h"
 
 namespace {
@@ -57,11 +58,6 @@ const int32_t REPORT_YEARS[] = {-100000, -50000, -10000, -3000, 0, 1000, 1900, 2
 constexpr int32_t GOAL_FIRST = 0, GOAL_LAST = 4000, GOAL_STEP = 100;
 constexpr double GOAL_MEDIAN_PIXELS = 0.5;
 constexpr double GOAL_WORST_PIXELS = 1.5;
-
-// The star charts' map, as sky/projection.cpp draws it: the centre pixel and the binary-angle
-// units a pixel of the azimuthal equidistant projection.
-constexpr double CHART_UNITS_PER_PIXEL = 28.0;
-constexpr int32_t CHART_X = 320, CHART_Y = 200;
 
 // Charts that cover the sky: centres on declinations every CHART_DEC_STEP degrees from pole
 // to pole, along each as many right ascensions as keep them within CHART_RA_SPAN degrees on
@@ -124,8 +120,8 @@ bool ideal_pixel(const vec3& d, bangle_t hour, bangle_t pole, int32_t* x, int32_
   const double rho = std::hypot(vx, vy);
   const double theta = std::atan2(rho, vz) * BAM_PER_RADIAN;
   const double u = rho > 0 ? theta * vy / rho : 0.0, v = rho > 0 ? -theta * vx / rho : 0.0;
-  *x = CHART_X + static_cast<int32_t>(std::trunc(u / CHART_UNITS_PER_PIXEL));
-  *y = CHART_Y + static_cast<int32_t>(std::trunc(v / CHART_UNITS_PER_PIXEL));
+  *x = CHART_CENTRE_X + static_cast<int32_t>(std::trunc(u / CHART_SCALE));
+  *y = CHART_CENTRE_Y + static_cast<int32_t>(std::trunc(v / CHART_SCALE));
   return *x >= 0 && *x < SCREEN_W && *y >= 0 && *y < SCREEN_H;
 }
 
@@ -190,16 +186,6 @@ std::string pixels_text(double p) {
   char b[32];
   std::snprintf(b, sizeof b, "%.2f", p);
   return b;
-}
-
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "%s: cannot write %s\n", TOOL_NAME, path.c_str());
-    std::exit(1);
-  }
 }
 
 const char* MODE_TITLES[2] = {"Star chart 1 (equinox of date)", "Star chart 2 (equinox 2000)"};

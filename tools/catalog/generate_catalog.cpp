@@ -49,6 +49,7 @@
 #include "sky/precession.h"
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
+#include "tools/catalog/output_file.h"
 #include "tools/catalog/space_motion.h"
 
 namespace {
@@ -711,16 +712,6 @@ void frame_report(const std::vector<star_entry>& stars) {
 }
 
 // ---- Output ----
-
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();  // what is still buffered fails here, on a full device
-  if (!out) {
-    std::fprintf(stderr, "orb_catalog: cannot write %s\n", path.c_str());
-    std::exit(1);
-  }
-}
 
 const char* KIND_NAMES[8] = {"MOTION_TRACK",       "(unused)",           "MOTION_LINEAR",
                              "MOTION_QUADRATIC",   "MOTION_POLAR_NORTH", "MOTION_POLAR_NORTH_Q",
