@@ -5,167 +5,25 @@
 // is not installed.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "platform/graphics_memory.h"
 #include "tests/platform/host/run_util.h"
+#include "tests/platform/host/xvfb_util.h"
 
 namespace {
 
 const std::string ORB = ORB_EXECUTABLE;
-constexpr int SCALE = 2;  // the window's default scale
-constexpr int DISPLAY_W = 1600, DISPLAY_H = 1000;  // the test's X screen, without a window manager
 
 // "ｸﾘｯｸ N: x=X y=Y", the test card's report of its Nth click, in UTF-8.
 std::string click_report(int n, const char* place) {
   return "\xEF\xBD\xB8\xEF\xBE\x98\xEF\xBD\xAF\xEF\xBD\xB8 " + std::to_string(n) + ": " + place;
 }
-
-// The full path of program on PATH, or "".
-std::string find_program(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    std::string candidate = dirs.substr(start, end - start) + "/" + program;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return "";
-}
-
-// Starts a child with args; its standard output goes to /dev/null, its standard error to
-// err_path (or /dev/null).
-pid_t start_child(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                  const std::string& err_path = "") {
-  pid_t pid = fork();
-  if (pid != 0) return pid;
-  for (const std::string& e : env) {
-    size_t eq = e.find('=');
-    setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
-  }
-  int null_fd = open("/dev/null", O_WRONLY);
-  dup2(null_fd, 1);
-  int err_fd = err_path.empty() ? null_fd : open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  dup2(err_fd, 2);
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  execv(argv[0], argv.data());
-  _exit(127);
-}
-
-// Waits for pid at most timeout_s seconds; returns its exit status, or -1 (then it is killed).
-int wait_child(pid_t pid, int timeout_s) {
-  std::time_t give_up = std::time(nullptr) + timeout_s;
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) != pid) {
-    if (std::time(nullptr) > give_up) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    usleep(10000);
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-bool wait_for_file(const std::string& path, int timeout_s) {
-  std::time_t give_up = std::time(nullptr) + timeout_s;
-  while (access(path.c_str(), R_OK) != 0) {
-    if (std::time(nullptr) > give_up) return false;
-    usleep(20000);
-  }
-  usleep(200000);  // let the writer finish the file
-  return true;
-}
-
-// An X server of its own on a free display, for the length of the test.
-class XvfbFixture : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string xvfb = find_program("Xvfb");
-    xdotool = find_program("xdotool");
-    if (xvfb.empty() || xdotool.empty()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    // Xvfb picks a free display and writes its number to the pipe.
-    xvfb_pid = start_child({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                            std::to_string(DISPLAY_W) + "x" + std::to_string(DISPLAY_H) + "x24",
-                            "-nolisten", "tcp"},
-                           {});
-    close(fds[1]);
-    char number[32] = {};
-    ssize_t n = 0, got;
-    while (n < static_cast<ssize_t>(sizeof number) - 1 &&
-           (got = read(fds[0], number + n, sizeof number - 1 - n)) > 0) {
-      n += got;
-      if (std::strchr(number, '\n') != nullptr) break;
-    }
-    close(fds[0]);
-    ASSERT_GT(n, 0) << "Xvfb did not start";
-    number[std::strcspn(number, "\n")] = '\0';
-    char name[sizeof number + 1];
-    std::snprintf(name, sizeof name, ":%s", number);
-    display = std::string(name);
-  }
-  void TearDown() override {
-    if (xvfb_pid > 0) {
-      kill(xvfb_pid, SIGTERM);
-      wait_child(xvfb_pid, 10);
-    }
-  }
-  // Runs xdotool with args on the test's display; returns its standard output.
-  std::string xdo(const std::vector<std::string>& args) {
-    OrbRun r = run_program(xdotool, args, {"DISPLAY=" + display}, 30);
-    EXPECT_EQ(r.status, 0) << r.err;
-    return r.out;
-  }
-  // The environment of orb in the window on the test's display: nothing else, as a person
-  // would start it (the sanitizer build too).
-  std::vector<std::string> window_env() { return {"DISPLAY=" + display}; }
-  // The id of orb's window, once it is there.
-  std::string find_window() {
-    std::string window = xdo({"search", "--sync", "--name", "^ORB$"});
-    return window.substr(0, window.find('\n'));
-  }
-  // A real click of the left button where the X pointer is, and time for the card to draw
-  // its mark and report it.
-  void click() {
-    xdo({"click", "1"});
-    sleep(1);
-  }
-  // Ends orb as closing its window does (SDL takes SIGTERM so): the run ends with status 0.
-  void close_window(pid_t orb) {
-    kill(orb, SIGTERM);
-    EXPECT_EQ(wait_child(orb, 30), 0);
-  }
-  // The window's place and size on the X screen.
-  struct Geometry {
-    int x, y, w, h;
-  };
-  Geometry geometry(const std::string& window) {
-    std::string shell = xdo({"getwindowgeometry", "--shell", window});
-    Geometry g{-1, -1, -1, -1};
-    std::sscanf(shell.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &g.x, &g.y, &g.w, &g.h);
-    return g;
-  }
-  std::string xdotool;
-  std::string display;
-  pid_t xvfb_pid = -1;
-};
 
 TEST_F(XvfbFixture, ClickInTheWindowReachesTheProgram) {
   // What the window must show: the card as drawn, and the card after clicks at (100, 50) and
@@ -282,6 +140,65 @@ TEST_F(XvfbFixture, ThePersonsCursorFollowsThePointerTheProgramMoves) {
   close_window(orb);
   std::string text = read_file("window_pointer.txt");
   EXPECT_NE(text.find(click_report(2, "x=325 y=200")), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// The host's keys, never seen by the program: Alt+Enter makes the window full screen and back;
+// F12 writes the picture the person sees (the pointer too) under the next free name and says
+// where. The window's title names the program.
+TEST_F(XvfbFixture, AltEnterAndF12) {
+  ASSERT_EQ(run_program(ORB, {"--headless", "--png", "window_keys_card.png", "66"}).status, 0);
+  for (const char* name : {"orb-0001.png", "orb-0002.png", "orb-0003.png"}) std::remove(name);
+  write_text("orb-0001.png", "an older file");
+  pid_t orb = start_child({ORB, "--text", "window_keys.txt", "66"}, window_env(), "window_keys.err");
+  std::string window = find_window();
+  ASSERT_FALSE(window.empty());
+  EXPECT_EQ(xdo({"getwindowname", window}), "ORB\n");
+  sleep(1);
+  Geometry windowed = geometry(window);
+  xdo({"key", "alt+Return"});
+  sleep(1);
+  Geometry full = geometry(window);
+  EXPECT_EQ(full.x, 0);
+  EXPECT_EQ(full.y, 0);
+  EXPECT_EQ(full.w, DISPLAY_W);
+  EXPECT_EQ(full.h, DISPLAY_H);
+  xdo({"key", "alt+Return"});
+  sleep(1);
+  Geometry back = geometry(window);
+  EXPECT_EQ(back.x, windowed.x);
+  EXPECT_EQ(back.y, windowed.y);
+  EXPECT_EQ(back.w, SCREEN_W * SCALE);
+  EXPECT_EQ(back.h, SCREEN_H * SCALE);
+  xdo({"key", "F12"});
+  xdo({"key", "F12"});
+  ASSERT_TRUE(wait_for_file("orb-0003.png", 30));
+  close_window(orb);
+
+  EXPECT_EQ(read_file("orb-0001.png"), "an older file");
+  char dir[4096];
+  ASSERT_NE(getcwd(dir, sizeof dir), nullptr);
+  EXPECT_EQ(read_file("window_keys.err"),
+            std::string("orb: the picture is in ") + dir + "/orb-0002.png\n" +
+                "orb: the picture is in " + dir + "/orb-0003.png\n");
+  // The card as drawn, with the pointer where the X pointer is: the middle of the display,
+  // screen pixel (320, 200) of the window at its place.
+  std::vector<uint8_t> card = read_png("window_keys_card.png");
+  std::vector<uint8_t> shot = read_png("orb-0002.png");
+  EXPECT_EQ(read_file("orb-0002.png"), read_file("orb-0003.png"));
+  int pointer = 0, elsewhere = 0;
+  for (int y = 0; y < SCREEN_H; y++)
+    for (int x = 0; x < SCREEN_W; x++) {
+      bool under_pointer = x >= 320 && x < 332 && y >= 200 && y < 218;
+      (under_pointer ? pointer : elsewhere) += pixel(shot, x, y) != pixel(card, x, y);
+    }
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_GT(pointer, 20) << "the pointer is part of what the person sees";
+  // The keys never reached the program: no click, no report.
+  EXPECT_EQ(read_file("window_keys.txt").find(click_report(1, "")), std::string::npos);
 }
 
 }  // namespace
