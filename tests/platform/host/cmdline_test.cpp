@@ -62,13 +62,14 @@ TEST(Cmdline, PositionalWordsStayAsTheyAreAndInOrder) {
 
 TEST(Cmdline, EveryOptionIsRead) {
   Parsed p = parse({"--headless", "--script", "s.txt", "--png", "a.png", "--text", "a.txt",
-                    "--positions", "a.csv", "--scale", "3", "--fullscreen", "--no-mouse", "7"});
+                    "--positions", "a.csv", "--record", "r.txt", "--scale", "3", "--fullscreen", "--no-mouse", "7"});
   ASSERT_EQ(p.result, CMDLINE_RUN) << p.err;
   EXPECT_TRUE(p.opt.headless);
   EXPECT_STREQ(p.opt.script_path, "s.txt");
   EXPECT_STREQ(p.opt.png_path, "a.png");
   EXPECT_STREQ(p.opt.text_path, "a.txt");
   EXPECT_STREQ(p.opt.positions_path, "a.csv");
+  EXPECT_STREQ(p.opt.record_path, "r.txt");
   EXPECT_EQ(p.opt.scale, 3);
   EXPECT_TRUE(p.opt.fullscreen);
   EXPECT_TRUE(p.opt.no_mouse);
@@ -108,6 +109,7 @@ TEST(Cmdline, BadOptionsNameTheOptionAndTheFault) {
       {{"--text", ""}, "option --text needs a file name"},
       {{"--positions", "--headless"}, "option --positions needs a file name"},
       {{"--script", "--"}, "option --script needs a file name"},
+      {{"--record"}, "option --record needs a file name"},
       {{"--scale"}, "option --scale needs a whole number"},
       {{"--scale", "0"}, "option --scale needs a whole number 1..16, not '0'"},
       {{"--scale", "17"}, "option --scale needs a whole number 1..16, not '17'"},

@@ -179,11 +179,31 @@ TEST(Headless, UnwritableFilesAreReported) {
                    "orb: cannot write /dev/full: No space left on device\n");
 }
 
+// A recording that cannot be made: the program does not start (no other file is written);
+// one whose writes fail: reported when the run ends.
+TEST(Headless, AnUnwritableRecordingIsReported) {
+  std::remove("headless_record.png");
+  OrbRun r = run_program(ORB, {"--headless", "--record", "no_such_dir/r.txt", "--png",
+                               "headless_record.png"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "orb: cannot write no_such_dir/r.txt: No such file or directory\n");
+  bool written;
+  read_file("headless_record.png", &written);
+  EXPECT_FALSE(written);
+  std::string script = write_text("headless_record.script", "click 10 10\n");
+  r = run_program(ORB, {"--headless", "--script", script, "--record", "/dev/full"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "orb: cannot write /dev/full: No space left on device\n");
+}
+
 TEST(Headless, HelpVersionAndNoDisplay) {
   OrbRun help = run_program(ORB, {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: orb [options] [flags [date-time [step [angle1 [angle2]]]]]\n", 0),
             0u);
+  for (const char* told : {"\n  flags ", "\n  date-time ", "\n  step ", "\n  angle1 ", "\n  angle2 ",
+                           "\n  --record FILE ", "\nexit status: "})
+    EXPECT_NE(help.out.find(told), std::string::npos) << told;
   OrbRun version = run_program(ORB, {"--version", "--headless"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("orb ", 0), 0u);
