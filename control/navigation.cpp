@@ -4,17 +4,18 @@
 #include "control/program_state.h"
 #include "platform/mouse.h"
 #include "sky/angle.h"
+#include "sky/projection.h"
 #include "sky/trig.h"
 
 namespace {
 
-// Screen-to-sky scales: the centre of the view on the screen and units a pixel.
-constexpr int16_t CENTRE_X = 320;
-constexpr int16_t CHART_CENTRE_Y = 200;
-constexpr int32_t CHART_UNITS_PER_PIXEL = 28;  // 0.154 degrees
-constexpr int16_t PLANISPHERE_CENTRE_Y = 385;  // the original's click side: one below the 384
-                                               // of the projection
-constexpr int32_t PLANISPHERE_UNITS_PER_PIXEL = 45;  // 0.247 degrees
+// Screen-to-sky scales: the projection's centres and units a pixel. The planisphere's centre
+// is one row lower on the click side (385) than in the projection (384), as the original had it.
+constexpr int16_t CENTRE_X = CHART_CENTRE_X;
+static_assert(PLANISPHERE_CENTRE_X == CHART_CENTRE_X, "both families centre on one column");
+constexpr int32_t CHART_UNITS_PER_PIXEL = CHART_SCALE;
+constexpr int16_t CLICK_PLANISPHERE_CENTRE_Y = PLANISPHERE_CENTRE_Y + 1;
+constexpr int32_t PLANISPHERE_UNITS_PER_PIXEL = PLANISPHERE_SCALE;
 
 // An angle of any 64-bit sum brought into 0..65535 (a floor modulo).
 int32_t wrap_angle(int64_t a) {
@@ -42,7 +43,7 @@ ClickOffset click_offset(int16_t x, int16_t y, int16_t centre_y, int32_t units_p
 
 void recentre_planisphere(int16_t x, int16_t y) {
   ProgramState& s = program_state;
-  const ClickOffset c = click_offset(x, y, PLANISPHERE_CENTRE_Y, PLANISPHERE_UNITS_PER_PIXEL);
+  const ClickOffset c = click_offset(x, y, CLICK_PLANISPHERE_CENTRE_Y, PLANISPHERE_UNITS_PER_PIXEL);
   const int32_t ca = fx_cos(c.a);
   const int32_t vx = (ca * fx_cos(c.theta)) >> UNIT_SHIFT;
   const int32_t vz = fx_sin(c.a);
@@ -50,7 +51,7 @@ void recentre_planisphere(int16_t x, int16_t y) {
   const bangle_t e = fx_asin(lo16(vy));  // from the horizontal plane, negative above it
   const bangle_t d = fx_atan2(vx, vz);   // sideways around the vertical
   s.view_azimuth = wrap_angle(int64_t{s.view_azimuth} + d);
-  mouse_move_to(CENTRE_X, lo16(e / PLANISPHERE_UNITS_PER_PIXEL + PLANISPHERE_CENTRE_Y));
+  mouse_move_to(CENTRE_X, lo16(e / PLANISPHERE_UNITS_PER_PIXEL + CLICK_PLANISPHERE_CENTRE_Y));
 }
 
 void recentre_chart(int16_t x, int16_t y) {

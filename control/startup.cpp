@@ -30,9 +30,9 @@ constexpr int16_t PALETTE_MODE_4096 = 1;
 // cleared, white text, cursor hidden.
 const char* const CONSOLE_SET_UP = "\x1b[>3l\x1b[>1h\x1b*\x1b[37m\x1b[>5h";
 
-// "マウスドライバが常駐していません。 強制終了します。" (no mouse driver is resident; the program is
-// ended), in Shift-JIS.
+// No mouse driver is resident; the program is ended. In Shift-JIS:
 const char* const NO_MOUSE_MESSAGE =
+    // "マウスドライバが常駐していません。 強制終了します。"
     "\x83\x7d\x83\x45\x83\x58\x83\x68\x83\x89\x83\x43\x83\x6f\x82\xaa\x8f\xed\x92\x93\x82\xb5"
     "\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1\x81\x42\x20\x8b\xad\x90\xa7\x8f\x49\x97\xb9\x82"
     "\xb5\x82\xdc\x82\xb7\x81\x42";

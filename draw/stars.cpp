@@ -7,6 +7,7 @@
 #include "draw/dot.h"
 #include "draw/text8.h"
 #include "platform/glio.h"
+#include "sky/projection.h"
 #include "sky/sky_globals.h"
 
 static_assert(CATALOG_RECORDS - ZONE_COUNT <= STAR_CACHE_ENTRIES, "a star without a cache entry");
@@ -31,7 +32,7 @@ constexpr int16_t SUN_DISC_RADIUS = 5;
 // screen's middle column; the view azimuth shifts them all by azimuth / 45.
 constexpr int16_t COMPASS_STEP_PIXELS = 182;
 constexpr int16_t COMPASS_FIRST_X = -1140;
-constexpr int16_t PLANISPHERE_UNITS_PER_PIXEL = 45;
+constexpr int16_t PLANISPHERE_UNITS_PER_PIXEL = PLANISPHERE_SCALE;
 constexpr int16_t COMPASS_LABELS_DRAWN = 16;  // two rounds of the eight points at the most
 constexpr int16_t COMPASS_POINTS = 8;
 

@@ -22,13 +22,6 @@ constexpr int32_t MAX_CENTRE_DISTANCE = 30000;
 // 1.0 squared in unit values, 2^28.
 constexpr int32_t UNIT_SQUARED = UNIT_ONE * UNIT_ONE;
 
-// Screen scales (binary-angle units a pixel) and centres of the two families.
-constexpr int16_t CHART_SCALE = 28;  // 0.1538 degrees a pixel
-constexpr int16_t CHART_CENTRE_X = 320;
-constexpr int16_t CHART_CENTRE_Y = 200;
-constexpr int16_t PLANISPHERE_SCALE = 45;  // 0.2472 degrees a pixel
-constexpr int16_t PLANISPHERE_CENTRE_X = 320;
-constexpr int16_t PLANISPHERE_CENTRE_Y = 384;
 
 // Signed 32-bit division truncating toward zero; a zero divisor gives 0.
 inline int32_t divide(int32_t a, int32_t b) { return b == 0 ? 0 : a / b; }

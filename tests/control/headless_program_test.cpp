@@ -60,8 +60,8 @@ TEST(HeadlessProgram, FastForwardMovesOneStepAFrame) {
   std::remove(script.c_str());
   std::remove(csv.c_str());
   // Which minute the sky stopped at: each frame shown is one step. The first click's own step,
-  // the 100 frames the script waits, and the frames in which the stopping click's move and
-  // press come in: 103 with the player taking one change a frame.
+  // the 100 frames the script waits, and the frame or two in which the stopping click's
+  // changes come in (102 with the player as it is: its move to the same place is no change).
   const int start = 151 * 1440 + 720;
   int steps = -1;
   for (int n = 0; n <= 110 && steps < 0; ++n) {

@@ -7,6 +7,7 @@
 
 #include "control/menu_commands.h"
 #include "control/program_state.h"
+#include "platform/machine.h"
 #include "ui/menu_bar.h"
 
 namespace {
@@ -55,7 +56,10 @@ TEST(MenuCommands, WhatEachRowPicks) {
       {7, 494, 100000, 359 * 182}, {7, 495, 100000, NO_PENDING},
       {8, 315, 100000, 0},         {8, 495, 100000, 16380}, {8, 135, 100000, -16380},
       {8, 496, 100000, NO_PENDING},
-      {5, 135 + 126, 100000, step_from_scale(126)},  // the scale position, x - 135
+      {5, 135, 100000, 1},         // the step scale at position x - 135: one minute
+      {5, 135 + 126, 100000, 1440},  // one day
+      {5, 135 + 229, 100000, 10000001},  // one year
+      {5, 563, 100000, 10090000},  // 90,000 years
       {5, 564, 100000, NO_PENDING},
   };
   for (const auto& c : cases) {
@@ -144,11 +148,11 @@ TEST(MenuCommands, OkAppliesByRowAndFamily) {
     EXPECT_EQ(f.recompute, 1);
     EXPECT_EQ(f.leave_wait, 1);
   }
-  // The step row applies too.
+  // The step row applies too: 350 days.
   open_fresh();
-  click(5, 200);
+  click(5, 135 + 228);
   click(5, 600);
-  EXPECT_EQ(program_state.time_step, step_from_scale(200 - 135));
+  EXPECT_EQ(program_state.time_step, 504000);
 }
 
 TEST(MenuCommands, OkWithNothingPickedOnlyCloses) {
@@ -162,6 +166,31 @@ TEST(MenuCommands, OkWithNothingPickedOnlyCloses) {
     EXPECT_EQ(f.leave_wait, 1);
     EXPECT_EQ(f.quit, QUIT_RUNNING);
   }
+}
+
+// The text and colours of status row 2..8 on the text screen, from column 2.
+std::string row_text(int row) {
+  std::string t;
+  for (int c = 1; c < 16; ++c) t += static_cast<char>(text_memory.code[(row - 1) * TEXT_COLUMNS + c]);
+  return t;
+}
+uint8_t row_attr(int row, int column) { return text_memory.attr[(row - 1) * TEXT_COLUMNS + column - 1]; }
+
+TEST(MenuCommands, PickedValueIsPreviewedInMagenta) {
+  machine_reset();
+  open_fresh();
+  click(2, 400);
+  EXPECT_EQ(row_text(2), "Year   32500   ");
+  const uint8_t magenta = ATTR_SHOWN | ATTR_RED | ATTR_BLUE;
+  EXPECT_EQ(row_attr(2, 2), magenta);
+  EXPECT_EQ(row_attr(2, 13), magenta);
+  click(2, 600);  // the OK button draws no preview
+  EXPECT_EQ(row_text(2), "Year   32500   ");
+  // A click beside the scale on a fresh row previews nothing.
+  machine_reset();
+  open_fresh();
+  click(7, 500);
+  EXPECT_EQ(row_text(7), std::string(15, ' '));
 }
 
 TEST(MenuCommands, QuitRow) {

@@ -45,7 +45,8 @@ struct ProgramTestHost {
 };
 extern ProgramTestHost program_test_host;
 
-// Resets the machine (machine_reset) and this host, with nothing queued.
+// Resets the machine (machine_reset), the panels' first-picture credit and this host, with
+// nothing queued.
 void test_host_reset();
 
 // Queues events for later host_poll calls.

@@ -1,5 +1,5 @@
-// Every Shift-JIS text in the sources of the panels and the sky drawing is documented beside
-// it in UTF-8, and the document says what the bytes say.
+// Every Shift-JIS text in the sources of the program control, the panels and the sky drawing is
+// documented beside it in UTF-8, and the document says what the bytes say.
 //
 // The sources are read as text: each run of adjacent string literals (as the compiler joins
 // them) that holds a byte of 80h or above must carry a comment `// "..."` on the line where the
@@ -120,7 +120,7 @@ bool has_high_byte(const std::string& s) {
 
 TEST(ShiftJisTexts, EveryTextIsDocumentedAndSaysWhatItsBytesSay) {
   std::set<std::string> found;
-  for (const char* folder : {"ui", "draw"}) {
+  for (const char* folder : {"control", "ui", "draw"}) {
     for (const auto& entry : std::filesystem::directory_iterator(std::string(ORB_SOURCE_DIR) + "/" + folder)) {
       std::string ext = entry.path().extension();
       if (ext != ".cpp" && ext != ".h") continue;
@@ -148,7 +148,8 @@ TEST(ShiftJisTexts, EveryTextIsDocumentedAndSaysWhatItsBytesSay) {
   // The texts named in the panels' description, so that a reader that found nothing fails.
   for (const char* text : {"■", "了解", "プログラムを終了します  ［画面    ］", "消去", "保存", "早見盤", "　星図",
                            "Azi.     %3dﾟ", " %5.1lfﾟ\n", "モード：          経緯線：OFF   星座：OFF   ﾄﾚｰｽ：OFF",
-                           "星図１　星図２　早見盤１早見盤２"})
+                           "星図１　星図２　早見盤１早見盤２",
+                           "マウスドライバが常駐していません。 強制終了します。"})
     EXPECT_EQ(found.count(text), 1u) << "not found: " << text;
 }
 

@@ -1,1 +1,0 @@
-target_sources(orb_sky PRIVATE ${CMAKE_CURRENT_LIST_DIR}/motion.cpp)
