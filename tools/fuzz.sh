@@ -20,15 +20,22 @@ cmake --build "$dir" -j "$(nproc)" --target fuzz_command_line fuzz_date_time fuz
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 for t in command_line date_time mouse_script; do
   corpus="$top/tests/fuzz/corpus/$t"
+  # The longest input: command lines of a few long words, date-time texts with fields beyond
+  # their 19 characters, scripts with lines beyond their 1024 bytes.
+  case $t in
+    command_line) max_len=1024 ;;
+    date_time) max_len=256 ;;
+    mouse_script) max_len=4096 ;;
+  esac
   scratch=$(mktemp -d)
   echo "fuzz_$t: $seconds s on $(ls "$corpus" | wc -l) cases"
-  (cd "$dir" && ./fuzz_$t -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+  (cd "$dir" && ./fuzz_$t -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 "$scratch" "$corpus" 2>&1 |
     grep -E '^(stat::number_of_executed_units|stat::new_units_added|==|SUMMARY|.*broken:)' || true
     exit "${PIPESTATUS[0]}")
   if [ "$mode" = keep ]; then
     merged=$(mktemp -d)
-    (cd "$dir" && ./fuzz_$t -merge=1 -max_len=4096 "$merged" "$corpus" "$scratch" >/dev/null 2>&1)
+    (cd "$dir" && ./fuzz_$t -merge=1 -max_len="$max_len" "$merged" "$corpus" "$scratch" >/dev/null 2>&1)
     rm -rf "$corpus" && mv "$merged" "$corpus"
     echo "fuzz_$t: corpus now $(ls "$corpus" | wc -l) cases, $(du -sk "$corpus" | cut -f1) KiB"
   fi
