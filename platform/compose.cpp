@@ -41,6 +41,8 @@ constexpr int PAIR_INDICES = PALETTE_ENTRIES * PALETTE_ENTRIES;  // (left << 4) 
 constexpr int PAIR_LEFT_SHIFT = 4;                               // the left pixel's nibble
 constexpr int PAIR_RGB_BYTES = 2 * RGB_BYTES;                    // 6 bytes of a pair in the picture
 constexpr int PAIR_STORE_BYTES = 8;                              // one 8-byte store a pair
+constexpr int PAIR_INDEX_BITS = 8;                               // byte k of a spread word ...
+constexpr uint32_t PAIR_INDEX_MASK = 0xFF;                       // ... is pair k's index
 
 struct PairBits {
   uint32_t bits[1 << PIXELS_PER_BYTE];
@@ -51,7 +53,7 @@ static constexpr PairBits make_pair_bits() {
     for (int k = 0; k < PAIRS_PER_BYTE; ++k) {
       uint32_t left = (b >> (PIXELS_PER_BYTE - 1 - 2 * k)) & 1u;
       uint32_t right = (b >> (PIXELS_PER_BYTE - 2 - 2 * k)) & 1u;
-      t.bits[b] |= (left << PAIR_LEFT_SHIFT | right) << (8 * k);
+      t.bits[b] |= (left << PAIR_LEFT_SHIFT | right) << (PAIR_INDEX_BITS * k);
     }
   return t;
 }
@@ -75,12 +77,12 @@ void machine_compose_rgb(uint8_t rgb[SCREEN_RGB_BYTES]) {
     uint32_t pairs = PAIR_BITS.bits[page[0][offset]] | PAIR_BITS.bits[page[1][offset]] << 1 |
                      PAIR_BITS.bits[page[2][offset]] << 2 | PAIR_BITS.bits[page[3][offset]] << 3;
     if (offset == GVRAM_PLANE_BYTES - 1) {
-      for (int k = 0; k < PAIRS_PER_BYTE; ++k, pairs >>= 8, out += PAIR_RGB_BYTES)
-        std::memcpy(out, pair_rgb[pairs & 0xFF], PAIR_RGB_BYTES);
+      for (int k = 0; k < PAIRS_PER_BYTE; ++k, pairs >>= PAIR_INDEX_BITS, out += PAIR_RGB_BYTES)
+        std::memcpy(out, pair_rgb[pairs & PAIR_INDEX_MASK], PAIR_RGB_BYTES);
       break;
     }
-    for (int k = 0; k < PAIRS_PER_BYTE; ++k, pairs >>= 8, out += PAIR_RGB_BYTES)
-      std::memcpy(out, pair_rgb[pairs & 0xFF], PAIR_STORE_BYTES);
+    for (int k = 0; k < PAIRS_PER_BYTE; ++k, pairs >>= PAIR_INDEX_BITS, out += PAIR_RGB_BYTES)
+      std::memcpy(out, pair_rgb[pairs & PAIR_INDEX_MASK], PAIR_STORE_BYTES);
   }
   for (int cell = 0; cell < TEXT_CELLS; ++cell) {
     uint8_t attr = text_memory.attr[cell];
