@@ -380,7 +380,7 @@ int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {
     27726, 14617, -4433, 10, -77,  // star 342: HR 1834 31 Ori, MOTION_LINEAR, zone 14, magnitude 12, spectral 6
     11086, 14743, -3155, 35, -115,  // star 343: HR 1839 32 Ori, MOTION_LINEAR, zone 14, magnitude 11, spectral 2
     11338, 15068, 1610, -7, -10,  // star 344: HR 1843 25Chi Aur, MOTION_LINEAR, zone 10, magnitude 12, spectral 2
-    31566, 14927, -862, 6, -4,  // star 345: HR 1845 119 Tau, MOTION_LINEAR, zone 14, magnitude 11, spectral 7
+    -1202, 14927, -862, 6, -4,  // star 345: HR 1845 119 Tau, MOTION_LINEAR, zone 14 (unzoned), magnitude 11, spectral 7
     5966, 14739, -4297, 3, -7,  // star 346: HR 1852 34Del Ori, MOTION_LINEAR, zone 14, magnitude 7, spectral 1
     11342, 14657, -5569, -5, -16,  // star 347: HR 1855 36Ups Ori, MOTION_LINEAR, zone 14, magnitude 12, spectral 2
     27208, 14066, -10678, 118, -122,  // star 348: HR 1862 Eps Col, MOTION_LINEAR, zone 8, magnitude 10, spectral 6

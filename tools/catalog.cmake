@@ -5,5 +5,12 @@
 # and by the test catalog_regenerate, which writes into the build tree and compares.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ERFA REQUIRED IMPORTED_TARGET erfa)
+# The Bright Star Catalogue, the space motion of its stars and the writing of output files,
+# shared with the accuracy report (tools/accuracy.cmake).
+add_library(orb_bright_stars STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/bright_star_source.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/space_motion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/output_file.cpp)
+target_link_libraries(orb_bright_stars PUBLIC PkgConfig::ERFA)
 add_executable(orb_catalog ${CMAKE_CURRENT_LIST_DIR}/catalog/generate_catalog.cpp)
-target_link_libraries(orb_catalog PRIVATE orb_sky PkgConfig::ERFA)
+target_link_libraries(orb_catalog PRIVATE orb_bright_stars orb_sky PkgConfig::ERFA)

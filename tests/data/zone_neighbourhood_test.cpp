@@ -20,7 +20,7 @@ constexpr double BAM_PER_RADIAN = 32768.0 / PI;
 constexpr int CACHE_X0 = -50, CACHE_X1 = 690, CACHE_Y0 = -50, CACHE_Y1 = 450;
 constexpr int ZONE_X0 = -240, ZONE_X1 = 880, ZONE_Y0 = -240, ZONE_Y1 = 630;
 // The exact azimuthal equidistant map of the star charts, to aim at screen points.
-constexpr double CHART_UNITS_PER_PIXEL = 28.0, CHART_X = 320.0, CHART_Y = 200.0;
+constexpr double CHART_UNITS_PER_PIXEL = CHART_SCALE, CHART_X = CHART_CENTRE_X, CHART_Y = CHART_CENTRE_Y;
 
 struct Dir {
   double x, y, z;

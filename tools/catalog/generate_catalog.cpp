@@ -44,21 +44,18 @@
 #include "control/program_state.h"
 #include "data/catalog_format.h"
 #include "data/constellation_lines.h"
+#include "data/star_catalog.h"
 #include "sky/motion.h"
+#include "sky/precession.h"
+#include "tools/catalog/bright_star_source.h"
+#include "tools/catalog/measure.h"
+#include "tools/catalog/output_file.h"
+#include "tools/catalog/space_motion.h"
 
 namespace {
 
 // ---- Constants ----
 
-constexpr double TWO_PI = 6.283185307179586476925287;
-constexpr double BAM_PER_RADIAN = 65536.0 / TWO_PI;     // binary-angle units per radian
-constexpr double ARCMIN_PER_RADIAN = 60.0 * 180.0 / 3.141592653589793238462643;
-constexpr double ARCMIN_PER_BAM = ARCMIN_PER_RADIAN / BAM_PER_RADIAN;
-constexpr double JD_J2000 = 2451545.0;                  // Julian date of J2000.0
-constexpr double JD_J1900 = 2415020.0;                  // Julian date of J1900.0
-constexpr double DAYS_PER_YEAR = 365.25;                // Julian year
-constexpr double ARCSEC_TO_RAD = 3.141592653589793238462643 / (180.0 * 3600.0);
-constexpr int32_t PROGRAM_ECLIPTIC_BAM = 4277;          // the sky pass's ecliptic turn
 constexpr int32_t TRACK_STAR_COUNT = 21;                // stars of largest proper motion
 constexpr double NEAR_GOAL_ARCMIN = 1.0;                // goal over the years 0..4000
 constexpr double FAR_GOAL_ARCMIN = 9.0;                 // 0.15 degrees over +-100000
@@ -74,146 +71,14 @@ constexpr double POLAR_MAX_DISTANCE_BAM = 55.0 * 65536.0 / 360.0;  // polar maps
 constexpr int32_t NEAR_FIRST = 0, NEAR_LAST = 4000, NEAR_STEP = 20;
 constexpr int32_t FAR_FIRST = -YEAR_LIMIT, FAR_LAST = YEAR_LIMIT, FAR_STEP = 1000;
 
-// The 32 zone test points (longitude, latitude in binary-angle units), record z = zone z.
-const int16_t ZONE_POINTS[ZONE_COUNT][2] = {
-    {0, 16198},      {0, 8736},       {0, 2002},      {0, -9646},     {-4004, -3458},
-    {4004, -3458},   {10920, 9646},   {10920, -2002}, {10920, -8736}, {6916, 3458},
-    {14924, 3458},   {21840, 8736},   {21840, 2002},  {21840, -9646}, {17836, -3458},
-    {25844, -3458},  {32760, 9646},   {32760, -2002}, {32760, -8736}, {28756, 3458},
-    {-28756, 3458},  {-21840, 8736},  {-21840, 2002}, {-21840, -9646}, {-25844, -3458},
-    {-17836, -3458}, {-10920, 9646},  {-10920, -2002}, {-10920, -8736}, {-14924, 3458},
-    {-6916, 3458},   {0, -16198},
-};
+// The 32 zone test points are the first 32 records of the built-in catalog, record z the
+// point of zone z: the generator writes them as they stand and measures the zones from them.
+const int16_t* zone_point(int zone) { return STAR_CATALOG + zone * RECORD_WORDS; }
+
+// A test point's place in the catalog frame, in binary angles.
+vec3 zone_point_place(int zone) { return from_bam(zone_point(zone)[1], zone_point(zone)[2]); }
 
 // ---- Source records ----
-
-struct bsc_star {
-  int hr = 0;
-  int hd = 0;
-  std::string name;      // Flamsteed number, Bayer letter, constellation
-  std::string variable;  // variable-star designation
-  std::string sptype;
-  int v100 = 0;          // V in hundredths of a magnitude
-  double ra1900 = 0, dec1900 = 0;  // B1900 mean place, radians
-  double ra2000 = 0, dec2000 = 0;  // J2000 mean place, radians
-  double pmra = 0, pmde = 0;       // arcsec/yr (pmra on the sky, times cos dec)
-  double parallax = 0;             // arcsec; blank, zero or negative ones are replaced
-  double rv = 0;                   // km/s
-  bool statistical_parallax = false;  // the parallax is the class's statistical one
-};
-
-constexpr size_t LINE_MAX_BYTES = 1024;  // longer than any line of either source
-
-// One line of a source file, with where it stands, for the messages.
-struct source_line {
-  std::string path;
-  int number = 0;  // counted from 1
-  std::string text;
-};
-
-// Reads the next line of a source file into at->text, without its newline; false at the end
-// of the file. A line longer than LINE_MAX_BYTES stops the generator: neither source has one,
-// and an endless line (a device, a binary file) must not fill the memory.
-bool read_line(std::istream& in, source_line* at) {
-  at->text.clear();
-  std::istream::int_type c;
-  while ((c = in.get()) != std::istream::traits_type::eof() && c != '\n') {
-    if (at->text.size() == LINE_MAX_BYTES) {
-      std::fprintf(stderr, "orb_catalog: %s line %d is longer than %zu bytes\n", at->path.c_str(), at->number + 1,
-                   LINE_MAX_BYTES);
-      std::exit(1);
-    }
-    at->text.push_back(static_cast<char>(c));
-  }
-  if (c == std::istream::traits_type::eof() && at->text.empty()) return false;
-  at->number++;
-  return true;
-}
-
-// Columns first..last (counted from 1) of a fixed-width line, blank when beyond its end.
-std::string field(const std::string& line, size_t first, size_t last) {
-  if (line.size() < first) return "";
-  return line.substr(first - 1, std::min(last, line.size()) - first + 1);
-}
-
-std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(' ');
-  return s.substr(a, b - a + 1);
-}
-
-// The number in columns first..last of a source line: 0 when blank, else a finite decimal
-// number that fills the field but for its blanks. Anything else stops the generator.
-double number(const source_line& at, size_t first, size_t last) {
-  std::string t = trim(field(at.text, first, last));
-  if (t.empty()) return 0.0;
-  char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || !std::isfinite(v)) {
-    std::fprintf(stderr, "orb_catalog: %s line %d: bytes %zu-%zu are not a number\n", at.path.c_str(), at.number,
-                 first, last);
-    std::exit(1);
-  }
-  return v;
-}
-
-// Right ascension h m s and declination sign d m s from the columns given, in radians.
-void read_place(const source_line& at, size_t ra, size_t dec, double* ra_out, double* dec_out) {
-  double h = number(at, ra, ra + 1), m = number(at, ra + 2, ra + 3), s = number(at, ra + 4, ra + 7);
-  double sign = field(at.text, dec, dec) == "-" ? -1.0 : 1.0;
-  double d = number(at, dec + 1, dec + 2), dm = number(at, dec + 3, dec + 4), ds = number(at, dec + 5, dec + 6);
-  *ra_out = (h + m / 60.0 + s / 3600.0) * 15.0 * 3600.0 * ARCSEC_TO_RAD;
-  *dec_out = sign * (d + dm / 60.0 + ds / 3600.0) * 3600.0 * ARCSEC_TO_RAD;
-}
-
-std::vector<bsc_star> read_bsc(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "orb_catalog: cannot read %s\n", path.c_str());
-    std::exit(1);
-  }
-  std::vector<bsc_star> stars;
-  source_line at;
-  at.path = path;
-  while (read_line(in, &at)) {
-    const std::string& l = at.text;
-    if (trim(field(l, 103, 107)).empty() || trim(field(l, 76, 77)).empty()) continue;
-    bsc_star s;
-    s.hr = static_cast<int>(number(at, 1, 4));
-    s.name = trim(field(l, 5, 14));
-    s.hd = static_cast<int>(number(at, 26, 31));
-    s.variable = trim(field(l, 52, 60));
-    s.sptype = trim(field(l, 128, 147));
-    s.v100 = static_cast<int>(std::lround(number(at, 103, 107) * 100.0));
-    read_place(at, 61, 69, &s.ra1900, &s.dec1900);
-    read_place(at, 76, 84, &s.ra2000, &s.dec2000);
-    s.pmra = number(at, 149, 154);
-    s.pmde = number(at, 155, 160);
-    s.parallax = number(at, 162, 166);
-    s.rv = number(at, 167, 170);
-    stars.push_back(s);
-  }
-  return stars;
-}
-
-// Spectral class from the first letter of the type; a lower-case luminosity prefix
-// (g giant, d dwarf, sd subdwarf, c supergiant) is not the type letter and is passed over.
-int spectral_class(const std::string& sp) {
-  size_t i = 0;
-  while (i < sp.size() && std::islower(static_cast<unsigned char>(sp[i]))) i++;
-  if (i >= sp.size()) return SPECTRAL_OTHER;
-  switch (sp[i]) {
-    case 'O': return SPECTRAL_O;
-    case 'B': return SPECTRAL_B;
-    case 'A': return SPECTRAL_A;
-    case 'F': return SPECTRAL_F;
-    case 'G': return SPECTRAL_G;
-    case 'K': return SPECTRAL_K;
-    case 'M': return SPECTRAL_M;
-    default: return SPECTRAL_OTHER;
-  }
-}
 
 // A long-period (Mira) variable, whose brightness swings by many magnitudes: a variable-star
 // designation, and a primary spectrum of type M or S with emission lines (the type ends in
@@ -237,110 +102,13 @@ int magnitude_class(const bsc_star& s) {
   return (s.v100 + 150) / 50;  // floor(2 (V + 1.5)); V + 1.5 > 0 for every star
 }
 
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
-
-// Absolute visual magnitude of a star at this parallax (arcsec, above 0).
-double absolute_magnitude(const bsc_star& s, double parallax) {
-  return s.v100 / 100.0 + 5.0 + 5.0 * std::log10(parallax);
-}
-
-// A star whose catalogued parallax is blank, zero or negative gets a statistical one: the
-// distance at which its V gives the median absolute magnitude of the catalogue's stars of its
-// spectral class that have a parallax above 0. Its radial velocity is dropped, since what it
-// does to the path depends on the distance. ERFA would put such a star at a default distance
-// so great that its proper motion exceeds half the speed of light, and then zero its space
-// motion: the star would never move. With no radial velocity the path on the sky, the angle
-// atan(proper motion * t) along a great circle, hardly depends on the distance chosen.
-// Returns the median absolute magnitude of each spectral class.
-std::vector<double> give_parallaxes(std::vector<bsc_star>* stars) {
-  std::vector<std::vector<double>> by_class(SPECTRAL_M + 1);
-  for (const bsc_star& s : *stars)
-    if (s.parallax > 0) by_class[spectral_class(s.sptype)].push_back(absolute_magnitude(s, s.parallax));
-  std::vector<double> median_m(by_class.size());
-  for (size_t c = 0; c < by_class.size(); c++) median_m[c] = median(by_class[c]);
-  for (bsc_star& s : *stars) {
-    if (s.parallax > 0) continue;
-    int c = spectral_class(s.sptype);
-    if (by_class[c].empty()) {
-      std::fprintf(stderr, "orb_catalog: HR %d has no parallax, nor has any star of its spectral class\n", s.hr);
-      std::exit(1);
-    }
-    double m = median_m[c];
-    s.parallax = std::pow(10.0, (m - s.v100 / 100.0 - 5.0) / 5.0);
-    s.rv = 0;
-    s.statistical_parallax = true;
-  }
-  return median_m;
-}
-
 // ---- Vectors and frames ----
-
-struct vec3 {
-  double x, y, z;
-};
-
-vec3 mat_vec(const double m[3][3], const vec3& v) {
-  return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-          m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
-}
-
-vec3 from_angles(double lon, double lat) {
-  return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
-}
-
-vec3 from_bam(int16_t lon, int16_t lat) { return from_angles(lon / BAM_PER_RADIAN, lat / BAM_PER_RADIAN); }
-
-double dot(const vec3& a, const vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-vec3 cross(const vec3& a, const vec3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-vec3 unit(const vec3& a) {
-  double n = std::sqrt(dot(a, a));
-  return {a.x / n, a.y / n, a.z / n};
-}
-
-// Angle between two directions, arcminutes.
-double separation(const vec3& a, const vec3& b) {
-  vec3 c = cross(a, b);
-  return std::atan2(std::sqrt(dot(c, c)), dot(a, b)) * ARCMIN_PER_RADIAN;
-}
-
-double program_obliquity() { return PROGRAM_ECLIPTIC_BAM / BAM_PER_RADIAN; }
 
 // Rotation from the ICRS to the catalog frame: mean equator and equinox of 1900, turned
 // about the equinox by the program's ecliptic angle.
 void catalog_frame(double m[3][3]) {
   eraPmat06(JD_J1900, 0.0, m);
   eraRx(program_obliquity(), m);
-}
-
-double jd_offset(double year) { return (year - 2000.0) * DAYS_PER_YEAR; }
-
-// Stops the generator unless an ERFA call returned status 0. Every star has a parallax above
-// 0 by now (give_parallaxes), so no distance is overridden, and no speed reaches the limit
-// beyond which ERFA would zero the space motion: any other status is a fault of the source.
-void require_erfa_ok(int status, const char* call, const bsc_star& s) {
-  if (status == 0) return;
-  std::fprintf(stderr, "orb_catalog: %s returns status %d for HR %d (parallax %g\", radial velocity %g km/s)\n",
-               call, status, s.hr, s.parallax, s.rv);
-  std::exit(1);
-}
-
-// Direction of a star at a year (Julian epoch), in the ICRS, from its space motion.
-vec3 icrs_direction(const bsc_star& s, double year) {
-  double ra, dec, pmr, pmd, px, rv;
-  double pmra_rad = s.pmra * ARCSEC_TO_RAD / std::cos(s.dec2000);
-  require_erfa_ok(eraStarpm(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, JD_J2000,
-                            0.0, JD_J2000, jd_offset(year), &ra, &dec, &pmr, &pmd, &px, &rv),
-                  "eraStarpm", s);
-  return from_angles(ra, dec);
 }
 
 // ---- Fitting ----
@@ -570,8 +338,7 @@ void refine(fit_result* f, const std::vector<sample>& samples) {
 // linear table over 20000-year steps the angle along it.
 fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, const double frame[3][3]) {
   double pv[2][3];
-  double pmra_rad = s.pmra * ARCSEC_TO_RAD / std::cos(s.dec2000);
-  require_erfa_ok(eraStarpv(s.ra2000, s.dec2000, pmra_rad, s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv),
+  require_erfa_ok(eraStarpv(s.ra2000, s.dec2000, pm_ra_radians(s), s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv),
                   "eraStarpv", s);
   vec3 p = mat_vec(frame, {pv[0][0], pv[0][1], pv[0][2]});
   vec3 v = mat_vec(frame, {pv[1][0], pv[1][1], pv[1][2]});
@@ -682,7 +449,7 @@ int nearest_zone(const vec3& d) {
   int best = 0;
   double best_sep = 1e99;
   for (int z = 0; z < ZONE_COUNT; z++) {
-    double sep = separation(d, from_bam(ZONE_POINTS[z][0], ZONE_POINTS[z][1]));
+    double sep = separation(d, zone_point_place(z));
     if (sep < best_sep) {
       best_sep = sep;
       best = z;
@@ -861,24 +628,16 @@ line_list build_lines(const std::string& path, const std::map<int, int>& star_of
   return out;
 }
 
-// ---- The sky pass's precession ----
+// ---- The sky pass's place ----
 
-constexpr double CHART_2_T = 100.0;  // star chart 2 precesses to 2000, whatever the year
-
-// A catalog place (radians) precessed as the sky pass does it, T years after 1900: its pass
-// constants and its first-order formulas, in doubles. The result is in the ecliptic of date.
-vec3 pass_precessed(double lon, double lat, double t) {
-  double rate = t * 8.5638888874e-11 + 3.8777777215e-05;
-  double p = rate * t;
-  double c2 = 3.63333228e-07 - t * 2.6944444442e-12;
-  double n = t * 1.2677766563e-05 + 0.48319722222;
-  double prec_lon = std::trunc(std::fmod(p + 10.5, 1.0) * 65535.0) - 32768.0;
-  double prec_tilt = std::trunc((c2 * t) * 131072.0);
-  double prec_node = std::trunc(std::fmod((6.0 - n) + p * 0.5, 1.0) * 65535.0) - 32768.0;
-  double u = prec_node / BAM_PER_RADIAN + lon;
-  double nlat = lat + std::sin(u) * prec_tilt / 4.0 / BAM_PER_RADIAN;
-  double nlon = lon + (prec_lon - std::tan(lat) * std::cos(u) * prec_tilt / 8.0) / BAM_PER_RADIAN;
-  return from_angles(nlon, nlat);
+// The place of a record in a year as the sky pass has it before the turn into the view: the
+// record's own motion (motion_step) and the precession of the pass constants (precess), in
+// the ecliptic of date, or of 2000 with the constants of star chart 2.
+vec3 pass_place(const int16_t* rec, const PassConstants& k) {
+  bangle_t lon, lat;
+  motion_step(rec, k.motion, &lon, &lat);
+  precess(k, &lon, &lat);
+  return from_bam(lon, lat);
 }
 
 // ---- Zones ----
@@ -887,28 +646,27 @@ constexpr int32_t ZONE_STEP_YEARS = 100;  // the unzoned rule samples the years 
 
 // Farthest a record's place gets from its zone's test point (units) in the years the main
 // loop allows, in the catalog frame (*own) and after the sky pass's precession to the date or
-// to 2000 for star chart 2 (*precessed). Far from 1900 that precession is no rotation: near
-// the ecliptic poles it moves neighbouring places apart by up to twenty degrees, fixed stars
-// too. The years are sampled every ZONE_STEP_YEARS; half the largest move of the place between
-// two samples is added, so that no year between them lies farther.
-void zone_distance(const std::vector<int16_t>& rec, int zone, const std::vector<MotionConstants>& ks, double* own,
-                   double* precessed) {
-  const double lon_t = ZONE_POINTS[zone][0] / BAM_PER_RADIAN, lat_t = ZONE_POINTS[zone][1] / BAM_PER_RADIAN;
-  const vec3 point = from_angles(lon_t, lat_t);
-  const vec3 point_2000 = pass_precessed(lon_t, lat_t, CHART_2_T);
+// to 2000 for star chart 2 (*precessed), the test point precessed as the sky pass precesses
+// it. Far from 1900 that precession is no rotation: near the ecliptic poles it moves
+// neighbouring places apart by up to twenty degrees, fixed stars too. The years are sampled
+// every ZONE_STEP_YEARS (ks: the pass constants of star chart 1 for each, ks_2000 those of
+// star chart 2); half the largest move of the place between two samples is added, so that no
+// year between them lies farther.
+void zone_distance(const std::vector<int16_t>& rec, int zone, const std::vector<PassConstants>& ks,
+                   const std::vector<PassConstants>& ks_2000, double* own, double* precessed) {
+  const vec3 point = zone_point_place(zone);
   double farthest_own = 0, farthest_precessed = 0, largest_step = 0;
   vec3 prev{};
   for (size_t i = 0; i < ks.size(); i++) {
     bangle_t lon, lat;
-    motion_step(rec.data(), ks[i], &lon, &lat);
-    const double l = lon / BAM_PER_RADIAN, b = lat / BAM_PER_RADIAN, t = ks[i].year - 1900.0;
-    const vec3 place = from_angles(l, b);
+    motion_step(rec.data(), ks[i].motion, &lon, &lat);
+    const vec3 place = from_bam(lon, lat);
     if (i > 0) largest_step = std::max(largest_step, separation(place, prev));
     prev = place;
     farthest_own = std::max(farthest_own, separation(place, point));
-    farthest_precessed = std::max({farthest_precessed,
-                                   separation(pass_precessed(l, b, t), pass_precessed(lon_t, lat_t, t)),
-                                   separation(pass_precessed(l, b, CHART_2_T), point_2000)});
+    farthest_precessed =
+        std::max({farthest_precessed, separation(pass_place(rec.data(), ks[i]), pass_place(zone_point(zone), ks[i])),
+                  separation(pass_place(rec.data(), ks_2000[i]), pass_place(zone_point(zone), ks_2000[i]))});
   }
   *own = (farthest_own + 0.5 * largest_step) / ARCMIN_PER_BAM;
   *precessed = (farthest_precessed + 0.5 * largest_step) / ARCMIN_PER_BAM;
@@ -916,14 +674,13 @@ void zone_distance(const std::vector<int16_t>& rec, int zone, const std::vector<
 
 // ---- Frame study ----
 
-// The place the sky pass shows: the catalog place precessed as the pass does it and turned
-// to the equator by the program's ecliptic angle.
-vec3 program_equatorial(double lon, double lat, double year) {
-  vec3 e = pass_precessed(lon, lat, year - 1900.0);
-  double r[3][3];
-  eraIr(r);
-  eraRx(-program_obliquity(), r);
-  return mat_vec(r, e);
+// The place the sky pass shows for a place of the catalog frame (radians) in a year: rounded
+// to binary angles, precessed as the pass does it and turned to the equator by the program's
+// ecliptic angle.
+vec3 shown_equatorial(double lon, double lat, double year) {
+  const int16_t rec[RECORD_WORDS] = {UNZONED_LINEAR_HEADER, static_cast<int16_t>(std::lround(lon * BAM_PER_RADIAN)),
+                                     static_cast<int16_t>(std::lround(lat * BAM_PER_RADIAN)), 0, 0};
+  return program_equatorial(pass_place(rec, compute_pass_constants(year, MODE_CHART_1)));
 }
 
 void frame_report(const std::vector<star_entry>& stars) {
@@ -944,7 +701,7 @@ void frame_report(const std::vector<star_entry>& stars) {
       vec3 truth = mat_vec(date, icrs);
       for (int choice = 0; choice < 2; choice++) {
         vec3 c = mat_vec(choice == 0 ? ecl : cat, icrs);
-        vec3 shown = program_equatorial(std::atan2(c.y, c.x), std::asin(c.z), year);
+        vec3 shown = shown_equatorial(std::atan2(c.y, c.x), std::asin(c.z), year);
         (choice == 0 ? ea : eb).push_back(separation(shown, truth));
       }
     }
@@ -955,16 +712,6 @@ void frame_report(const std::vector<star_entry>& stars) {
 }
 
 // ---- Output ----
-
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();  // what is still buffered fails here, on a full device
-  if (!out) {
-    std::fprintf(stderr, "orb_catalog: cannot write %s\n", path.c_str());
-    std::exit(1);
-  }
-}
 
 const char* KIND_NAMES[8] = {"MOTION_TRACK",       "(unused)",           "MOTION_LINEAR",
                              "MOTION_QUADRATIC",   "MOTION_POLAR_NORTH", "MOTION_POLAR_NORTH_Q",
@@ -980,6 +727,8 @@ std::string words_text(const std::vector<int16_t>& w) {
 }
 
 }  // namespace
+
+const char* const TOOL_NAME = "orb_catalog";
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -1068,13 +817,16 @@ int main(int argc, char** argv) {
   // ---- Zones ----
   // A star that leaves the neighbourhood of its zone's test point in some year is unzoned: it
   // keeps its zone, but zone culling never skips it.
-  std::vector<MotionConstants> zone_ks;
-  for (int32_t y = -YEAR_LIMIT; y <= YEAR_LIMIT; y += ZONE_STEP_YEARS) zone_ks.push_back(compute_motion_constants(y));
+  std::vector<PassConstants> zone_ks, zone_ks_2000;
+  for (int32_t y = -YEAR_LIMIT; y <= YEAR_LIMIT; y += ZONE_STEP_YEARS) {
+    zone_ks.push_back(compute_pass_constants(y, MODE_CHART_1));
+    zone_ks_2000.push_back(compute_pass_constants(y, MODE_EQUINOX_2000));
+  }
   for (star_entry& e : stars) {
     std::vector<int16_t> rec = {static_cast<int16_t>(e.fit.kind << HEADER_KIND_SHIFT)};
     rec.insert(rec.end(), e.fit.words.begin(), e.fit.words.end());
     double own, precessed;
-    zone_distance(rec, e.zone, zone_ks, &own, &precessed);
+    zone_distance(rec, e.zone, zone_ks, zone_ks_2000, &own, &precessed);
     e.zone_distance = std::max(own, precessed);
     e.zone_own_distance = own;
     e.unzoned = e.zone_distance > ZONE_NEIGHBOURHOOD;
@@ -1088,7 +840,7 @@ int main(int argc, char** argv) {
          "#include \"data/star_catalog.h\"\n\n"
          "int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {\n";
   for (int z = 0; z < ZONE_COUNT; z++) {
-    std::vector<int16_t> rec = {UNZONED_LINEAR_HEADER, ZONE_POINTS[z][0], ZONE_POINTS[z][1], 0, 0};
+    std::vector<int16_t> rec(zone_point(z), zone_point(z) + RECORD_WORDS);
     cat << "    " << words_text(rec) << ",  // record " << z << ": test point of zone " << z << "\n";
     table.insert(table.end(), rec.begin(), rec.end());
   }
@@ -1251,7 +1003,7 @@ int main(int argc, char** argv) {
     if (e.unzoned) unzoned.push_back(&e);
     unzoned_own += e.zone_own_distance > ZONE_NEIGHBOURHOOD;
     fixed_farthest = std::max(fixed_farthest, separation(from_angles(e.lon1900, e.lat1900),
-                                                         from_bam(ZONE_POINTS[e.zone][0], ZONE_POINTS[e.zone][1])));
+                                                         zone_point_place(e.zone)));
   }
   std::sort(unzoned.begin(), unzoned.end(),
             [](const star_entry* a, const star_entry* b) { return a->zone_distance > b->zone_distance; });
