@@ -31,18 +31,58 @@ static bool cell_glyph(uint16_t code, uint8_t rows[CELL_H]) {
   return true;
 }
 
+// The graphics page is expanded two pixels at a time. A plane byte holds four pixel pairs,
+// pair k (0..3 from the left) in bits 7 - 2k and 6 - 2k. PAIR_BITS[b] spreads them so that
+// bits 4 and 0 of byte k (bits 8k + 4 and 8k) hold the left and right pixel of pair k; four
+// planes ORed together, plane p shifted left by p, give in byte k the two colour numbers of
+// the pair, the left one in the high nibble: a pair index 0..255.
+constexpr int PAIRS_PER_BYTE = PIXELS_PER_BYTE / 2;
+constexpr int PAIR_INDICES = PALETTE_ENTRIES * PALETTE_ENTRIES;  // (left << 4) | right
+constexpr int PAIR_LEFT_SHIFT = 4;                               // the left pixel's nibble
+constexpr int PAIR_RGB_BYTES = 2 * RGB_BYTES;                    // 6 bytes of a pair in the picture
+constexpr int PAIR_STORE_BYTES = 8;                              // one 8-byte store a pair
+constexpr int PAIR_INDEX_BITS = 8;                               // byte k of a spread word ...
+constexpr uint32_t PAIR_INDEX_MASK = 0xFF;                       // ... is pair k's index
+
+struct PairBits {
+  uint32_t bits[1 << PIXELS_PER_BYTE];
+};
+static constexpr PairBits make_pair_bits() {
+  PairBits t{};
+  for (int b = 0; b < (1 << PIXELS_PER_BYTE); ++b)
+    for (int k = 0; k < PAIRS_PER_BYTE; ++k) {
+      uint32_t left = (b >> (PIXELS_PER_BYTE - 1 - 2 * k)) & 1u;
+      uint32_t right = (b >> (PIXELS_PER_BYTE - 2 - 2 * k)) & 1u;
+      t.bits[b] |= (left << PAIR_LEFT_SHIFT | right) << (PAIR_INDEX_BITS * k);
+    }
+  return t;
+}
+// For each plane byte 0..255, its four pairs spread as above.
+static constexpr PairBits PAIR_BITS = make_pair_bits();
+
 void machine_compose_rgb(uint8_t rgb[SCREEN_RGB_BYTES]) {
   uint8_t colours[PALETTE_ENTRIES][RGB_BYTES];
   for (int i = 0; i < PALETTE_ENTRIES; ++i) palette_rgb(graphics.palette[i], colours[i]);
+  // Both pixels of every pair index, R G B R G B and two bytes of padding for the 8-byte store.
+  alignas(8) uint8_t pair_rgb[PAIR_INDICES][PAIR_STORE_BYTES] = {};
+  for (int i = 0; i < PAIR_INDICES; ++i) {
+    std::memcpy(pair_rgb[i], colours[i >> PAIR_LEFT_SHIFT], RGB_BYTES);
+    std::memcpy(pair_rgb[i] + RGB_BYTES, colours[i & (PALETTE_ENTRIES - 1)], RGB_BYTES);
+  }
   const uint8_t(&page)[GVRAM_PLANES][GVRAM_PLANE_BYTES] = graphics.plane[graphics.display_page];
+  // Each 8-byte store writes two bytes beyond its pair, which the next pair overwrites; the
+  // last byte of the page stores only its own pixels.
   uint8_t* out = rgb;
   for (int offset = 0; offset < GVRAM_PLANE_BYTES; ++offset) {
-    uint8_t p0 = page[0][offset], p1 = page[1][offset], p2 = page[2][offset], p3 = page[3][offset];
-    for (int bit = PIXELS_PER_BYTE - 1; bit >= 0; --bit) {
-      int c = (p0 >> bit & 1) | (p1 >> bit & 1) << 1 | (p2 >> bit & 1) << 2 | (p3 >> bit & 1) << 3;
-      std::memcpy(out, colours[c], RGB_BYTES);
-      out += RGB_BYTES;
+    uint32_t pairs = PAIR_BITS.bits[page[0][offset]] | PAIR_BITS.bits[page[1][offset]] << 1 |
+                     PAIR_BITS.bits[page[2][offset]] << 2 | PAIR_BITS.bits[page[3][offset]] << 3;
+    if (offset == GVRAM_PLANE_BYTES - 1) {
+      for (int k = 0; k < PAIRS_PER_BYTE; ++k, pairs >>= PAIR_INDEX_BITS, out += PAIR_RGB_BYTES)
+        std::memcpy(out, pair_rgb[pairs & PAIR_INDEX_MASK], PAIR_RGB_BYTES);
+      break;
     }
+    for (int k = 0; k < PAIRS_PER_BYTE; ++k, pairs >>= PAIR_INDEX_BITS, out += PAIR_RGB_BYTES)
+      std::memcpy(out, pair_rgb[pairs & PAIR_INDEX_MASK], PAIR_STORE_BYTES);
   }
   for (int cell = 0; cell < TEXT_CELLS; ++cell) {
     uint8_t attr = text_memory.attr[cell];

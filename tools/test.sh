@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once optimised, once under ASan and UBSan.
+# Sets up, builds and runs every test: once optimised, once under ASan and UBSan; then the
+# fuzz targets for 10 seconds each (ORB_FUZZ_SECONDS to change it).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/setup.sh"
@@ -10,3 +11,5 @@ jobs=$(nproc)
 (cd "$top/build-sanitize" &&
   ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs")
+# The fuzz targets for a bounded time each, on their committed corpora (clang, ASan, UBSan).
+"$top/tools/fuzz.sh" "${ORB_FUZZ_SECONDS:-10}"

@@ -1,0 +1,104 @@
+// The real orb executable, headless, on hostile input: positional arguments that are huge,
+// empty, binary or out of every range run to a defined picture (status 0, a year the panel
+// shows within -100000..100000); scripts that are binary, endless or enormous either run or
+// stop with one message line and status 2; nothing crashes or hangs (each run has a time
+// limit).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/platform/host/run_util.h"
+
+namespace {
+
+const std::string ORB = ORB_EXECUTABLE;
+constexpr int RUN_SECONDS = 60;  // a run past this is a hang
+
+// The year the status panel's Year row shows in a --text dump ("Year %7ld"), or a value
+// outside every range when the row is missing.
+long shown_year(const std::string& text) {
+  const size_t at = text.find("Year");
+  if (at == std::string::npos) return 1L << 40;
+  return std::strtol(text.c_str() + at + 4, nullptr, 10);
+}
+
+TEST(HostileInput, PositionalArgumentsGiveADefinedPicture) {
+  const std::string digits(60000, '9');  // one argument word may hold 128 KiB
+  const std::vector<std::vector<std::string>> cases = {
+      {""},
+      {"", ""},
+      {"", "", "", "", ""},
+      {"99999999999999999999999", "99999999999 99999999999 99999999999 9999999999 99999999999"},
+      {"-99999999999999999999999", "-99999999999 -99999999999 -99999999999 -9999999 -9999999"},
+      {"66", digits},
+      {"66", "1993 " + digits + " " + digits},
+      {digits, "1e400 1e400", digits, digits, digits},
+      {"1", "1993 13 40 25 61"},
+      {"1", "1993 0 0 -25 -61"},
+      {"2", "--5"},
+      {"3", "- - - - -"},
+      {"0", "...... ------ ...", "nan", "nan", "nan"},
+      {"0", "inf -inf", "inf", "inf", "-inf"},
+      {"0", "2000", "-inf", "1e308", "-1e308"},
+      {"66", "1993 5 10", "-2147483649", "0x10", "1e-400"},
+      {"\x01\xff\x80", "\xff\xfe\x01 \x81\x40 \x1b[2J", "\x7f", "\x80\x81", "\xef\xbb\xbf"},
+      {"\t16", "\t1993", "\t5", "\t35", "\t180"},
+      {"66", "1993 5 10 21 30", "5", "35", "180", "extra", "words", "ignored"},
+  };
+  int n = 0;
+  for (const auto& words : cases) {
+    const std::string text = "hostile_positional_" + std::to_string(n++) + ".txt";
+    std::vector<std::string> args = {"--headless", "--script", write_text("hostile_click.txt", "click 400 300\n"),
+                                     "--text", text, "--"};
+    args.insert(args.end(), words.begin(), words.end());
+    std::remove(text.c_str());
+    const OrbRun r = run_program(ORB, args, {}, RUN_SECONDS);
+    const std::string shown = read_file(text);
+    EXPECT_EQ(r.status, 0) << "case " << n - 1 << ": " << r.err;
+    EXPECT_EQ(r.err, "") << "case " << n - 1;
+    const long year = shown_year(shown);
+    EXPECT_TRUE(year >= -100000 && year <= 100000) << "case " << n - 1 << " shows year " << year << "\n" << shown;
+  }
+}
+
+// Scripts a person should not write: each stops the start with one line naming file and line
+// (status 2), or runs to its end (status 0).
+TEST(HostileInput, ScriptsRunOrStopWithOneMessage) {
+  std::string binary;
+  uint32_t s = 5;
+  for (int i = 0; i < 100000; ++i) binary.push_back(static_cast<char>((s = s * 1664525u + 1013904223u) >> 24));
+  std::string many_clicks;
+  for (int i = 0; i < 20000; ++i) many_clicks += "click " + std::to_string(i * 7 % 640) + " " + std::to_string(i * 13 % 400) + "\n";
+  struct Case {
+    std::string name, content;
+    int status;
+    std::string err;  // the start of standard error
+  } cases[] = {
+      {"hostile_binary.txt", binary, 2, "orb: hostile_binary.txt:"},
+      {"hostile_empty.txt", "", 0, ""},
+      {"hostile_blank.txt", std::string(100000, '\n'), 0, ""},
+      {"hostile_crlf.txt", "click 400 300\r\nrclick 1 1\r\n", 0, ""},
+      {"hostile_long_line.txt", std::string(100000, 'x') + "\n", 2, "orb: hostile_long_line.txt:1: line longer than"},
+      {"hostile_huge_number.txt", "click 99999999999999999999 1\n", 2, "orb: hostile_huge_number.txt:1: x '"},
+      {"hostile_negative.txt", "move -1 0\n", 2, "orb: hostile_negative.txt:1: x '-1'"},
+      {"hostile_waiting_frames.txt", "frames 1000000000\nclick 400 300\n", 0, ""},
+      {"hostile_many_clicks.txt", many_clicks, 0, ""},
+      {"hostile_unpaired.txt", "up left\nup right\ndown left\ndown right\ndown left\n", 0, ""},
+  };
+  for (Case& c : cases) {
+    write_text(c.name, c.content);
+    const OrbRun r = run_program(ORB, {"--headless", "--script", c.name}, {}, RUN_SECONDS);
+    EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err;
+    EXPECT_EQ(r.err.compare(0, c.err.size(), c.err), 0) << c.name << ": " << r.err;
+    if (c.status == 2) {
+      EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.name << ": one line";
+    } else {
+      EXPECT_EQ(r.err, "") << c.name;
+    }
+  }
+}
+
+}  // namespace
