@@ -104,6 +104,13 @@ int nearest_hr(const std::string& csv, int x, int y) {
   return best;
 }
 
+// The star under a click at (x, y) in the export at path before, which must be HR hr, and
+// where it stands in the export at path after.
+Place clicked_star(const std::string& before, int x, int y, int hr, const std::string& after) {
+  EXPECT_EQ(nearest_hr(read_file(before), x, y), hr) << "the star clicked at " << x << "," << y;
+  return star(read_file(after), hr);
+}
+
 TEST(Walkthrough, EachStatusRowPickedAndApplied) {
   Ended e = run_walkthrough("rows");
   // Year (435 - 335) x 500; day 100 is 11 April; 20:00; one day; 90 degrees is 6h; +30.0.
@@ -160,9 +167,8 @@ TEST(Walkthrough, AYearStepIsHeldAt100000) {
 
 TEST(Walkthrough, AChartRecentredTiltedAndTurned) {
   Ended e = run_walkthrough("nav_chart");
-  const int hr = nearest_hr(read_file("nav_chart_0.csv"), 328, 152);
-  EXPECT_EQ(hr, 2061);  // Betelgeuse
-  Place centred = star(read_file("nav_chart_1.csv"), hr);
+  const int hr = 2061;  // Betelgeuse
+  Place centred = clicked_star("nav_chart_0.csv", 328, 152, hr, "nav_chart_1.csv");
   EXPECT_NEAR(centred.x, 320, CLOSE_PIXELS);
   EXPECT_NEAR(centred.y, 200, CLOSE_PIXELS);
   // 2800 units (100 pixels' worth) north: the star 100 pixels below the middle.
@@ -178,9 +184,8 @@ TEST(Walkthrough, AChartRecentredTiltedAndTurned) {
 
 TEST(Walkthrough, APlanisphereRecentredAndTurned) {
   Ended e = run_walkthrough("nav_planisphere");
-  const int hr = nearest_hr(read_file("nav_planisphere_0.csv"), 208, 96);
-  EXPECT_EQ(hr, 5340);  // Arcturus
-  Place centred = star(read_file("nav_planisphere_1.csv"), hr);
+  const int hr = 5340;  // Arcturus
+  Place centred = clicked_star("nav_planisphere_0.csv", 208, 96, hr, "nav_planisphere_1.csv");
   EXPECT_NEAR(centred.x, 320, CLOSE_PIXELS);
   EXPECT_NEAR(centred.y, 96, 30) << "sideways only, up to the curve of the picture";
   // The azimuth 4500 units up (24.7 degrees, to the west): the sky goes left.

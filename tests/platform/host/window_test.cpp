@@ -106,11 +106,7 @@ TEST_F(XvfbFixture, FullscreenWithoutAWindowManager) {
   std::string window = find_window();
   ASSERT_FALSE(window.empty());
   sleep(1);
-  Geometry g = geometry(window);
-  EXPECT_EQ(g.x, 0);
-  EXPECT_EQ(g.y, 0);
-  EXPECT_EQ(g.w, DISPLAY_W);
-  EXPECT_EQ(g.h, DISPLAY_H);
+  expect_full_screen(window);
   int left = (DISPLAY_W - SCREEN_W * SCALE) / 2, top = (DISPLAY_H - SCREEN_H * SCALE) / 2;
   xdo({"mousemove", "--window", window, std::to_string(left + 100 * SCALE),
        std::to_string(top + 50 * SCALE)});
@@ -161,11 +157,7 @@ TEST_F(XvfbFixture, AltEnterAndF12) {
   Geometry windowed = geometry(window);
   xdo({"key", "alt+Return"});
   sleep(1);
-  Geometry full = geometry(window);
-  EXPECT_EQ(full.x, 0);
-  EXPECT_EQ(full.y, 0);
-  EXPECT_EQ(full.w, DISPLAY_W);
-  EXPECT_EQ(full.h, DISPLAY_H);
+  expect_full_screen(window);
   xdo({"key", "alt+Return"});
   sleep(1);
   Geometry back = geometry(window);

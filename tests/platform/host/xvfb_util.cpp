@@ -142,3 +142,11 @@ XvfbFixture::Geometry XvfbFixture::geometry(const std::string& window) {
   std::sscanf(shell.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &g.x, &g.y, &g.w, &g.h);
   return g;
 }
+
+void XvfbFixture::expect_full_screen(const std::string& window) {
+  Geometry g = geometry(window);
+  EXPECT_EQ(g.x, 0);
+  EXPECT_EQ(g.y, 0);
+  EXPECT_EQ(g.w, DISPLAY_W);
+  EXPECT_EQ(g.h, DISPLAY_H);
+}

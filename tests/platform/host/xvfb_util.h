@@ -49,6 +49,8 @@ class XvfbFixture : public ::testing::Test {
     int x, y, w, h;
   };
   Geometry geometry(const std::string& window);
+  // Expects the window to cover the whole X screen, as full screen does.
+  void expect_full_screen(const std::string& window);
   std::string xdotool;
   std::string display;
   pid_t xvfb_pid = -1;
