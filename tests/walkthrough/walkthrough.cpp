@@ -56,3 +56,12 @@ std::vector<std::string> walkthrough_commands(const std::string& name) {
   }
   return commands;
 }
+
+std::string walkthrough_mouse_only(const std::string& name, const std::string& path) {
+  std::string text;
+  for (const std::string& c : walkthrough_commands(name)) {
+    std::string op = c.substr(0, c.find(' '));
+    if (op != "shot" && op != "text" && op != "positions") text += c + "\n";
+  }
+  return write_text(path, text);
+}

@@ -18,3 +18,7 @@ std::vector<std::string> walkthrough_arguments(const std::string& name);
 
 // The commands of the script, one a line, comments and blank lines left out.
 std::vector<std::string> walkthrough_commands(const std::string& name);
+
+// Writes the script's commands without its file steps (shot, text, positions) to path and
+// returns path: for runs beside the one that checks those files, which would write them too.
+std::string walkthrough_mouse_only(const std::string& name, const std::string& path);

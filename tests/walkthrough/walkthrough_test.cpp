@@ -255,13 +255,14 @@ TEST(Walkthrough, QuitWithKeepLeavesThePicture) {
 }
 
 // Each walkthrough recorded with --record and the recording replayed: the same picture, text
-// and positions, also where a continuous run went on for a number of frames.
+// and positions, also where a continuous run went on for a number of frames. (The file steps
+// are left out: the tests above check what they write.)
 TEST(Walkthrough, EveryRecordingReplaysToTheSameRun) {
   for (int i = 0; i < WALKTHROUGH_COUNT; i++) {
     const std::string name = WALKTHROUGHS[i];
     const std::string recording = name + "_recorded.txt";
-    Ended first = run_walkthrough(name, walkthrough_script(name), name + "_recording",
-                                  {"--record", recording});
+    Ended first = run_walkthrough(name, walkthrough_mouse_only(name, name + "_mouse.txt"),
+                                  name + "_recording", {"--record", recording});
     Ended again = run_walkthrough(name, recording, name + "_replay");
     EXPECT_EQ(picture_difference(again.picture, first.picture), "") << name;
     EXPECT_EQ(again.text, first.text) << name;

@@ -125,7 +125,8 @@ TEST_P(EachWalkthrough, InTheWindowAsHeadless) {
     EXPECT_GT(lines_starting(tag + ".rec", "frames "), 0) << "the run's frames are recorded";
     return;
   }
-  std::vector<std::string> words = {"--headless", "--script", walkthrough_script(name), "--png",
+  std::string script = walkthrough_mouse_only(name, tag + "_mouse.txt");
+  std::vector<std::string> words = {"--headless", "--script", script, "--png",
                                     tag + "_script.png", "--text", tag + "_script.txt"};
   words.insert(words.end(), args.begin(), args.end());
   OrbRun r = run_program(ORB, words);
