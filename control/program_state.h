@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "data/sky_tables.h"
+
 // Every field is a signed 32-bit integer, as the original kept them; angles are binary angles
 // (65536 units a turn) held in 32 bits.
 struct ProgramState {
@@ -83,9 +85,9 @@ constexpr int32_t MINUTES_PER_YEAR = 525600;      // 365 days; there are no leap
 constexpr int32_t YEAR_STEP_BASE = 10000000;      // time_step above this: a step of years
 constexpr int32_t YEAR_LIMIT = 100000;            // years are kept within -YEAR_LIMIT..YEAR_LIMIT
 
-// ---- Palette entries the program control draws with (PALETTE_TABLE, data/sky_tables.h) ----
-constexpr int16_t COLOUR_BACKGROUND = 0;  // the sky background (the screen composition shades it)
-constexpr int16_t COLOUR_WHITE = 7;       // outlines and texts
+// ---- Palette entries the program control draws with ----
+constexpr int16_t COLOUR_BACKGROUND = PALETTE_BLACK;  // the sky background (the composition shades it)
+constexpr int16_t COLOUR_WHITE = PALETTE_WHITE;       // outlines and texts
 
 // ---- pending_value ----
 // Stored to mean that nothing is picked; any value of NO_PENDING_LIMIT or more counts as none.

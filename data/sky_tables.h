@@ -42,6 +42,16 @@ extern const uint8_t DOT_MASKS[DOT_MASK_BYTES];
 constexpr int32_t PALETTE_TABLE_ENTRIES = 8;
 extern const int16_t PALETTE_TABLE[PALETTE_TABLE_ENTRIES];
 
+// The palette entries by the colour PALETTE_TABLE gives them; the program draws with these.
+constexpr int16_t PALETTE_BLACK = 0;            // the sky background (shaded by the composition)
+constexpr int16_t PALETTE_DARK_BLUE = 1;        // grid, panel interiors, horizon bar
+constexpr int16_t PALETTE_ORANGE = 2;           // class M stars, scale labels
+constexpr int16_t PALETTE_PALE_BLUE_WHITE = 3;  // class O and B stars, the credit
+constexpr int16_t PALETTE_GREY_VIOLET = 4;      // constellation lines, dimmed stars, minor ticks
+constexpr int16_t PALETTE_PINK = 5;             // scale ticks
+constexpr int16_t PALETTE_PALE_YELLOW = 6;      // class G and K stars, other types
+constexpr int16_t PALETTE_WHITE = 7;            // class A and F stars, outlines, texts, the Sun
+
 // Days before each month of the program's 365-day year: entry m - 1 for month m (1..12),
 // entry 12 the whole year.
 constexpr int32_t DAYS_BEFORE_MONTH_ENTRIES = 13;

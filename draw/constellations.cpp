@@ -2,10 +2,11 @@
 #include "draw/constellations.h"
 
 #include "data/constellation_lines.h"
+#include "data/sky_tables.h"
 #include "platform/glio.h"
 #include "sky/sky_globals.h"
 
-constexpr int16_t LINE_COLOUR = 4;        // grey-violet
+constexpr int16_t LINE_COLOUR = PALETTE_GREY_VIOLET;
 constexpr uint16_t LINE_STYLE = 0xAAAA;   // every other pixel
 
 void draw_line_list(const int16_t* list, int32_t words) {

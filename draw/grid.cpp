@@ -1,11 +1,12 @@
 // draw_grid: rings of declination and hour circles from the grid cache.
 #include "draw/grid.h"
 
+#include "data/sky_tables.h"
 #include "platform/glio.h"
 #include "sky/projection.h"
 #include "sky/sky_globals.h"
 
-constexpr int16_t GRID_COLOUR = 1;       // dark blue
+constexpr int16_t GRID_COLOUR = PALETTE_DARK_BLUE;
 constexpr uint16_t GRID_STYLE = 0xAAAA;  // every other pixel
 
 // The segment from grid point a to grid point b, when the rule above lets it be drawn.

@@ -17,10 +17,10 @@ constexpr int16_t PANEL_STAR_X = 124;
 constexpr int16_t PANEL_STAR_Y = 144;
 
 // Colours (palette entries, data/sky_tables.h).
-constexpr int16_t DIMMED_FAINT_COLOUR = 4;  // grey-violet
-constexpr int16_t SUN_DISC_COLOUR = 7;      // white
-constexpr int16_t HORIZON_BAR_COLOUR = 1;   // dark blue
-constexpr int16_t COMPASS_COLOUR = 7;       // white
+constexpr int16_t DIMMED_FAINT_COLOUR = PALETTE_GREY_VIOLET;
+constexpr int16_t SUN_DISC_COLOUR = PALETTE_WHITE;
+constexpr int16_t HORIZON_BAR_COLOUR = PALETTE_DARK_BLUE;
+constexpr int16_t COMPASS_COLOUR = PALETTE_WHITE;
 
 constexpr int32_t DIMMED_FAINT_CLASS = 11;  // dimmed stars of fainter classes turn grey-violet
 constexpr int32_t DIMMED_CLASS_STEP = 2;    // dimmed stars are drawn as if this much fainter

@@ -15,11 +15,11 @@
 #include "ui/ui_globals.h"
 
 // Colours (palette entries).
-constexpr int16_t OUTLINE_COLOUR = 7;    // white: outlines, major ticks
-constexpr int16_t INTERIOR_COLOUR = 1;   // dark blue
-constexpr int16_t MINOR_TICK_COLOUR = 5; // pink
-constexpr int16_t DIGIT_TICK_COLOUR = 4; // grey-violet: the step scale's digits 2 to 9
-constexpr int16_t LABEL_COLOUR = 2;      // orange
+constexpr int16_t OUTLINE_COLOUR = PALETTE_WHITE;  // outlines, major ticks
+constexpr int16_t INTERIOR_COLOUR = PALETTE_DARK_BLUE;
+constexpr int16_t MINOR_TICK_COLOUR = PALETTE_PINK;
+constexpr int16_t DIGIT_TICK_COLOUR = PALETTE_GREY_VIOLET;  // the step scale's digits 2 to 9
+constexpr int16_t LABEL_COLOUR = PALETTE_ORANGE;
 
 constexpr int16_t OK_TEXT_X = 600, OK_TEXT_Y = 5;
 

@@ -2,6 +2,7 @@
 #include "ui/screen_composition.h"
 
 #include "control/program_state.h"
+#include "data/sky_tables.h"
 #include "draw/constellations.h"
 #include "draw/grid.h"
 #include "draw/stars.h"
@@ -24,7 +25,7 @@ constexpr int32_t CREDIT_MAX_CHARS = 32;
 static_assert(sizeof CREDIT_PROGRAM - 1 <= CREDIT_MAX_CHARS && sizeof CREDIT_LINE - 1 <= CREDIT_MAX_CHARS,
               "a credit line runs off the screen");
 constexpr int16_t CREDIT_X = 380, CREDIT_Y = 360, CREDIT_LINE_STEP = 10;
-constexpr int16_t CREDIT_COLOUR = 3;  // pale blue-white
+constexpr int16_t CREDIT_COLOUR = PALETTE_PALE_BLUE_WHITE;
 
 // Text colours of the console.
 constexpr int16_t TITLE_TEXT_COLOUR = 6;  // cyan
@@ -41,8 +42,8 @@ constexpr int16_t BACKGROUND_ENTRY = 0;
 constexpr int16_t PANEL_RIGHT = 124, PANEL_BOTTOM = 145;
 constexpr int16_t TITLE_RULE_Y = 15, BUTTON_RULE_Y = 128;
 constexpr int16_t BUTTON_CELL_EDGES[] = {32, 64, 96};
-constexpr int16_t FRAME_COLOUR = 7;     // white
-constexpr int16_t PANEL_INTERIOR = 1;   // dark blue
+constexpr int16_t FRAME_COLOUR = PALETTE_WHITE;
+constexpr int16_t PANEL_INTERIOR = PALETTE_DARK_BLUE;
 
 // BUTTON_GLYPHS: three closed outlines of four points, drawn as listed (two small
 // left-pointing triangles in the first cell, a wide one in the second) and mirrored about the

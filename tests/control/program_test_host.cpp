@@ -3,6 +3,7 @@
 #include "control/program_state.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
+#include "tests/control/program_arguments.h"
 #include "platform/machine.h"
 #include "ui/ui_globals.h"
 
@@ -116,10 +117,5 @@ void host_poll(bool wait) {
 void host_pointer_moved(int, int) {}
 
 int run_program(int argc_words, const char* const* words) {
-  static char name[] = "orb";
-  char* argv[8] = {name};
-  int argc = 1;
-  for (int i = 0; i < argc_words && argc < 8; ++i) argv[argc++] = const_cast<char*>(words[i]);
-  argv[argc] = nullptr;
-  return program_main(argc, argv);
+  return run_program_with_words(argc_words, words);
 }

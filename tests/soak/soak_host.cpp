@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
+#include "tests/control/program_arguments.h"
 #include "sky/angle.h"
 #include "sky/sky_globals.h"
 #include "ui/menu_bar.h"
@@ -241,10 +242,5 @@ void host_poll(bool wait) {
 void host_pointer_moved(int, int) {}
 
 int soak_run(int argc_words, const char* const* words) {
-  static char name[] = "orb";
-  char* argv[8] = {name};
-  int argc = 1;
-  for (int i = 0; i < argc_words && argc < 7; ++i) argv[argc++] = const_cast<char*>(words[i]);
-  argv[argc] = nullptr;
-  return program_main(argc, argv);
+  return run_program_with_words(argc_words, words);
 }
