@@ -49,6 +49,7 @@
 #include "sky/precession.h"
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
+#include "tools/catalog/modern_tables.h"
 #include "tools/catalog/output_file.h"
 #include "tools/catalog/space_motion.h"
 
@@ -1029,6 +1030,10 @@ int main(int argc, char** argv) {
               "  %d strokes, %d segments (source: %d entries, %d of them catalog stars)\n",
               lines.words.size(), lines.figures, lines.breaks, lines.entries, lines.distinct, lines.strokes,
               lines.segments, lines.source_entries, lines.source_in_catalog);
+  std::printf("\n");
+  std::vector<bsc_star> catalog_stars;
+  for (const star_entry& e : stars) catalog_stars.push_back(e.src);
+  if (!write_modern_tables(catalog_stars, dst)) return 1;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "orb_catalog: cannot write the report\n");
     return 1;
