@@ -13,7 +13,7 @@
 
 #include "platform/machine_io.h"
 
-constexpr int TEXT_DUMP_MAX = 8192;        // bytes of the text dump: 25 rows of at most 80 x 3 + 1
+constexpr int TEXT_DUMP_MAX = 8192;         // bytes of the text dump: 25 rows of at most 80 x 3 + 1
 constexpr int POSITIONS_CSV_MAX = 1 << 16;  // bytes of the CSV: 2000 rows of at most 26 bytes
 extern const char* const POSITIONS_CSV_HEADER;  // the CSV's first line "star,hr,x,y\n"
 
