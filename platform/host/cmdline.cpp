@@ -123,8 +123,10 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
     }
     if (path != nullptr) {
       const char* v = take_value(argc, argv, &i, "a file name", err);
-      if (v == nullptr) bad = true;
-      else *path = v;
+      if (v == nullptr)
+        bad = true;
+      else
+        *path = v;
     }
   }
   positional[n] = nullptr;

@@ -33,7 +33,8 @@ std::string positions_here(std::vector<const char*> words) {
 
 TEST(HeadlessProgram, PositionsOfAChart) {
   const std::string csv = temp_path("chart.csv");
-  const OrbRun r = run_program(ORB, {"--headless", "--positions", csv, "0", "1993 1 1", "5", "90", "0"});
+  const OrbRun r =
+      run_program(ORB, {"--headless", "--positions", csv, "0", "1993 1 1", "5", "90", "0"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string got = read_file(csv);
   std::remove(csv.c_str());
@@ -58,8 +59,8 @@ TEST(HeadlessProgram, FastForwardMovesOneStepAFrame) {
   // frames, and the cell again, which stops the run.
   const std::string script = temp_path("run.txt"), csv = temp_path("run.csv");
   write_text(script, "click 110 136\nframes 100\nclick 110 136\n");
-  const OrbRun r = run_program(ORB, {"--headless", "--script", script, "--positions", csv, "2",
-                                     "1993 6 1 12", "5"});
+  const OrbRun r = run_program(
+      ORB, {"--headless", "--script", script, "--positions", csv, "2", "1993 6 1 12", "5"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string got = read_file(csv);
   std::remove(script.c_str());
@@ -106,7 +107,8 @@ TEST(HeadlessProgram, QuitRowEndsTheProgramAfterItsExitSequence) {
   };
   for (const auto& c : cases) {
     write_text(script, c.script);
-    std::vector<std::string> args = {"--headless", "--script", script, "--png", png, "--text", text};
+    std::vector<std::string> args = {"--headless", "--script", script, "--png",
+                                     png,          "--text",   text};
     args.insert(args.end(), words.begin(), words.end());
     const OrbRun r = run_program(ORB, args);
     EXPECT_EQ(r.status, 0) << r.err;
