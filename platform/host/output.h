@@ -14,10 +14,11 @@
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
-constexpr int TEXT_DUMP_MAX = 8192;        // bytes of the text dump: 25 rows of at most 80 x 3 + 1
+constexpr int TEXT_DUMP_MAX = 8192;  // bytes of the text dump: 25 rows of at most 80 x 3 + 1
 // Bytes of the CSV rows: every row the program can write, and the terminating 0.
 constexpr int POSITIONS_CSV_MAX = POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1;
-extern const char* const POSITIONS_CSV_HEADER;  // the CSV's first line "star,hr,x,y,name,designation\n"
+extern const char* const
+    POSITIONS_CSV_HEADER;  // the CSV's first line "star,hr,x,y,name,designation\n"
 
 // The screen as a person sees it, without the pointer: a 640 x 400 RGB PNG.
 void host_write_shot(const char* path, const char* where);

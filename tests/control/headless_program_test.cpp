@@ -51,7 +51,8 @@ TEST(HeadlessProgram, PositionsOfAChart) {
   // UTF-8.
   EXPECT_EQ(got.rfind("star,hr,x,y,name,designation\n", 0), 0u);
   const std::string row = got.substr(at, got.find('\n', at) - at);
-  EXPECT_EQ(row.substr(row.size() - std::string(",Betelgeuse,α Ori").size()), ",Betelgeuse,α Ori") << row;
+  EXPECT_EQ(row.substr(row.size() - std::string(",Betelgeuse,α Ori").size()), ",Betelgeuse,α Ori")
+      << row;
 }
 
 TEST(HeadlessProgram, FastForwardMovesOneStepAFrame) {

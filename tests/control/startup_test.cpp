@@ -12,11 +12,11 @@
 #include "control/command_line.h"
 #include "control/program_state.h"
 #include "data/star_catalog.h"
+#include "data/star_names.h"
 #include "platform/dos_clock.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
-#include "data/star_names.h"
 #include "sky/sky_globals.h"
 #include "tests/control/program_test_host.h"
 

@@ -28,14 +28,14 @@ TEST(StarNames, StarsWorkedOutByHand) {
   };
   // bsc5.dat's name field, its V, and the IAU list's line for the HR number:
   const Case cases[] = {
-      {2061, "Betelgeuse", "α Ori", 50},  // " 58Alp Ori", V 0.50; "Betelgeuse ... HR 2061"
-      {1713, "Rigel", "β Ori", 12},        // " 19Bet Ori", V 0.12
-      {424, "Polaris", "α UMi", 202},      // "  1Alp UMi", V 2.02
-      {5460, "Toliman", "α² Cen", 133},    // "   Alp2Cen": the superscript digit after the letter
+      {2061, "Betelgeuse", "α Ori", 50},    // " 58Alp Ori", V 0.50; "Betelgeuse ... HR 2061"
+      {1713, "Rigel", "β Ori", 12},         // " 19Bet Ori", V 0.12
+      {424, "Polaris", "α UMi", 202},       // "  1Alp UMi", V 2.02
+      {5460, "Toliman", "α² Cen", 133},     // "   Alp2Cen": the superscript digit after the letter
       {6247, "Xamidimura", "μ¹ Sco", 308},  // "   Mu 1Sco": a two-letter abbreviation
-      {546, "Mesarthim", "γ² Ari", 475},   // "  5Gam2Ari": Bayer before Flamsteed
-      {3, "", "33 Psc", 461},              // " 33    Psc": a Flamsteed number only, no IAU name
-      {244, "", "", 482},                  // a blank name field and no IAU name
+      {546, "Mesarthim", "γ² Ari", 475},    // "  5Gam2Ari": Bayer before Flamsteed
+      {3, "", "33 Psc", 461},               // " 33    Psc": a Flamsteed number only, no IAU name
+      {244, "", "", 482},                   // a blank name field and no IAU name
   };
   for (const Case& c : cases) {
     const int n = star_of_hr(c.hr);
@@ -71,7 +71,8 @@ TEST(StarNames, EveryIauNameOfACatalogStarAndNoOther) {
     }
     ++named;
     ASSERT_GT(std::strlen(STAR_NAMES[n].proper), 0u) << "HR " << STAR_HR[n];
-    EXPECT_NE(it->second.find(std::string(STAR_NAMES[n].proper) + " "), std::string::npos) << it->second;
+    EXPECT_NE(it->second.find(std::string(STAR_NAMES[n].proper) + " "), std::string::npos)
+        << it->second;
   }
   EXPECT_EQ(named, 306);
 }

@@ -34,10 +34,9 @@ struct BayerLetter {
   const char* greek;
 };
 constexpr BayerLetter BAYER_LETTERS[] = {
-    {"Alp", "α"}, {"Bet", "β"}, {"Gam", "γ"}, {"Del", "δ"}, {"Eps", "ε"}, {"Zet", "ζ"},
-    {"Eta", "η"}, {"The", "θ"}, {"Iot", "ι"}, {"Kap", "κ"}, {"Lam", "λ"}, {"Mu", "μ"},
-    {"Nu", "ν"},  {"Xi", "ξ"},  {"Omi", "ο"}, {"Pi", "π"},  {"Rho", "ρ"}, {"Sig", "σ"},
-    {"Tau", "τ"}, {"Ups", "υ"}, {"Phi", "φ"}, {"Chi", "χ"}, {"Psi", "ψ"}, {"Ome", "ω"},
+    {"Alp", "α"}, {"Bet", "β"}, {"Gam", "γ"}, {"Del", "δ"}, {"Eps", "ε"}, {"Zet", "ζ"}, {"Eta", "η"}, {"The", "θ"},
+    {"Iot", "ι"}, {"Kap", "κ"}, {"Lam", "λ"}, {"Mu", "μ"},  {"Nu", "ν"},  {"Xi", "ξ"},  {"Omi", "ο"}, {"Pi", "π"},
+    {"Rho", "ρ"}, {"Sig", "σ"}, {"Tau", "τ"}, {"Ups", "υ"}, {"Phi", "φ"}, {"Chi", "χ"}, {"Psi", "ψ"}, {"Ome", "ω"},
 };
 // Superscript digits 0..9 (UTF-8).
 constexpr const char* SUPERSCRIPT_DIGITS[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
@@ -175,8 +174,10 @@ void write_star_names(const std::vector<bsc_star>& stars, const std::string& iau
   for (size_t i = 0; i < stars.size(); i++) {
     const bsc_star& s = stars[i];
     std::string name;
-    if (auto by_hr = iau.by_hr.find(s.hr); by_hr != iau.by_hr.end()) name = by_hr->second;
-    else if (auto by_hd = iau.by_hd.find(s.hd); s.hd > 0 && by_hd != iau.by_hd.end()) name = by_hd->second;
+    if (auto by_hr = iau.by_hr.find(s.hr); by_hr != iau.by_hr.end())
+      name = by_hr->second;
+    else if (auto by_hd = iau.by_hd.find(s.hd); s.hd > 0 && by_hd != iau.by_hd.end())
+      name = by_hd->second;
     const std::string designation = star_designation(s.name);
     if (designation.size() > size_t(STAR_DESIGNATION_MAX)) {
       std::fprintf(stderr, "%s: HR %d: designation \"%s\" longer than STAR_DESIGNATION_MAX\n", TOOL_NAME, s.hr,
@@ -187,8 +188,8 @@ void write_star_names(const std::vector<bsc_star>& stars, const std::string& iau
     const bool has_bayer = !designation.empty() && !std::isdigit(static_cast<unsigned char>(designation[0]));
     bayer += has_bayer;
     flamsteed += !designation.empty() && !has_bayer;
-    out << "    {\"" << name << "\", \"" << designation << "\", " << s.v100 << "},  // star " << i << ": HR "
-        << s.hr << "\n";
+    out << "    {\"" << name << "\", \"" << designation << "\", " << s.v100 << "},  // star " << i << ": HR " << s.hr
+        << "\n";
   }
   out << "    {\"" << SUN_NAME << "\", \"\", " << SUN_V_CENTI << "},  // star " << stars.size() << ": the Sun\n};\n";
   write_file(out_path, out.str());
