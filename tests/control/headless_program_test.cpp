@@ -26,9 +26,9 @@ std::string temp_path(const std::string& name) {
 std::string positions_here(std::vector<const char*> words) {
   test_host_reset();
   run_program(static_cast<int>(words.size()), words.data());
-  static char csv[1 << 16];
+  static char csv[POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1];
   program_positions_csv(csv, sizeof csv);
-  return std::string("star,hr,x,y\n") + csv;
+  return std::string("star,hr,x,y,name,designation\n") + csv;
 }
 
 TEST(HeadlessProgram, PositionsOfAChart) {
@@ -47,6 +47,12 @@ TEST(HeadlessProgram, PositionsOfAChart) {
   ASSERT_EQ(std::sscanf(got.c_str() + at, ",2061,%d,%d", &x, &y), 2);
   EXPECT_NEAR(x, 328, 2);
   EXPECT_NEAR(y, 152, 2);
+  // The header names the columns; Betelgeuse's row ends with its name and designation in
+  // UTF-8.
+  EXPECT_EQ(got.rfind("star,hr,x,y,name,designation\n", 0), 0u);
+  const std::string row = got.substr(at, got.find('\n', at) - at);
+  EXPECT_EQ(row.substr(row.size() - std::string(",Betelgeuse,α Ori").size()), ",Betelgeuse,α Ori")
+      << row;
 }
 
 TEST(HeadlessProgram, FastForwardMovesOneStepAFrame) {

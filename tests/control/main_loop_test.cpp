@@ -30,7 +30,7 @@ const ProgramState& at_press(int k) { return program_test_host.pressed[k].state;
 const LoopState& loop_at_press(int k) { return program_test_host.pressed[k].loop; }
 
 std::string positions() {
-  static char csv[1 << 16];
+  static char csv[POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1];
   program_positions_csv(csv, sizeof csv);
   return csv;
 }

@@ -12,6 +12,7 @@
 #include "control/command_line.h"
 #include "control/program_state.h"
 #include "data/star_catalog.h"
+#include "data/star_names.h"
 #include "platform/dos_clock.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
@@ -157,7 +158,7 @@ TEST(StartUp, TimeIsBroughtIntoRangeBeforeTheFirstPass) {
     EXPECT_EQ(program_state.minute_of_year, c.minute) << c.date;
   }
   // The first sky pass already took the held year: the sky of 500000 is that of 100000.
-  static char held[1 << 16], limit[1 << 16];
+  static char held[POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1], limit[sizeof held];
   start_with({"0", "500000 6 1"});
   program_positions_csv(held, sizeof held);
   start_with({"0", "100000 6 1"});
@@ -228,7 +229,7 @@ namespace {
 
 TEST(PositionsCsv, WholeRowsOfTheLastPassOnly) {
   start_with({"0", "1993 1 1", "5", "90", "0"});
-  static char csv[1 << 16];
+  static char csv[POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1];
   const int n = program_positions_csv(csv, sizeof csv);
   ASSERT_GT(n, 0);
   EXPECT_EQ(static_cast<int>(std::strlen(csv)), n);
@@ -241,6 +242,11 @@ TEST(PositionsCsv, WholeRowsOfTheLastPassOnly) {
     EXPECT_EQ(x, star_x[star]);
     EXPECT_EQ(y, star_y[star]);
     EXPECT_EQ(hr, star == SUN_STAR ? 0 : STAR_HR[star]);
+    // Then its names, as the table holds them (none of them needs quotes).
+    const char* names = p;
+    for (int comma = 0; comma < 4; ++comma) names = std::strchr(names, ',') + 1;
+    EXPECT_EQ(std::string(names, std::strchr(p, '\n')),
+              std::string(STAR_NAMES[star].proper) + "," + STAR_NAMES[star].designation);
     ++rows;
   }
   EXPECT_EQ(rows, shown);

@@ -1,12 +1,14 @@
 // orb_catalog: builds the star catalog and the constellation line list of data/ from the
-// Yale Bright Star Catalogue (bsc5.dat) and the constellation figures (clines.dat).
+// Yale Bright Star Catalogue (bsc5.dat) and the constellation figures (clines.dat), and the
+// names of the stars from bsc5.dat and the IAU list of star names (IAU-CSN.txt).
 //
 //   orb_catalog SOURCE_DIR OUTPUT_DIR
 //
-// reads SOURCE_DIR/bsc5.dat and SOURCE_DIR/clines.dat and writes OUTPUT_DIR/star_catalog.cpp,
-// OUTPUT_DIR/star_catalog_layout.h and OUTPUT_DIR/constellation_lines.cpp; prints a report
-// of the fit on standard output. The output depends on nothing but the two files, so that a
-// run over data/source/ reproduces the committed tables byte for byte.
+// reads SOURCE_DIR/bsc5.dat, SOURCE_DIR/clines.dat and SOURCE_DIR/IAU-CSN.txt and writes
+// OUTPUT_DIR/star_catalog.cpp, OUTPUT_DIR/star_catalog_layout.h,
+// OUTPUT_DIR/constellation_lines.cpp and OUTPUT_DIR/star_names.cpp (tools/catalog/star_names.h);
+// prints a report of the fit on standard output. The output depends on nothing but the three
+// files, so that a run over data/source/ reproduces the committed tables byte for byte.
 //
 // Places. Each star's space motion (ERFA eraStarpm: J2000 place, proper motion, parallax,
 // radial velocity; straight-line motion with light time) gives its direction for any epoch
@@ -51,6 +53,7 @@
 #include "tools/catalog/measure.h"
 #include "tools/catalog/output_file.h"
 #include "tools/catalog/space_motion.h"
+#include "tools/catalog/star_names.h"
 
 namespace {
 
@@ -919,6 +922,7 @@ int main(int argc, char** argv) {
   write_file(dst + "/star_catalog.cpp", cat.str());
   write_file(dst + "/star_catalog_layout.h", lay.str());
   write_file(dst + "/constellation_lines.cpp", lin.str());
+  write_star_names(all, src + "/IAU-CSN.txt", dst + "/star_names.cpp");
 
   // ---- Report ----
   std::printf("orb_catalog: %d stars (V down to %.2f), %zu catalog words, Sun at word %d\n\n", STAR_COUNT,
