@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double RADIANS_PER_BAM = 6.283185307179586476925287 / 65536.0;
+constexpr double RADIANS_PER_BAM = 2.0 * PI / FULL_TURN;
 
 double dot3(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 

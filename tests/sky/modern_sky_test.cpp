@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "control/program_state.h"
+#include "control/sky_view.h"
 #include "data/modern_sky.h"
 #include "data/star_catalog.h"
 #include "sky/modern_sky.h"
@@ -16,12 +18,8 @@
 
 namespace {
 
-constexpr double TILT = -0.4101522;  // the ecliptic turn the main loop passes
-constexpr double PI = 3.14159265358979323846;
 constexpr double DEG = PI / 180.0;
 constexpr double ARCSEC = DEG / 3600.0;
-constexpr double UNITS_PER_RADIAN = 10431.0;  // the main loop's radians of a binary angle
-constexpr int16_t CHART_1 = 0, CHART_2 = 1, PLANISPHERE_2 = 3;
 constexpr double CHART_PIXELS_PER_DEGREE = 65536.0 / 360.0 / CHART_SCALE;
 constexpr double PLANISPHERE_PIXELS_PER_DEGREE = 65536.0 / 360.0 / PLANISPHERE_SCALE;
 
@@ -32,10 +30,20 @@ int star_of(int hr) {
   return 0;
 }
 
-// A star chart centred on (ra, dec), radians, as the main loop hands it over.
-void chart(double year, double ra, double dec, int16_t mode) {
-  const double ra_units = std::round(ra * 65536.0 / (2 * PI)), dec_units = std::round(dec * 65536.0 / (2 * PI));
-  modern_sky_pass(year, TILT, ra_units / UNITS_PER_RADIAN - PI, dec_units / UNITS_PER_RADIAN - PI / 2, 0.0, mode);
+// The modern pass for a state record's view, as the main loop hands it over.
+void modern_pass(const ProgramState& s) {
+  const SkyView v = sky_view(s);
+  modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+}
+
+// A star chart of a year centred on (ra, dec), radians, the nearest binary angles.
+void chart(double year, double ra, double dec, int32_t mode) {
+  ProgramState s{};
+  s.year = static_cast<int32_t>(year);
+  s.display_flags = mode;
+  s.chart_ra = static_cast<int32_t>(std::lround(ra * FULL_TURN / (2 * PI)));
+  s.chart_dec = static_cast<int32_t>(std::lround(dec * FULL_TURN / (2 * PI)));
+  modern_pass(s);
 }
 
 double chart_pixels_from_centre(int star) {
@@ -90,9 +98,13 @@ TEST(ModernSky, PrecessionFrameIsARotationAtEveryYearAndTheEntryAtTheTableYears)
 
 // A planisphere at latitude lat looking north (azimuth 0): the pole of the date stands on the
 // middle column, lat degrees above the horizon line.
-void planisphere_north(double year, double lat_degrees) {
-  const double lat_units = lat_degrees * UNITS_PER_DEGREE;
-  modern_sky_pass(year, TILT, 1.0, -lat_units / UNITS_PER_RADIAN, 0.0, PLANISPHERE_2);
+void planisphere_north(int32_t year, double lat_degrees) {
+  ProgramState s{};
+  s.year = year;
+  s.display_flags = MODE_PLANISPHERE_2;
+  s.minute_of_year = 1000;
+  s.latitude = static_cast<int32_t>(lat_degrees * UNITS_PER_DEGREE);
+  modern_pass(s);
 }
 
 double degrees_from_pole(int star, double lat_degrees) {
@@ -160,7 +172,7 @@ TEST(ModernSky, ArcturusAndAlphaCentauriWhereTheirSpaceMotionTakesThem) {
     for (double year : {-100000.0, -30000.0, 30000.0, 100000.0}) {
       double ra, dec;
       straight_line(s, year, &ra, &dec);
-      chart(year, ra, dec, CHART_2);  // the equinox of 2000: the motion alone
+      chart(year, ra, dec, MODE_CHART_2);  // the equinox of 2000: the motion alone
       const int i = star_of(s.hr);
       EXPECT_LT(chart_pixels_from_centre(i), 2.0) << "HR " << s.hr << " in " << year;
       // Far from the place of 2000: the original sky's records miss by up to 6 degrees there.
@@ -179,25 +191,25 @@ TEST(ModernSky, TheSunStandsOnTheEclipticOfTheDate) {
   for (double year : {2000.0, -8000.0, 30000.0}) {
     PrecessionFrame f;
     precession_frame(PRECESSION_TABLE, year, &f);
-    chart(year, 90 * DEG, f.obliquity, CHART_1);
+    chart(year, 90 * DEG, f.obliquity, MODE_CHART_1);
     EXPECT_LT(chart_pixels_from_centre(SUN_STAR), 1.5) << year;
   }
   // In 2000 the obliquity is 23.439 degrees: the original's fixed 23.494 is 0.055 off.
-  chart(2000, 90 * DEG, 23.4393 * DEG, CHART_1);
+  chart(2000, 90 * DEG, 23.4393 * DEG, MODE_CHART_1);
   EXPECT_LT(chart_pixels_from_centre(SUN_STAR), 1.5);
   // In star chart 2 the Sun of -8000 stands where the precession from the date puts it.
-  chart(-8000, 90 * DEG, 23.4393 * DEG, CHART_2);
+  chart(-8000, 90 * DEG, 23.4393 * DEG, MODE_CHART_2);
   EXPECT_GT(chart_pixels_from_centre(SUN_STAR), 100.0);
   STAR_CATALOG[SUN_LONGITUDE_WORD] = saved;
 }
 
 TEST(ModernSky, EveryStarComputedAndNoZoneHidden) {
   // A chart of the north pole: the zone test of the original hides the southern zones.
-  sky_pass(-50000, TILT, -PI, 0.0, 0.0, CHART_1);
+  sky_pass(-50000, ECLIPTIC_TILT, -PI, 0.0, 0.0, MODE_CHART_1);
   int hidden_zones = 0;
   for (int z = 0; z < SKY_ZONES; z++) hidden_zones += zone_flags[z] == ZONE_HIDDEN;
   EXPECT_GT(hidden_zones, 0);
-  modern_sky_pass(-50000, TILT, -PI, 0.0, 0.0, CHART_1);
+  modern_sky_pass(-50000, ECLIPTIC_TILT, -PI, 0.0, 0.0, MODE_CHART_1);
   for (int z = 0; z < SKY_ZONES; z++) EXPECT_EQ(zone_flags[z], ZONE_VISIBLE) << z;
   EXPECT_EQ(star_cache_count, STAR_COUNT + 1);
 }

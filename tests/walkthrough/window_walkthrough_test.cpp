@@ -39,8 +39,9 @@ class WindowWalkthrough : public XvfbFixture {
   bool start(const std::string& tag, const std::vector<std::string>& args) {
     this->tag = tag;
     for (const char* end : {".png", ".txt", ".csv", ".rec"}) std::remove((tag + end).c_str());
-    std::vector<std::string> words = {ORB, "--record", tag + ".rec", "--png", tag + ".png",
-                                      "--text", tag + ".txt", "--positions", tag + ".csv"};
+    std::vector<std::string> words = {ORB,          "--record",    tag + ".rec",
+                                      "--png",      tag + ".png",  "--text",
+                                      tag + ".txt", "--positions", tag + ".csv"};
     words.insert(words.end(), args.begin(), args.end());
     this->args = args;
     orb = start_child(words, window_env(), tag + ".err");
@@ -57,7 +58,8 @@ class WindowWalkthrough : public XvfbFixture {
     xdo({"click", std::to_string(button)});
     std::time_t give_up = std::time(nullptr) + TAKEN_IN_S;
     while (lines_starting(tag + ".rec", "up ") == ups && !ended()) {
-      ASSERT_LT(std::time(nullptr), give_up) << "the click at " << x << "," << y << " was not taken in";
+      ASSERT_LT(std::time(nullptr), give_up)
+          << "the click at " << x << "," << y << " was not taken in";
       usleep(10000);
     }
   }
@@ -89,9 +91,10 @@ class WindowWalkthrough : public XvfbFixture {
   // The recording replayed headless with the same arguments: the same picture, text and
   // positions as the window left.
   void expect_replay_matches() {
-    std::vector<std::string> words = {"--headless", "--script", tag + ".rec", "--png",
-                                      tag + "_replay.png", "--text", tag + "_replay.txt",
-                                      "--positions", tag + "_replay.csv"};
+    std::vector<std::string> words = {
+        "--headless",        "--script", tag + ".rec",        "--png",
+        tag + "_replay.png", "--text",   tag + "_replay.txt", "--positions",
+        tag + "_replay.csv"};
     words.insert(words.end(), args.begin(), args.end());
     OrbRun r = run_program(ORB, words);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -126,8 +129,9 @@ TEST_P(EachWalkthrough, InTheWindowAsHeadless) {
     return;
   }
   std::string script = walkthrough_mouse_only(name, tag + "_mouse.txt");
-  std::vector<std::string> words = {"--headless", "--script", script, "--png",
-                                    tag + "_script.png", "--text", tag + "_script.txt"};
+  std::vector<std::string> words = {
+      "--headless", "--script",         script, "--png", tag + "_script.png",
+      "--text",     tag + "_script.txt"};
   words.insert(words.end(), args.begin(), args.end());
   OrbRun r = run_program(ORB, words);
   ASSERT_EQ(r.status, 0) << r.err;
