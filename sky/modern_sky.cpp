@@ -16,7 +16,9 @@ namespace {
 
 constexpr double RADIANS_PER_BAM = 2.0 * PI / FULL_TURN;
 
-double dot3(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double dot3(const double a[3], const double b[3]) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
 
 void normalise3(double a[3]) {
   const double n = std::sqrt(dot3(a, a));
@@ -99,7 +101,8 @@ void precession_frame(const PrecessionEntry* table, double year, PrecessionFrame
   const double xz = dot3(x, z);
   for (int i = 0; i < 3; i++) x[i] -= xz * z[i];
   normalise3(x);
-  const double y[3] = {z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
+  const double y[3] = {z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2],
+                       z[0] * x[1] - z[1] * x[0]};
   for (int i = 0; i < 3; i++) {
     out->m[0][i] = x[i];
     out->m[1][i] = y[i];
@@ -122,7 +125,8 @@ void modern_star_place(const ModernStar& s, double days, double light_au_per_day
   for (int i = 0; i < 3; i++) out[i] = s.p[i] + s.v[i] * t;
 }
 
-void modern_sky_pass(double year, double tilt, double hour, double pole, double azimuth, int16_t mode) {
+void modern_sky_pass(double year, double tilt, double hour, double pole, double azimuth,
+                     int16_t mode) {
   set_view_rotation(angle_from_radians(tilt), angle_from_radians(hour), angle_from_radians(pole),
                     angle_from_radians(azimuth));
   clear_zone_flags();

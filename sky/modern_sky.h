@@ -48,4 +48,5 @@ void modern_star_place(const ModernStar& s, double days, double light_au_per_day
 //     mode's frame;
 //   - the cache rule is the original's (inside_cache_bounds), and last_view_x holds the Sun's
 //     X: the twilight shade follows the modern Sun.
-void modern_sky_pass(double year, double tilt, double hour, double pole, double azimuth, int16_t mode);
+void modern_sky_pass(double year, double tilt, double hour, double pole, double azimuth,
+                     int16_t mode);

@@ -31,7 +31,8 @@ void switch_off_ecliptic_turn() { view_rotation.rot_ecliptic.sine = 0; }
 
 void rotate_to_view(bangle_t lon, bangle_t lat, int16_t flags) {
   const unit_t k = fx_cos(lat);
-  rotate_vector_to_view(ViewVector{fx_mul(fx_cos(lon), k), fx_mul(fx_sin(lon), k), fx_sin(lat)}, flags);
+  rotate_vector_to_view(ViewVector{fx_mul(fx_cos(lon), k), fx_mul(fx_sin(lon), k), fx_sin(lat)},
+                        flags);
 }
 
 void rotate_vector_to_view(ViewVector d, int16_t flags) {

@@ -10,7 +10,6 @@
 #include "platform/host/recorder.h"
 #include "platform/host/window.h"
 #include "platform/machine.h"
-#include "platform/program.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
 

@@ -327,7 +327,8 @@ bool window_open(char err[MESSAGE_MAX]) {
     place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
                      static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * scale, SCREEN_H * scale};
   }
-  window = SDL_CreateWindow(host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE, place.x, place.y, place.w, place.h, flags);
+  window = SDL_CreateWindow(host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE,
+                            place.x, place.y, place.w, place.h, flags);
   if (window != nullptr) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);

@@ -131,8 +131,8 @@ TEST(HeadlessProgram, QuitRowEndsTheProgramAfterItsExitSequence) {
 TEST(HeadlessProgram, ModernSky) {
   const std::vector<const char*> words = {"0", "-50000 1 1", "5", "90", "0"};
   const std::string csv = temp_path("modern.csv");
-  const OrbRun r = run_program(ORB, {"--headless", "--sky", "modern", "--positions", csv, "0", "-50000 1 1",
-                                     "5", "90", "0"});
+  const OrbRun r = run_program(ORB, {"--headless", "--sky", "modern", "--positions", csv, "0",
+                                     "-50000 1 1", "5", "90", "0"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string got = read_file(csv);
   std::remove(csv.c_str());
@@ -144,7 +144,8 @@ TEST(HeadlessProgram, ModernSky) {
 
   const std::string script = temp_path("modern.script"), recording = temp_path("modern.rec");
   write_text(script, "click 300 200\n");
-  const OrbRun rec = run_program(ORB, {"--headless", "--sky", "modern", "--script", script, "--record", recording, "66"});
+  const OrbRun rec = run_program(
+      ORB, {"--headless", "--sky", "modern", "--script", script, "--record", recording, "66"});
   ASSERT_EQ(rec.status, 0) << rec.err;
   const std::string text = read_file(recording);
   std::remove(script.c_str());

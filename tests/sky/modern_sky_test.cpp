@@ -58,7 +58,8 @@ TEST(ModernSky, PrecessionFrameOfJ2000IsTheIcrsWithTheObliquityOfJ2000) {
   // The mean equator and equinox of J2000 lie within the frame bias (0.02") of the ICRS, and
   // the mean obliquity of J2000 is 84381.406" (IAU 2006).
   for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) EXPECT_NEAR(f.m[i][j], i == j ? 1.0 : 0.0, 0.05 * ARCSEC) << i << "," << j;
+    for (int j = 0; j < 3; j++)
+      EXPECT_NEAR(f.m[i][j], i == j ? 1.0 : 0.0, 0.05 * ARCSEC) << i << "," << j;
   EXPECT_NEAR(f.obliquity, 84381.406 * ARCSEC, 0.01 * ARCSEC);
 }
 
@@ -109,15 +110,16 @@ void planisphere_north(int32_t year, double lat_degrees) {
 
 double degrees_from_pole(int star, double lat_degrees) {
   const double pole_y = PLANISPHERE_CENTRE_Y - lat_degrees * PLANISPHERE_PIXELS_PER_DEGREE;
-  return std::hypot(star_x[star] - PLANISPHERE_CENTRE_X, star_y[star] - pole_y) / PLANISPHERE_PIXELS_PER_DEGREE;
+  return std::hypot(star_x[star] - PLANISPHERE_CENTRE_X, star_y[star] - pole_y) /
+         PLANISPHERE_PIXELS_PER_DEGREE;
 }
 
 TEST(ModernSky, ThubanAtThePoleAround2800BCAndVegaNearItAround13000) {
   const int thuban = star_of(5291), vega = star_of(7001), polaris = star_of(424);
   planisphere_north(2000, 35);
-  EXPECT_LT(degrees_from_pole(polaris, 35), 1.0);   // 0.74 degrees off in 2000
-  EXPECT_GT(degrees_from_pole(thuban, 35), 20.0);   // 25 degrees
-  EXPECT_GT(degrees_from_pole(vega, 35), 45.0);     // declination 38.8 degrees
+  EXPECT_LT(degrees_from_pole(polaris, 35), 1.0);  // 0.74 degrees off in 2000
+  EXPECT_GT(degrees_from_pole(thuban, 35), 20.0);  // 25 degrees
+  EXPECT_GT(degrees_from_pole(vega, 35), 45.0);    // declination 38.8 degrees
   // Thuban passed within ten arcminutes of the pole around 2830 BC (year -2829).
   planisphere_north(-2800, 35);
   EXPECT_LT(degrees_from_pole(thuban, 35), 0.5);
@@ -127,8 +129,10 @@ TEST(ModernSky, ThubanAtThePoleAround2800BCAndVegaNearItAround13000) {
   // 11000 years) leave it within two degrees of that.
   const double pole_longitude = (90.0 - 50.29 * (13000 - 2000) / 3600.0) * DEG;
   const double beta = 61.73 * DEG, eps = 23.44 * DEG;
-  const double model = std::acos(std::sin(beta) * std::cos(eps) +
-                                 std::cos(beta) * std::sin(eps) * std::cos(285.32 * DEG - pole_longitude)) / DEG;
+  const double model =
+      std::acos(std::sin(beta) * std::cos(eps) +
+                std::cos(beta) * std::sin(eps) * std::cos(285.32 * DEG - pole_longitude)) /
+      DEG;
   planisphere_north(13000, 40);
   EXPECT_NEAR(degrees_from_pole(vega, 40), model, 2.0);
   EXPECT_LT(degrees_from_pole(vega, 40), 8.0);
@@ -158,14 +162,15 @@ void straight_line(const CatalogueStar& s, double year, double* ra, double* dec)
   const double t = year - 2000;
   double r[3];
   for (int i = 0; i < 3; i++)
-    r[i] = pc * u[i] + t * (pc * (s.pm_ra * east[i] + s.pm_dec * north[i]) * ARCSEC + s.rv * PC_PER_YEAR_PER_KM_S * u[i]);
+    r[i] = pc * u[i] + t * (pc * (s.pm_ra * east[i] + s.pm_dec * north[i]) * ARCSEC +
+                            s.rv * PC_PER_YEAR_PER_KM_S * u[i]);
   *ra = std::atan2(r[1], r[0]);
   *dec = std::atan2(r[2], std::hypot(r[0], r[1]));
 }
 
 TEST(ModernSky, ArcturusAndAlphaCentauriWhereTheirSpaceMotionTakesThem) {
   const CatalogueStar stars[] = {
-      {5340, 14, 15, 39.7, 19, 10, 57, -1.093, -1.998, 0.090, -5},   // Arcturus
+      {5340, 14, 15, 39.7, 19, 10, 57, -1.093, -1.998, 0.090, -5},  // Arcturus
       {5459, 14, 39, 35.9, -60, 50, 7, -3.642, 0.699, 0.751, -22},  // alpha Centauri A
   };
   for (const CatalogueStar& s : stars)
@@ -178,7 +183,8 @@ TEST(ModernSky, ArcturusAndAlphaCentauriWhereTheirSpaceMotionTakesThem) {
       // Far from the place of 2000: the original sky's records miss by up to 6 degrees there.
       double ra0, dec0;
       straight_line(s, 2000, &ra0, &dec0);
-      const double moved = std::acos(std::sin(dec) * std::sin(dec0) + std::cos(dec) * std::cos(dec0) * std::cos(ra - ra0));
+      const double moved = std::acos(std::sin(dec) * std::sin(dec0) +
+                                     std::cos(dec) * std::cos(dec0) * std::cos(ra - ra0));
       EXPECT_GT(moved / DEG, 10.0) << "HR " << s.hr << " in " << year;
     }
 }
@@ -187,7 +193,8 @@ TEST(ModernSky, ArcturusAndAlphaCentauriWhereTheirSpaceMotionTakesThem) {
 
 TEST(ModernSky, TheSunStandsOnTheEclipticOfTheDate) {
   const int16_t saved = STAR_CATALOG[SUN_LONGITUDE_WORD];
-  STAR_CATALOG[SUN_LONGITUDE_WORD] = QUARTER_TURN;  // the summer solstice: R.A. 6h, Dec. the obliquity
+  STAR_CATALOG[SUN_LONGITUDE_WORD] =
+      QUARTER_TURN;  // the summer solstice: R.A. 6h, Dec. the obliquity
   for (double year : {2000.0, -8000.0, 30000.0}) {
     PrecessionFrame f;
     precession_frame(PRECESSION_TABLE, year, &f);

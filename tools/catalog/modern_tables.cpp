@@ -45,9 +45,7 @@ PrecessionEntry entry_of(double year) {
 }
 
 // The angle between two directions given as arrays, arcseconds.
-double apart(const double a[3], const double b[3]) {
-  return separation({a[0], a[1], a[2]}, {b[0], b[1], b[2]}) * 60.0;
-}
+double apart(const double a[3], const double b[3]) { return separation({a[0], a[1], a[2]}, {b[0], b[1], b[2]}) * 60.0; }
 
 }  // namespace
 
@@ -106,8 +104,8 @@ bool write_modern_tables(const std::vector<bsc_star>& stars, const std::string& 
   for (int32_t k = 0; k < PRECESSION_ENTRIES; k++) {
     const PrecessionEntry& e = table[k];
     out << "    {{" << number(e.equinox[0]) << ", " << number(e.equinox[1]) << ", " << number(e.equinox[2]) << "}, {"
-        << number(e.pole[0]) << ", " << number(e.pole[1]) << ", " << number(e.pole[2]) << "}, "
-        << number(e.obliquity) << "},  // " << PRECESSION_FIRST_YEAR + k * PRECESSION_STEP_YEARS << "\n";
+        << number(e.pole[0]) << ", " << number(e.pole[1]) << ", " << number(e.pole[2]) << "}, " << number(e.obliquity)
+        << "},  // " << PRECESSION_FIRST_YEAR + k * PRECESSION_STEP_YEARS << "\n";
   }
   out << "};\n";
   write_file(dst + "/modern_sky.cpp", out.str());
