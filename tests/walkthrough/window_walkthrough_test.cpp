@@ -25,6 +25,7 @@ const std::string ORB = ORB_EXECUTABLE;
 constexpr int PAGES_PER_SECOND = 60;  // a shown page stays one refresh; Xvfb reports none: 60 Hz
 constexpr int TAKEN_IN_S = 60;        // the longest a click may take to be taken in
 constexpr int CLOSES_WITHIN_S = 5;    // the longest the window may take to close by itself
+const char* const KEPT_PICTURE_TITLE = "ORB (ended";  // the window's title on a kept picture
 
 // Lines of the recording at path that start with word ("up ", "frames ").
 int lines_starting(const std::string& path, const std::string& word) {
@@ -82,8 +83,19 @@ class WindowWalkthrough : public XvfbFixture {
     if (!has_ended) has_ended = child_ended(orb, &status);
     return has_ended;
   }
+  // Whether the window holds the picture a 保存 exit kept: its title says so. False also
+  // once the window is gone.
+  bool holds_kept_picture() {
+    OrbRun r = run_program(xdotool, {"getwindowname", window}, {"DISPLAY=" + display}, 30);
+    return r.status == 0 && r.out.rfind(KEPT_PICTURE_TITLE, 0) == 0;
+  }
   // Closes the window unless the program has ended by itself; expects status 0 either way.
+  // A run that has ended closes its window by itself unless it keeps its picture: the one or
+  // the other is waited for first.
   void finish() {
+    std::time_t give_up = std::time(nullptr) + CLOSES_WITHIN_S;
+    while (run_ended() && !ended() && !holds_kept_picture() && std::time(nullptr) < give_up)
+      usleep(10000);
     if (!ended()) {
       kill(orb, SIGTERM);
       status = wait_child(orb, 30);
@@ -169,6 +181,7 @@ TEST_F(WindowWalkthrough, TheKeptPictureStaysUntilTheWindowIsClosed) {
   ASSERT_TRUE(wait_for_file(tag + ".png", 30));
   sleep(3);
   ASSERT_FALSE(ended()) << "the window closed with the picture kept";
+  EXPECT_TRUE(holds_kept_picture());
   std::remove("orb-0001.png");
   xdo({"key", "F12"});  // the window's own key still works: the picture the window shows
   ASSERT_TRUE(wait_for_file("orb-0001.png", 30));
