@@ -37,8 +37,8 @@ struct Frame {
 };
 const Frame CHART{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_CHART_1, 18200 / 10431.0 - PI,
                   -3640 / 10431.0 - PI / 2, 0.0};
-const Frame PLANISPHERE{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_PLANISPHERE_1, 2.2,
-                        -6370 / 10431.0, -32760 / 10431.0};
+const Frame PLANISPHERE{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_PLANISPHERE_1, 2.2, -6370 / 10431.0,
+                        -32760 / 10431.0};
 
 uint8_t rgb[SCREEN_RGB_BYTES];
 

@@ -129,13 +129,14 @@ bool reference_motion(const Reference& r, const int16_t* rec, double* lon, doubl
       const int16_t* table = rec + TRACK_TABLE_WORD;
       const int j = static_cast<int>(r.track_step);
       const double along = (table[j] + (table[j + 1] - table[j]) * r.track_fraction) * RAD_PER_UNIT;
-      const double a = along + rec[TRACK_ARG0_WORD] * RAD_PER_UNIT, b = rec[TRACK_INCL_WORD] * RAD_PER_UNIT;
-      *lon = std::atan2(std::sin(a) * std::cos(b), std::cos(a)) + rec[TRACK_NODE_WORD] * RAD_PER_UNIT;
+      const double a = along + rec[TRACK_ARG0_WORD] * RAD_PER_UNIT,
+                   b = rec[TRACK_INCL_WORD] * RAD_PER_UNIT;
+      *lon =
+          std::atan2(std::sin(a) * std::cos(b), std::cos(a)) + rec[TRACK_NODE_WORD] * RAD_PER_UNIT;
       *lat = std::asin(std::sin(a) * std::sin(b));
       return true;
     }
-    case MOTION_UNUSED:
-      return false;
+    case MOTION_UNUSED: return false;
     default: {  // the polar kinds: a map around an ecliptic pole
       const double px = rec[1] + rec[3] * t + (accel ? rec[5] * t2 : 0.0);
       const double py = rec[2] + rec[4] * t + (accel ? rec[6] * t2 : 0.0);
@@ -181,7 +182,8 @@ void reference_pass(const Reference& r, bool zone_culling) {
     const int16_t* rec = &STAR_CATALOG[w];
     const bool test_point = n < ZONE_COUNT;
     double lon, lat, x = 0, y = -1000;
-    const bool skipped = zone_culling && !(rec[0] & HEADER_UNZONED) && ref_zone_hidden[header_zone(rec[0])];
+    const bool skipped =
+        zone_culling && !(rec[0] & HEADER_UNZONED) && ref_zone_hidden[header_zone(rec[0])];
     bool placed = false;
     if (!skipped && reference_motion(r, rec, &lon, &lat)) {
       const bool sun = STAR_CATALOG[w + catalog_record_length(rec[0])] == 0;
@@ -225,8 +227,8 @@ void BM_GraticulePassDouble(benchmark::State& state, const View v) {
     for (int k = 0; k < GRID_POINTS; ++k) {
       double x = 16384, y = 16384;
       if (!ref_zone_hidden[GRID_ZONE_TABLE[k]] &&
-          !reference_place(r, (k % GRID_COLUMNS) * 15 * PI / 180, (8 - k / GRID_COLUMNS) * 10 * PI / 180,
-                           false, true, &x, &y))
+          !reference_place(r, (k % GRID_COLUMNS) * 15 * PI / 180,
+                           (8 - k / GRID_COLUMNS) * 10 * PI / 180, false, true, &x, &y))
         x = 0, y = -1000;
       ref_grid_x[k] = static_cast<int16_t>(x);
       ref_grid_y[k] = static_cast<int16_t>(y);

@@ -80,8 +80,8 @@ bool take_end_request() {
 void compute_sky() {
   const ProgramState& s = program_state;
   const int16_t mode = display_mode();
-  STAR_CATALOG[SUN_LONGITUDE_WORD] =
-      lo16((s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
+  STAR_CATALOG[SUN_LONGITUDE_WORD] = lo16(
+      (s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
 
   double hour, pole, azimuth;
   if (is_planisphere(s.display_flags)) {
@@ -182,7 +182,8 @@ void status_panel_click(int16_t x, int16_t y) {
   }
   program_state.display_flags |= FLAG_RUNNING;
   l.step_direction = x < STEP_BACKWARD_BELOW ? -1.0 : 1.0;
-  l.run_mode = (x < STEP_FAST_BACKWARD_BELOW || x > STEP_FAST_FORWARD_ABOVE) ? RUN_STARTED : RUN_NONE;
+  l.run_mode =
+      (x < STEP_FAST_BACKWARD_BELOW || x > STEP_FAST_FORWARD_ABOVE) ? RUN_STARTED : RUN_NONE;
   int16_t state, count, px, py;  // read to clear the driver's press counts
   mouse_left_press(&state, &count, &px, &py);
   mouse_right_press(&state, &count, &px, &py);
@@ -194,24 +195,16 @@ void left_click(int16_t x, int16_t y) {
   l.recompute = 0;
   program_state.display_flags &= FLAG_CLEAR_RUNNING;
   switch (region_of(x, y)) {
-    case STATUS_PANEL:
-      status_panel_click(x, y);
-      return;
+    case STATUS_PANEL: status_panel_click(x, y); return;
     case MENU_BAR:
       handle_menu_click(l.open_row, x, y, l.recompute, quit_state, l.leave_wait);
       return;
     case OUTSIDE:  // only the pending value is dropped; the bar is drawn again
       program_state.pending_value = NO_PENDING;
       return;
-    case BOTTOM_STRIP:
-      turn_view(x, y);
-      break;
-    case RIGHT_STRIP:
-      tilt_view(x, y);
-      break;
-    case SKY:
-      recentre_view(x, y);
-      break;
+    case BOTTOM_STRIP: turn_view(x, y); break;
+    case RIGHT_STRIP: tilt_view(x, y); break;
+    case SKY: recentre_view(x, y); break;
   }
   l.open_row = 0;
   l.recompute = 1;
@@ -273,7 +266,8 @@ bool time_step_phase() {
   int64_t year = s.year;
   int64_t minute = s.minute_of_year;
   if (s.time_step > YEAR_STEP_BASE)
-    year = static_cast<int64_t>((static_cast<double>(s.time_step) - YEAR_STEP_BASE) * direction + s.year);
+    year = static_cast<int64_t>((static_cast<double>(s.time_step) - YEAR_STEP_BASE) * direction +
+                                s.year);
   else
     minute = static_cast<int64_t>(static_cast<double>(s.time_step) * direction + s.minute_of_year);
   const YearAndMinute ym = carry_whole_years(year, minute);

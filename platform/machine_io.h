@@ -40,7 +40,7 @@ void host_pointer_moved(int x, int y);
 
 // ---- Implemented by the machine, called by the host -------------------------------------
 
-constexpr int MOUSE_LEFT = 0;   // the button numbers of mouse_host_button
+constexpr int MOUSE_LEFT = 0;  // the button numbers of mouse_host_button
 constexpr int MOUSE_RIGHT = 1;
 
 // Whether a mouse driver is resident; true unless the host is told --no-mouse. Called by the
@@ -72,7 +72,7 @@ bool machine_picture_kept();
 // The picture a person sees (platform/compose.cpp): the shown page through the palette, then
 // the text screen over it, as 640 x 400 RGB pixels, row by row, 3 bytes a pixel (the pointer
 // is not included; the host draws it).
-constexpr int RGB_BYTES = 3;                                    // R, G, B, 8 bits each
+constexpr int RGB_BYTES = 3;                                       // R, G, B, 8 bits each
 constexpr int SCREEN_RGB_BYTES = SCREEN_W * SCREEN_H * RGB_BYTES;  // a whole picture
 void machine_compose_rgb(uint8_t rgb[SCREEN_RGB_BYTES]);
 

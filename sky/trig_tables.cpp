@@ -17,13 +17,15 @@ int16_t word(double v) { return static_cast<int16_t>(v); }
 
 std::array<int16_t, SINE_ENTRIES> make_sine() {
   std::array<int16_t, SINE_ENTRIES> t{};
-  for (int k = -1; k <= 65; ++k) t[k + TABLE_GUARD] = word(std::round(UNIT * std::sin(k * SINE_GRID)));
+  for (int k = -1; k <= 65; ++k)
+    t[k + TABLE_GUARD] = word(std::round(UNIT * std::sin(k * SINE_GRID)));
   return t;
 }
 
 std::array<int16_t, TANGENT_ENTRIES> make_tangent() {
   std::array<int16_t, TANGENT_ENTRIES> t{};
-  for (int k = -1; k <= 33; ++k) t[k + TABLE_GUARD] = word(std::round(UNIT * std::tan(k * SINE_GRID)));
+  for (int k = -1; k <= 33; ++k)
+    t[k + TABLE_GUARD] = word(std::round(UNIT * std::tan(k * SINE_GRID)));
   return t;
 }
 

@@ -60,8 +60,10 @@ Dir program_place(const int16_t* record, const PassConstants& k) {
 
 // The exact pixel of an equatorial direction on the chart of hour and pole turns (radians).
 Pixel exact_pixel(const Dir& d, double hour, double pole) {
-  const double vx = std::cos(hour) * d.x + std::sin(hour) * d.y, vy = std::cos(hour) * d.y - std::sin(hour) * d.x;
-  const double px = std::cos(pole) * vx - std::sin(pole) * d.z, pz = std::sin(pole) * vx + std::cos(pole) * d.z;
+  const double vx = std::cos(hour) * d.x + std::sin(hour) * d.y,
+               vy = std::cos(hour) * d.y - std::sin(hour) * d.x;
+  const double px = std::cos(pole) * vx - std::sin(pole) * d.z,
+               pz = std::sin(pole) * vx + std::cos(pole) * d.z;
   const double rho = std::hypot(px, vy);
   if (rho == 0) return CENTRE;
   const double theta = std::atan2(rho, pz) * BAM_PER_RADIAN / UNITS_PER_PIXEL;
@@ -76,7 +78,8 @@ Pixel exact_pixel(const Dir& d, double hour, double pole) {
 bool aim(const Dir& d, Pixel target, double* hour, double* pole) {
   const double tx = target.x - CHART_X, ty = target.y - CHART_Y, r = std::hypot(tx, ty);
   const double theta = r * UNITS_PER_PIXEL / BAM_PER_RADIAN;
-  const Dir q = r == 0 ? Dir{0, 0, 1} : Dir{-std::sin(theta) * ty / r, std::sin(theta) * tx / r, std::cos(theta)};
+  const Dir q = r == 0 ? Dir{0, 0, 1}
+                       : Dir{-std::sin(theta) * ty / r, std::sin(theta) * tx / r, std::cos(theta)};
   const double across = std::hypot(d.x, d.y), alpha = std::atan2(d.y, d.x);
   if (std::fabs(q.y) > across) return false;
   const double a = std::asin(q.y / across);
@@ -113,10 +116,13 @@ std::vector<int16_t> one_star_catalog(const int16_t* record) {
 
 // Checks the star's cache entry after a pass aimed at target.
 void expect_shown(int16_t x, int16_t y, Pixel target, int star, int32_t year, int16_t mode) {
-  ASSERT_LT(x, HIDDEN_X_LIMIT) << "star " << star << " (HR " << STAR_HR[star] << "), year " << year << ", chart "
-                               << mode + 1 << ", aimed at (" << target.x << ", " << target.y << "): hidden";
-  EXPECT_NEAR(x, target.x, AIM_TOLERANCE_PIXELS) << "star " << star << ", year " << year << ", chart " << mode + 1;
-  EXPECT_NEAR(y, target.y, AIM_TOLERANCE_PIXELS) << "star " << star << ", year " << year << ", chart " << mode + 1;
+  ASSERT_LT(x, HIDDEN_X_LIMIT) << "star " << star << " (HR " << STAR_HR[star] << "), year " << year
+                               << ", chart " << mode + 1 << ", aimed at (" << target.x << ", "
+                               << target.y << "): hidden";
+  EXPECT_NEAR(x, target.x, AIM_TOLERANCE_PIXELS)
+      << "star " << star << ", year " << year << ", chart " << mode + 1;
+  EXPECT_NEAR(y, target.y, AIM_TOLERANCE_PIXELS)
+      << "star " << star << ", year " << year << ", chart " << mode + 1;
 }
 
 // Every star marked unzoned, on the chart centred on its place of each far year: the pass
@@ -141,9 +147,9 @@ TEST(FarYearCulling, UnzonedStarsStandAtTheCentreOfTheirChart) {
 }
 
 // Every star of the catalog, zoned or not, five pixels inside the corners and edges of the
-// cache window that it can reach at each far year: zone culling never hides it. A star that wanders beyond the neighbourhood
-// of its zone's test point without the unzoned bit would be hidden here, as the unzoned stars
-// are, in some of these charts, once their bit is cleared.
+// cache window that it can reach at each far year: zone culling never hides it. A star that wanders
+// beyond the neighbourhood of its zone's test point without the unzoned bit would be hidden here,
+// as the unzoned stars are, in some of these charts, once their bit is cleared.
 TEST(FarYearCulling, EveryStarNearTheCornersOfTheCacheWindowIsShown) {
   const std::vector<const int16_t*> records = star_records();
   int hidden_once_zoned = 0, reached_corner = 0;
@@ -168,7 +174,8 @@ TEST(FarYearCulling, EveryStarNearTheCornersOfTheCacheWindowIsShown) {
           sky_pass_over(zoned.data(), year, TILT, hour, pole, 0.0, mode);
           hidden_once_zoned += star_x[0] >= HIDDEN_X_LIMIT;
         }
-        ASSERT_GT(aimed, 0) << "star " << i << ", year " << year << ", chart " << mode + 1 << ": no edge reached";
+        ASSERT_GT(aimed, 0) << "star " << i << ", year " << year << ", chart " << mode + 1
+                            << ": no edge reached";
       }
     }
   }

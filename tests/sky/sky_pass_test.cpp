@@ -80,8 +80,8 @@ TEST(SkyPass, TheSunIsNotPrecessed) {
   // The Sun, and an unzoned star at the same place before it, on a chart centred on the
   // ecliptic near them (R.A. 18200, Dec. +23 degrees).
   std::vector<int16_t> catalog(STAR_CATALOG, STAR_CATALOG + FIRST_STAR_WORD);
-  const int16_t tail[] = {lo16(HEADER_UNZONED | LINEAR), SUN_LON, 0, 0, 0,
-                          UNZONED_LINEAR_HEADER,        SUN_LON, 0, 0, 0, 0};
+  const int16_t tail[] = {
+      lo16(HEADER_UNZONED | LINEAR), SUN_LON, 0, 0, 0, UNZONED_LINEAR_HEADER, SUN_LON, 0, 0, 0, 0};
   catalog.insert(catalog.end(), tail, tail + 11);
   chart_pass(catalog.data(), 1993, RA, 23 * 182);
   const int16_t sun_x = star_x[1], sun_y = star_y[1];

@@ -42,8 +42,9 @@ class WindowWalkthrough : public XvfbFixture {
   bool start(const std::string& tag, const std::vector<std::string>& args) {
     this->tag = tag;
     for (const char* end : {".png", ".txt", ".csv", ".rec"}) std::remove((tag + end).c_str());
-    std::vector<std::string> words = {ORB, "--record", tag + ".rec", "--png", tag + ".png",
-                                      "--text", tag + ".txt", "--positions", tag + ".csv"};
+    std::vector<std::string> words = {ORB,          "--record",    tag + ".rec",
+                                      "--png",      tag + ".png",  "--text",
+                                      tag + ".txt", "--positions", tag + ".csv"};
     words.insert(words.end(), args.begin(), args.end());
     this->args = args;
     orb = start_child(words, window_env(), tag + ".err");
@@ -61,7 +62,8 @@ class WindowWalkthrough : public XvfbFixture {
     xdo({"click", std::to_string(button)});
     std::time_t give_up = std::time(nullptr) + TAKEN_IN_S;
     while (lines_starting(tag + ".rec", "up ") == ups && !ended() && !run_ended()) {
-      ASSERT_LT(std::time(nullptr), give_up) << "the click at " << x << "," << y << " was not taken in";
+      ASSERT_LT(std::time(nullptr), give_up)
+          << "the click at " << x << "," << y << " was not taken in";
       usleep(10000);
     }
   }
@@ -106,9 +108,10 @@ class WindowWalkthrough : public XvfbFixture {
   // The recording replayed headless with the same arguments: the same picture, text and
   // positions as the window left.
   void expect_replay_matches() {
-    std::vector<std::string> words = {"--headless", "--script", tag + ".rec", "--png",
-                                      tag + "_replay.png", "--text", tag + "_replay.txt",
-                                      "--positions", tag + "_replay.csv"};
+    std::vector<std::string> words = {
+        "--headless",        "--script", tag + ".rec",        "--png",
+        tag + "_replay.png", "--text",   tag + "_replay.txt", "--positions",
+        tag + "_replay.csv"};
     words.insert(words.end(), args.begin(), args.end());
     OrbRun r = run_program(ORB, words);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -143,8 +146,9 @@ TEST_P(EachWalkthrough, InTheWindowAsHeadless) {
     return;
   }
   std::string script = walkthrough_mouse_only(name, tag + "_mouse.txt");
-  std::vector<std::string> words = {"--headless", "--script", script, "--png",
-                                    tag + "_script.png", "--text", tag + "_script.txt"};
+  std::vector<std::string> words = {
+      "--headless", "--script",         script, "--png", tag + "_script.png",
+      "--text",     tag + "_script.txt"};
   words.insert(words.end(), args.begin(), args.end());
   OrbRun r = run_program(ORB, words);
   ASSERT_EQ(r.status, 0) << r.err;
@@ -198,9 +202,8 @@ TEST_F(WindowWalkthrough, AClickOrAKeyClosesTheKeptPictureAndEraseClosesAtOnce) 
     const char* walkthrough;
     std::vector<std::string> then;  // what the person does once the run has ended
   };
-  const Case cases[] = {{"quit_keep", {"click", "1"}},
-                        {"quit_keep", {"key", "q"}},
-                        {"quit_erase", {}}};
+  const Case cases[] = {
+      {"quit_keep", {"click", "1"}}, {"quit_keep", {"key", "q"}}, {"quit_erase", {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.walkthrough) + " " + (c.then.empty() ? "" : c.then[1]));
     has_ended = false;

@@ -137,9 +137,9 @@ struct year_figures {
   int arcmin_worst_hr = 0;
   double pixel_median = 0, pixel_worst = 0;
   int pixel_worst_hr = 0;
-  int64_t placings = 0;        // (star, chart) pairs with the ideal pixel on the screen
-  int64_t placings_over = 0;   // of them, off by more than GOAL_WORST_PIXELS
-  int64_t placings_hidden = 0; // of them, hidden by the program (counted beyond every goal)
+  int64_t placings = 0;         // (star, chart) pairs with the ideal pixel on the screen
+  int64_t placings_over = 0;    // of them, off by more than GOAL_WORST_PIXELS
+  int64_t placings_hidden = 0;  // of them, hidden by the program (counted beyond every goal)
 };
 
 // A distance that stands for a star the program hides where the real sky has it on screen.
@@ -263,8 +263,8 @@ int main(int argc, char** argv) {
           "| placings | over 1.5 px | hidden |\n"
        << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const year_figures& f : figures[mode]) {
-      std::snprintf(line, sizeof line, "| %d | %.2f | %.2f | HR %d | %s | %s | HR %d | %lld | %lld | %lld |\n",
-                    f.year, f.arcmin_median, f.arcmin_worst, f.arcmin_worst_hr, pixels_text(f.pixel_median).c_str(),
+      std::snprintf(line, sizeof line, "| %d | %.2f | %.2f | HR %d | %s | %s | HR %d | %lld | %lld | %lld |\n", f.year,
+                    f.arcmin_median, f.arcmin_worst, f.arcmin_worst_hr, pixels_text(f.pixel_median).c_str(),
                     pixels_text(f.pixel_worst).c_str(), f.pixel_worst_hr, static_cast<long long>(f.placings),
                     static_cast<long long>(f.placings_over), static_cast<long long>(f.placings_hidden));
       md << line;

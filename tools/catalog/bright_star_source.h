@@ -19,12 +19,12 @@ struct bsc_star {
   std::string name;      // Flamsteed number, Bayer letter, constellation
   std::string variable;  // variable-star designation
   std::string sptype;
-  int v100 = 0;          // V in hundredths of a magnitude
-  double ra1900 = 0, dec1900 = 0;  // B1900 mean place, radians
-  double ra2000 = 0, dec2000 = 0;  // J2000 mean place, radians
-  double pmra = 0, pmde = 0;       // arcsec/yr (pmra on the sky, times cos dec)
-  double parallax = 0;             // arcsec; blank, zero or negative ones are replaced
-  double rv = 0;                   // km/s
+  int v100 = 0;                       // V in hundredths of a magnitude
+  double ra1900 = 0, dec1900 = 0;     // B1900 mean place, radians
+  double ra2000 = 0, dec2000 = 0;     // J2000 mean place, radians
+  double pmra = 0, pmde = 0;          // arcsec/yr (pmra on the sky, times cos dec)
+  double parallax = 0;                // arcsec; blank, zero or negative ones are replaced
+  double rv = 0;                      // km/s
   bool statistical_parallax = false;  // the parallax is the class's statistical one
 };
 

@@ -1,12 +1,14 @@
 // orb_catalog: builds the star catalog and the constellation line list of data/ from the
-// Yale Bright Star Catalogue (bsc5.dat) and the constellation figures (clines.dat).
+// Yale Bright Star Catalogue (bsc5.dat) and the constellation figures (clines.dat), and the
+// names of the stars from bsc5.dat and the IAU list of star names (IAU-CSN.txt).
 //
 //   orb_catalog SOURCE_DIR OUTPUT_DIR
 //
-// reads SOURCE_DIR/bsc5.dat and SOURCE_DIR/clines.dat and writes OUTPUT_DIR/star_catalog.cpp,
-// OUTPUT_DIR/star_catalog_layout.h and OUTPUT_DIR/constellation_lines.cpp; prints a report
-// of the fit on standard output. The output depends on nothing but the two files, so that a
-// run over data/source/ reproduces the committed tables byte for byte.
+// reads SOURCE_DIR/bsc5.dat, SOURCE_DIR/clines.dat and SOURCE_DIR/IAU-CSN.txt and writes
+// OUTPUT_DIR/star_catalog.cpp, OUTPUT_DIR/star_catalog_layout.h,
+// OUTPUT_DIR/constellation_lines.cpp and OUTPUT_DIR/star_names.cpp (tools/catalog/star_names.h);
+// prints a report of the fit on standard output. The output depends on nothing but the three
+// files, so that a run over data/source/ reproduces the committed tables byte for byte.
 //
 // Places. Each star's space motion (ERFA eraStarpm: J2000 place, proper motion, parallax,
 // radial velocity; straight-line motion with light time) gives its direction for any epoch
@@ -51,14 +53,15 @@
 #include "tools/catalog/measure.h"
 #include "tools/catalog/output_file.h"
 #include "tools/catalog/space_motion.h"
+#include "tools/catalog/star_names.h"
 
 namespace {
 
 // ---- Constants ----
 
-constexpr int32_t TRACK_STAR_COUNT = 21;                // stars of largest proper motion
-constexpr double NEAR_GOAL_ARCMIN = 1.0;                // goal over the years 0..4000
-constexpr double FAR_GOAL_ARCMIN = 9.0;                 // 0.15 degrees over +-100000
+constexpr int32_t TRACK_STAR_COUNT = 21;  // stars of largest proper motion
+constexpr double NEAR_GOAL_ARCMIN = 1.0;  // goal over the years 0..4000
+constexpr double FAR_GOAL_ARCMIN = 9.0;   // 0.15 degrees over +-100000
 // A star beyond the far goal becomes a track when the track at least halves its far error
 // and either keeps the near goal, or the record's far error is gross (over three star-chart
 // pixels) and the track keeps the years 0..4000 within a pixel's 9' (8' leaves room for
@@ -115,10 +118,10 @@ void catalog_frame(double m[3][3]) {
 
 struct sample {
   int32_t year;
-  bool near;                // within 0..4000
+  bool near;  // within 0..4000
   MotionConstants k;
-  vec3 truth;               // rigorous direction in the catalog frame
-  double lon, lat;          // the same as binary angles, longitude unwrapped along time
+  vec3 truth;       // rigorous direction in the catalog frame
+  double lon, lat;  // the same as binary angles, longitude unwrapped along time
 };
 
 struct fit_result {
@@ -185,8 +188,8 @@ std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double
 
 // Weighted least squares of values over the basis 1, Y, (year_sq); returns the
 // coefficients per year and per unit of year_sq.
-std::vector<double> fit_poly(const std::vector<sample>& samples, const std::vector<double>& values,
-                             bool quadratic, double near_weight) {
+std::vector<double> fit_poly(const std::vector<sample>& samples, const std::vector<double>& values, bool quadratic,
+                             double near_weight) {
   const double Y_SCALE = 1e5;  // keeps the normal equations well conditioned
   size_t n = quadratic ? 3 : 2;
   std::vector<std::vector<double>> a(n, std::vector<double>(n, 0.0));
@@ -217,8 +220,7 @@ bool to_rates(const std::vector<double>& slope, int16_t* rate, int16_t* accel) {
 
 // The start word c0 that centres the rule on the near samples: the rounded mean of
 // value - moved part. Values of longitude are unwrapped; the word wraps.
-int16_t start_word(const std::vector<sample>& samples, const std::vector<double>& values, int16_t rate,
-                   int16_t accel) {
+int16_t start_word(const std::vector<sample>& samples, const std::vector<double>& values, int16_t rate, int16_t accel) {
   double sum = 0;
   int n = 0;
   for (size_t i = 0; i < samples.size(); i++) {
@@ -273,9 +275,7 @@ bool better(const fit_result& a, const fit_result& b) {
   return objective(a) < objective(b);
 }
 
-double badness(const fit_result& f) {
-  return std::max(f.near_max / NEAR_GOAL_ARCMIN, f.far_max / FAR_GOAL_ARCMIN);
-}
+double badness(const fit_result& f) { return std::max(f.near_max / NEAR_GOAL_ARCMIN, f.far_max / FAR_GOAL_ARCMIN); }
 
 bool meets_goals(const fit_result& f) {
   return f.valid && f.near_max <= NEAR_GOAL_ARCMIN && f.far_max <= FAR_GOAL_ARCMIN;
@@ -421,8 +421,7 @@ fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, cons
   std::copy(best.words.begin(), best.words.end(), rec.begin() + 1);
   for (int k = 0; k < TRACK_PLACE_WORDS / 2; k++) {
     bangle_t lon, lat;
-    motion_step(rec.data(), compute_motion_constants(TRACK_FIRST_YEAR + double(TRACK_STEP_YEARS) * k), &lon,
-                &lat);
+    motion_step(rec.data(), compute_motion_constants(TRACK_FIRST_YEAR + double(TRACK_STEP_YEARS) * k), &lon, &lat);
     best.words[2 * k] = lon;
     best.words[2 * k + 1] = lat;
   }
@@ -436,13 +435,13 @@ struct star_entry {
   int mag = 0, spectral = 0, zone = 0;
   double lon1900 = 0, lat1900 = 0;  // rigorous place at 1900 in the catalog frame, radians
   double pm_total = 0;
-  bool fastest = false;    // among the TRACK_STAR_COUNT largest proper motions
+  bool fastest = false;  // among the TRACK_STAR_COUNT largest proper motions
   fit_result fit;
-  fit_result track_trial;  // the track tried for a star beyond the far goal (report only)
-  fit_result replaced;     // the record the track replaced (report only)
+  fit_result track_trial;        // the track tried for a star beyond the far goal (report only)
+  fit_result replaced;           // the record the track replaced (report only)
   double zone_distance = 0;      // farthest from the zone's test point in any year and frame, units
   double zone_own_distance = 0;  // the same in the catalog frame only
-  bool unzoned = false;      // leaves the neighbourhood of its zone: never zone-culled
+  bool unzoned = false;          // leaves the neighbourhood of its zone: never zone-culled
 };
 
 int nearest_zone(const vec3& d) {
@@ -476,8 +475,8 @@ std::vector<sample> make_samples(const bsc_star& s, const std::vector<int32_t>& 
   return out;
 }
 
-void fit_star(star_entry* e, bool track, const std::vector<int32_t>& years,
-              const std::vector<MotionConstants>& ks, const double frame[3][3]) {
+void fit_star(star_entry* e, bool track, const std::vector<int32_t>& years, const std::vector<MotionConstants>& ks,
+              const double frame[3][3]) {
   std::vector<sample> samples = make_samples(e->src, years, ks, frame);
   if (track) {
     e->fit = fit_track(e->src, samples, frame);
@@ -688,8 +687,8 @@ void frame_report(const std::vector<star_entry>& stars) {
   eraEcm06(JD_J1900, 0.0, ecl);
   catalog_frame(cat);
   std::printf("Frame: which ecliptic the catalog is referred to, judged by the place the sky pass\n");
-  std::printf("shows (its precession and its fixed turn of %d units, %.4f deg) against the\n",
-              PROGRAM_ECLIPTIC_BAM, program_obliquity() * 180.0 / 3.141592653589793);
+  std::printf("shows (its precession and its fixed turn of %d units, %.4f deg) against the\n", PROGRAM_ECLIPTIC_BAM,
+              program_obliquity() * 180.0 / 3.141592653589793);
   std::printf("rigorous mean place of date (IAU 2006 precession), arcminutes, median / worst:\n");
   std::printf("  %-8s %-28s %-28s\n", "year", "true ecliptic of 1900", "1900 equator turned 23.49 deg");
   for (double year : {1900.0, 2000.0, 0.0, 4000.0, -10000.0, 10000.0}) {
@@ -705,17 +704,17 @@ void frame_report(const std::vector<star_entry>& stars) {
         (choice == 0 ? ea : eb).push_back(separation(shown, truth));
       }
     }
-    std::printf("  %-8.0f %8.2f / %-17.2f %8.2f / %-17.2f\n", year, median(ea),
-                *std::max_element(ea.begin(), ea.end()), median(eb), *std::max_element(eb.begin(), eb.end()));
+    std::printf("  %-8.0f %8.2f / %-17.2f %8.2f / %-17.2f\n", year, median(ea), *std::max_element(ea.begin(), ea.end()),
+                median(eb), *std::max_element(eb.begin(), eb.end()));
   }
   std::printf("  (true mean obliquity of 1900: %.4f deg)\n\n", eraObl06(JD_J1900, 0.0) * 180.0 / 3.141592653589793);
 }
 
 // ---- Output ----
 
-const char* KIND_NAMES[8] = {"MOTION_TRACK",       "(unused)",           "MOTION_LINEAR",
-                             "MOTION_QUADRATIC",   "MOTION_POLAR_NORTH", "MOTION_POLAR_NORTH_Q",
-                             "MOTION_POLAR_SOUTH", "MOTION_POLAR_SOUTH_Q"};
+const char* KIND_NAMES[8] = {
+    "MOTION_TRACK",         "(unused)",           "MOTION_LINEAR",       "MOTION_QUADRATIC", "MOTION_POLAR_NORTH",
+    "MOTION_POLAR_NORTH_Q", "MOTION_POLAR_SOUTH", "MOTION_POLAR_SOUTH_Q"};
 
 std::string words_text(const std::vector<int16_t>& w) {
   std::string s;
@@ -744,9 +743,8 @@ int main(int argc, char** argv) {
   std::vector<double> class_magnitudes = give_parallaxes(&all);
 
   // The brightest STAR_COUNT by V, ties by HR, then in order of right ascension (B1900).
-  std::sort(all.begin(), all.end(), [](const bsc_star& a, const bsc_star& b) {
-    return a.v100 != b.v100 ? a.v100 < b.v100 : a.hr < b.hr;
-  });
+  std::sort(all.begin(), all.end(),
+            [](const bsc_star& a, const bsc_star& b) { return a.v100 != b.v100 ? a.v100 < b.v100 : a.hr < b.hr; });
   int faintest_v100 = all[STAR_COUNT - 1].v100;
   all.resize(STAR_COUNT);
   std::sort(all.begin(), all.end(), [](const bsc_star& a, const bsc_star& b) {
@@ -806,8 +804,7 @@ int main(int argc, char** argv) {
     e.track_trial = t.fit;
     const bool halves_far = t.fit.far_max < TRACK_FAR_GAIN * e.fit.far_max;
     const bool keeps_near_goal = t.fit.near_max <= NEAR_GOAL_ARCMIN;
-    const bool mends_gross_far =
-        e.fit.far_max > TRACK_GROSS_FAR_ARCMIN && t.fit.near_max <= TRACK_NEAR_LIMIT_ARCMIN;
+    const bool mends_gross_far = e.fit.far_max > TRACK_GROSS_FAR_ARCMIN && t.fit.near_max <= TRACK_NEAR_LIMIT_ARCMIN;
     if (halves_far && (keeps_near_goal || mends_gross_far)) {
       e.replaced = e.fit;
       e.fit = t.fit;
@@ -855,7 +852,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (!motion_in_range(rec.data(), YEAR_LIMIT)) {
-      std::fprintf(stderr, "orb_catalog: record of HR %d leaves the 32-bit range of the motion step within +-%d years\n",
+      std::fprintf(stderr,
+                   "orb_catalog: record of HR %d leaves the 32-bit range of the motion step within +-%d years\n",
                    e.src.hr, YEAR_LIMIT);
       return 1;
     }
@@ -864,8 +862,8 @@ int main(int argc, char** argv) {
     for (char c : e.src.name)
       if (c != ' ' || (!name.empty() && name.back() != ' ')) name += c;
     if (!name.empty()) cat << " " << name;
-    cat << ", " << KIND_NAMES[e.fit.kind] << ", zone " << e.zone << (e.unzoned ? " (unzoned)" : "")
-        << ", magnitude " << e.mag << ", spectral " << e.spectral << "\n";
+    cat << ", " << KIND_NAMES[e.fit.kind] << ", zone " << e.zone << (e.unzoned ? " (unzoned)" : "") << ", magnitude "
+        << e.mag << ", spectral " << e.spectral << "\n";
     table.insert(table.end(), rec.begin(), rec.end());
   }
   int32_t sun_word = static_cast<int32_t>(table.size());
@@ -924,6 +922,7 @@ int main(int argc, char** argv) {
   write_file(dst + "/star_catalog.cpp", cat.str());
   write_file(dst + "/star_catalog_layout.h", lay.str());
   write_file(dst + "/constellation_lines.cpp", lin.str());
+  write_star_names(all, src + "/IAU-CSN.txt", dst + "/star_names.cpp");
 
   // ---- Report ----
   std::printf("orb_catalog: %d stars (V down to %.2f), %zu catalog words, Sun at word %d\n\n", STAR_COUNT,
@@ -960,13 +959,13 @@ int main(int argc, char** argv) {
       fmiss += e.fit.far_max > FAR_GOAL_ARCMIN;
     }
     if (nm.empty()) continue;
-    std::printf("  %-21s %5zu  %8.3f %8.3f %8d %6d  %8.3f %8.2f %8d %6d\n", KIND_NAMES[kind], nm.size(), median(nm),
-                nw, nhr, nmiss, median(fm), fw, fhr, fmiss);
+    std::printf("  %-21s %5zu  %8.3f %8.3f %8d %6d  %8.3f %8.2f %8d %6d\n", KIND_NAMES[kind], nm.size(), median(nm), nw,
+                nhr, nmiss, median(fm), fw, fhr, fmiss);
     near_misses += nmiss;
     far_misses += fmiss;
   }
-  std::printf("  %-21s %5d  %8s %8s %8s %6d  %8s %8s %8s %6d\n", "all", STAR_COUNT, "", "", "", near_misses, "", "",
-              "", far_misses);
+  std::printf("  %-21s %5d  %8s %8s %8s %6d  %8s %8s %8s %6d\n", "all", STAR_COUNT, "", "", "", near_misses, "", "", "",
+              far_misses);
   std::vector<const star_entry*> worst;
   for (const star_entry& e : stars)
     if (!meets_goals(e.fit)) worst.push_back(&e);
@@ -975,9 +974,8 @@ int main(int argc, char** argv) {
   std::printf("\nTracks for stars beyond the far goal (the record replaced -> the track):\n");
   for (const star_entry& e : stars)
     if (e.replaced.valid)
-      std::printf("  HR %4d %-10s %-20s near %.2f' far %.2f'  ->  near %.2f' far %.2f'\n", e.src.hr,
-                  e.src.name.c_str(), KIND_NAMES[e.replaced.kind], e.replaced.near_max, e.replaced.far_max,
-                  e.fit.near_max, e.fit.far_max);
+      std::printf("  HR %4d %-10s %-20s near %.2f' far %.2f'  ->  near %.2f' far %.2f'\n", e.src.hr, e.src.name.c_str(),
+                  KIND_NAMES[e.replaced.kind], e.replaced.near_max, e.replaced.far_max, e.fit.near_max, e.fit.far_max);
   std::printf("\nStars missing a goal (1' near, 0.15 deg far): %zu\n", worst.size());
   for (const star_entry* e : worst) {
     std::printf("  HR %4d %-10s %-20s pm %.3f\"/yr  near %.2f'  far %.2f'  ", e->src.hr, e->src.name.c_str(),
@@ -992,9 +990,9 @@ int main(int argc, char** argv) {
       std::printf("far goal met, no track tried\n");
     else
       std::printf("track tried: near %.2f' far %.2f', %s\n", t.near_max, t.far_max,
-                  t.far_max >= TRACK_FAR_GAIN * e->fit.far_max  ? "far not halved"
-                  : t.near_max > TRACK_NEAR_LIMIT_ARCMIN        ? "near over its limit"
-                                                                : "near goal kept, far miss not gross");
+                  t.far_max >= TRACK_FAR_GAIN * e->fit.far_max ? "far not halved"
+                  : t.near_max > TRACK_NEAR_LIMIT_ARCMIN       ? "near over its limit"
+                                                               : "near goal kept, far miss not gross");
   }
   std::vector<const star_entry*> unzoned;
   double fixed_farthest = 0;
@@ -1002,8 +1000,7 @@ int main(int argc, char** argv) {
   for (const star_entry& e : stars) {
     if (e.unzoned) unzoned.push_back(&e);
     unzoned_own += e.zone_own_distance > ZONE_NEIGHBOURHOOD;
-    fixed_farthest = std::max(fixed_farthest, separation(from_angles(e.lon1900, e.lat1900),
-                                                         zone_point_place(e.zone)));
+    fixed_farthest = std::max(fixed_farthest, separation(from_angles(e.lon1900, e.lat1900), zone_point_place(e.zone)));
   }
   std::sort(unzoned.begin(), unzoned.end(),
             [](const star_entry* a, const star_entry* b) { return a->zone_distance > b->zone_distance; });

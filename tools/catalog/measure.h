@@ -12,7 +12,7 @@
 
 constexpr double PI = 3.141592653589793238462643;
 constexpr double TWO_PI = 6.283185307179586476925287;
-constexpr double BAM_PER_RADIAN = 65536.0 / TWO_PI;     // binary-angle units per radian
+constexpr double BAM_PER_RADIAN = 65536.0 / TWO_PI;  // binary-angle units per radian
 constexpr double ARCMIN_PER_RADIAN = 60.0 * 180.0 / PI;
 constexpr double ARCMIN_PER_BAM = ARCMIN_PER_RADIAN / BAM_PER_RADIAN;
 constexpr double ARCSEC_TO_RAD = PI / (180.0 * 3600.0);

@@ -41,8 +41,8 @@ std::vector<double> give_parallaxes(std::vector<bsc_star>* stars) {
 
 void require_erfa_ok(int status, const char* call, const bsc_star& s) {
   if (status == 0) return;
-  std::fprintf(stderr, "%s: %s returns status %d for HR %d (parallax %g\", radial velocity %g km/s)\n", TOOL_NAME,
-               call, status, s.hr, s.parallax, s.rv);
+  std::fprintf(stderr, "%s: %s returns status %d for HR %d (parallax %g\", radial velocity %g km/s)\n", TOOL_NAME, call,
+               status, s.hr, s.parallax, s.rv);
   std::exit(1);
 }
 
@@ -50,8 +50,8 @@ double pm_ra_radians(const bsc_star& s) { return s.pmra * ARCSEC_TO_RAD / std::c
 
 vec3 icrs_direction(const bsc_star& s, double year) {
   double ra, dec, pmr, pmd, px, rv;
-  require_erfa_ok(eraStarpm(s.ra2000, s.dec2000, pm_ra_radians(s), s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv,
-                            JD_J2000, 0.0, JD_J2000, jd_offset(year), &ra, &dec, &pmr, &pmd, &px, &rv),
+  require_erfa_ok(eraStarpm(s.ra2000, s.dec2000, pm_ra_radians(s), s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, JD_J2000,
+                            0.0, JD_J2000, jd_offset(year), &ra, &dec, &pmr, &pmd, &px, &rv),
                   "eraStarpm", s);
   return from_angles(ra, dec);
 }

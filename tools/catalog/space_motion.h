@@ -10,8 +10,8 @@
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
 
-constexpr double JD_J2000 = 2451545.0;  // Julian date of J2000.0
-constexpr double JD_J1900 = 2415020.0;  // Julian date of J1900.0
+constexpr double JD_J2000 = 2451545.0;    // Julian date of J2000.0
+constexpr double JD_J1900 = 2415020.0;    // Julian date of J1900.0
 constexpr double DAYS_PER_YEAR = 365.25;  // Julian year
 
 // Days from J2000.0 to the Julian epoch of a year.
