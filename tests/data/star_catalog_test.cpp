@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793238462643;
 constexpr double RADIANS_PER_BAM = 2.0 * PI / 65536.0;
 constexpr double ARCMIN_PER_RADIAN = 60.0 * 180.0 / PI;
 constexpr int32_t CATALOG_ECLIPTIC_BAM = 4277;  // the sky pass's turn to the equator

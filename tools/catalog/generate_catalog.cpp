@@ -688,7 +688,7 @@ void frame_report(const std::vector<star_entry>& stars) {
   catalog_frame(cat);
   std::printf("Frame: which ecliptic the catalog is referred to, judged by the place the sky pass\n");
   std::printf("shows (its precession and its fixed turn of %d units, %.4f deg) against the\n", PROGRAM_ECLIPTIC_BAM,
-              program_obliquity() * 180.0 / 3.141592653589793);
+              program_obliquity() * 180.0 / PI);
   std::printf("rigorous mean place of date (IAU 2006 precession), arcminutes, median / worst:\n");
   std::printf("  %-8s %-28s %-28s\n", "year", "true ecliptic of 1900", "1900 equator turned 23.49 deg");
   for (double year : {1900.0, 2000.0, 0.0, 4000.0, -10000.0, 10000.0}) {
@@ -707,7 +707,7 @@ void frame_report(const std::vector<star_entry>& stars) {
     std::printf("  %-8.0f %8.2f / %-17.2f %8.2f / %-17.2f\n", year, median(ea), *std::max_element(ea.begin(), ea.end()),
                 median(eb), *std::max_element(eb.begin(), eb.end()));
   }
-  std::printf("  (true mean obliquity of 1900: %.4f deg)\n\n", eraObl06(JD_J1900, 0.0) * 180.0 / 3.141592653589793);
+  std::printf("  (true mean obliquity of 1900: %.4f deg)\n\n", eraObl06(JD_J1900, 0.0) * 180.0 / PI);
 }
 
 // ---- Output ----
