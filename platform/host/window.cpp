@@ -24,6 +24,8 @@ constexpr int DEFAULT_REFRESH_HZ = 60;       // when the display does not say it
 constexpr int IDLE_WAKE_MS = 1000;           // longest sleep while the program waits for the mouse
 constexpr int CHANGES_PER_EVENT = 2;         // a button event queues a move and the button
 constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
+// The title while the window holds the picture the program kept.
+constexpr const char* KEPT_PICTURE_TITLE = "ORB (ended: a click or a key closes the window)";
 
 // The pointer the machine shows: an arrow with its hot spot at the top-left corner.
 // 'X' outline (black), '.' inside (white), ' ' the picture shows through.
@@ -369,6 +371,55 @@ void window_close() {
   close_asked = false;
   windowed_place = SDL_Rect{};
   SDL_Quit();
+}
+
+// Whether a key pressed on the kept picture closes the window: the host's own keys keep their
+// use, and a modifier pressed alone (the Alt of Alt+Enter) is no key yet.
+static bool key_closes(const SDL_KeyboardEvent& k) {
+  if (k.repeat != 0) return false;
+  SDL_Keycode key = k.keysym.sym;
+  switch (key) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_MODE:
+    case SDLK_CAPSLOCK:
+    case SDLK_NUMLOCKCLEAR:
+    case SDLK_SCROLLLOCK:
+    case SDLK_F12: return false;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return (k.keysym.mod & KMOD_ALT) == 0;
+    default: return true;
+  }
+}
+
+void window_hold_kept_picture() {
+  if (window == nullptr || close_asked || !machine_picture_kept()) return;
+  present_picture();  // the exit sequence's picture; the pointer is hidden by then
+  SDL_SetWindowTitle(window, KEPT_PICTURE_TITLE);
+  // What the person did before the picture was kept (a second click on 了解) closes nothing.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  SDL_ShowCursor(SDL_ENABLE);  // the program's pointer is gone; the person's own comes back
+  for (;;) {
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, IDLE_WAKE_MS)) continue;
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_MOUSEBUTTONDOWN: return;
+      case SDL_KEYDOWN:
+        if (key_closes(e.key)) return;
+        take_key(e.key);
+        break;
+      case SDL_WINDOWEVENT: take_event(e); break;
+      default: break;
+    }
+  }
 }
 
 void window_show_page() {
