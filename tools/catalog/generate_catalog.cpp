@@ -1099,7 +1099,7 @@ void report() {
 // their report after the catalog's.
 bool modern_tables() {
   std::printf("\n");
-  std::vector<bsc_star> catalog_stars;
+  std::vector<BscStar> catalog_stars;
   for (const StarEntry& e : run.stars) catalog_stars.push_back(e.src);
   return write_modern_tables(catalog_stars, run.dst);
 }

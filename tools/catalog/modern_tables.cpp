@@ -49,13 +49,13 @@ double apart(const double a[3], const double b[3]) { return separation({a[0], a[
 
 }  // namespace
 
-bool write_modern_tables(const std::vector<bsc_star>& stars, const std::string& dst) {
+bool write_modern_tables(const std::vector<BscStar>& stars, const std::string& dst) {
   std::vector<PrecessionEntry> table(PRECESSION_ENTRIES);
   for (int32_t k = 0; k < PRECESSION_ENTRIES; k++)
     table[k] = entry_of(PRECESSION_FIRST_YEAR + double(k) * PRECESSION_STEP_YEARS);
   std::vector<ModernStar> motion(stars.size());
   for (size_t i = 0; i < stars.size(); i++) {
-    const bsc_star& s = stars[i];
+    const BscStar& s = stars[i];
     double pv[2][3];
     require_erfa_ok(eraStarpv(s.ra2000, s.dec2000, pm_ra_radians(s), s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv),
                     "eraStarpv", s);
@@ -83,7 +83,7 @@ bool write_modern_tables(const std::vector<bsc_star>& stars, const std::string& 
     for (size_t i = 0; i < stars.size(); i++) {
       double p[3];
       modern_star_place(motion[i], jd_offset(y), ERFA_DC, p);
-      const vec3 d = icrs_direction(stars[i], y);
+      const Vec3 d = icrs_direction(stars[i], y);
       const double want[3] = {d.x, d.y, d.z};
       const double e = apart(p, want);
       if (e > place_worst) place_worst = e, place_worst_hr = stars[i].hr;

@@ -13,4 +13,4 @@
 // -PRECESSION_YEAR_LIMIT..PRECESSION_YEAR_LIMIT, and the stars' places against eraStarpm.
 // Returns false, with a message, when either lies beyond its bound (the table step too coarse,
 // or the places not ERFA's).
-bool write_modern_tables(const std::vector<bsc_star>& stars, const std::string& dst);
+bool write_modern_tables(const std::vector<BscStar>& stars, const std::string& dst);
