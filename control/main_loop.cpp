@@ -278,6 +278,11 @@ bool time_step_phase() {
 
 }  // namespace
 
+bool point_on_sky(int16_t x, int16_t y) {
+  const Region r = region_of(x, y);
+  return r != STATUS_PANEL && r != MENU_BAR;
+}
+
 void main_loop() {
   for (;;) {
     if (quit_state != QUIT_RUNNING || take_end_request()) return;

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -15,6 +16,7 @@
 #include "platform/host/event_queue.h"
 #include "platform/host/host_state.h"
 #include "platform/host/output.h"
+#include "platform/host/readout_text.h"
 #include "platform/host/recorder.h"
 #include "platform/host/script_player.h"
 #include "platform/machine_io.h"
@@ -24,6 +26,8 @@ constexpr int DEFAULT_REFRESH_HZ = 60;       // when the display does not say it
 constexpr int IDLE_WAKE_MS = 1000;           // longest sleep while the program waits for the mouse
 constexpr int CHANGES_PER_EVENT = 2;         // a button event queues a move and the button
 constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
+constexpr const char* TITLE_SEPARATOR = " — ";    // between the name and each part of the read-out
+constexpr int TITLE_MAX = READOUT_TEXT_MAX + 64;  // bytes of the longest title
 
 // The pointer the machine shows: an arrow with its hot spot at the top-left corner.
 // 'X' outline (black), '.' inside (white), ' ' the picture shows through.
@@ -66,6 +70,10 @@ static bool close_asked;                     // the person closed the window; th
                                              // next poll where a change could be handed over
 static SDL_Rect windowed_place;              // where the window stood before Alt+Enter made it
                                              // full screen
+static char readout[READOUT_TEXT_MAX];       // what lies under the pointer, as the title shows
+                                             // it; "" off the sky or while the person's
+                                             // pointer is outside the window
+static char title_shown[TITLE_MAX];          // the window's title as last set
 
 #if defined(ORB_SANITIZE)
 // The sanitizer build runs in a window as it is: what the system's D-Bus library keeps until
@@ -122,6 +130,29 @@ static void render_texture() {
   last_present = SDL_GetPerformanceCounter();
 }
 
+// The window's title, the one place it is made: the program's name, then what lies under the
+// pointer. Set only when it changes.
+static void show_title() {
+  char title[TITLE_MAX];
+  std::snprintf(title, sizeof title, "%s%s%s", WINDOW_TITLE, readout[0] != 0 ? TITLE_SEPARATOR : "",
+                readout);
+  if (std::strcmp(title, title_shown) == 0) return;
+  SDL_SetWindowTitle(window, title);
+  std::snprintf(title_shown, sizeof title_shown, "%s", title);
+}
+
+// Reads what lies under the machine's pointer at (px, py), in the picture the program last
+// drew, while the person's pointer is in the window, and shows it in the title.
+static void read_pointer(int px, int py) {
+  readout[0] = 0;
+  if (SDL_GetMouseFocus() == window) {
+    PointerReadout r;
+    program_pointer_readout(px, py, &r);
+    readout_text(r, TITLE_SEPARATOR, readout, sizeof readout);
+  }
+  show_title();
+}
+
 // Composes the picture as it is now, with the pointer while the program shows it, and
 // presents it once the picture before has stayed one display refresh.
 static void present_picture() {
@@ -130,6 +161,7 @@ static void present_picture() {
   bool shown;
   machine_pointer(&px, &py, &shown);
   if (shown) draw_pointer(px, py);
+  read_pointer(px, py);
   SDL_UpdateTexture(texture, nullptr, frame_rgb, SCREEN_W * RGB_BYTES);
   if (last_present != 0) {
     uint64_t due = last_present + hold_ticks;
@@ -217,6 +249,10 @@ static void take_event(const SDL_Event& e) {
     case SDL_QUIT: close_asked = true; break;
     case SDL_KEYDOWN: take_key(e.key); break;
     case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        readout[0] = 0;  // the pointer has left: nothing of the sky is under it
+        show_title();
+      }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keep_minimum_size();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -302,6 +338,12 @@ bool window_open(char err[MESSAGE_MAX]) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #endif
+  // The title is UTF-8 ("α Ori"): X's conversion of it to the window's title properties goes
+  // through the locale's character set, which must then be UTF-8. Only LC_CTYPE is set:
+  // numbers are still written as the C locale writes them.
+  if (std::setlocale(LC_CTYPE, "") == nullptr ||
+      std::strstr(std::setlocale(LC_CTYPE, nullptr), "UTF-8") == nullptr)
+    std::setlocale(LC_CTYPE, "C.UTF-8");
   // A click that focuses the window is a click for the program too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (!start_video()) {
@@ -327,6 +369,7 @@ bool window_open(char err[MESSAGE_MAX]) {
                      static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * scale, SCREEN_H * scale};
   }
   window = SDL_CreateWindow(WINDOW_TITLE, place.x, place.y, place.w, place.h, flags);
+  std::snprintf(title_shown, sizeof title_shown, "%s", WINDOW_TITLE);
   if (window != nullptr) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -368,6 +411,7 @@ void window_close() {
   window = nullptr;
   close_asked = false;
   windowed_place = SDL_Rect{};
+  readout[0] = 0;
   SDL_Quit();
 }
 
