@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int N = 1024;  // inputs per batch; every batch is walked once per iteration
-constexpr double UNIT_TO_RAD = 3.14159265358979323846 / 32768.0;
+constexpr double UNIT_TO_RAD = PI / 32768.0;
 
 uint32_t lcg(uint32_t& s) { return s = s * 1664525u + 1013904223u; }
 

@@ -1,12 +1,11 @@
 // The main loop (see control/main_loop.h).
 #include "control/main_loop.h"
 
-#include <cmath>
-
 #include "control/calendar.h"
 #include "control/menu_commands.h"
 #include "control/navigation.h"
 #include "control/program_state.h"
+#include "control/sky_view.h"
 #include "data/star_catalog.h"
 #include "platform/glio.h"
 #include "platform/mouse.h"
@@ -22,15 +21,6 @@
 static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
-constexpr double ECLIPTIC_TILT = -0.4101522;  // radians of the ecliptic turn: -23.5 degrees
-// Binary-angle units of a radian on the way to the sky pass. The original divided by 10431.0
-// here, slightly above the 65536 / 2 pi = 10430.4 it meant.
-constexpr double UNITS_PER_RADIAN = 10431.0;
-// The sky turns 366 times in the 365-day year: minutes of one turn, 525600 / 366.
-constexpr double MINUTES_PER_SIDEREAL_TURN = 1436.06557377;
-constexpr double SIDEREAL_TURNS_AT_1_JANUARY = 0.28125;
 
 // The Sun's longitude: (minute * 100) / 802 units, 179.55 a day (65536 in the 365 days), from
 // -14364 (281.1 degrees) at 1 January 00:00.
@@ -83,18 +73,8 @@ void compute_sky() {
   STAR_CATALOG[SUN_LONGITUDE_WORD] = lo16(
       (s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
 
-  double hour, pole, azimuth;
-  if (is_planisphere(s.display_flags)) {
-    const double t = s.minute_of_year / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
-    hour = (t - std::floor(t)) * (2.0 * PI);  // the local sidereal angle
-    pole = -static_cast<double>(s.latitude) / UNITS_PER_RADIAN;
-    azimuth = -static_cast<double>(s.view_azimuth) / UNITS_PER_RADIAN;
-  } else {
-    hour = s.chart_ra / UNITS_PER_RADIAN - PI;
-    pole = s.chart_dec / UNITS_PER_RADIAN - PI / 2.0;
-    azimuth = 0.0;
-  }
-  sky_pass(static_cast<double>(s.year), ECLIPTIC_TILT, hour, pole, azimuth, mode);
+  const SkyView v = sky_view(s);
+  sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
 
   // The Sun was the last point projected; the graticule pass overwrites last_view_x.
   int32_t shade = last_view_x / SHADE_X_PER_STEP + SHADE_AT_HORIZON;

@@ -33,12 +33,15 @@ int32_t star_under(int32_t x, int32_t y) {
   const int16_t flags = lo16(program_state.display_flags);
   int32_t best = READOUT_NO_STAR, best_distance = POINTER_STAR_RADIUS * POINTER_STAR_RADIUS;
   int16_t star = 0;
-  for (int32_t w = FIRST_STAR_WORD; star < SUN_STAR; w += catalog_record_length(STAR_CATALOG[w]), ++star) {
-    if (star_dot_size(STAR_CATALOG[w], star_x[star], star_y[star], shade_half, flags) == STAR_NOT_DRAWN)
+  for (int32_t w = FIRST_STAR_WORD; star < SUN_STAR;
+       w += catalog_record_length(STAR_CATALOG[w]), ++star) {
+    if (star_dot_size(STAR_CATALOG[w], star_x[star], star_y[star], shade_half, flags) ==
+        STAR_NOT_DRAWN)
       continue;
     const int32_t d = squared_distance(x, y, star);
     if (d > best_distance) continue;
-    if (d == best_distance && best != READOUT_NO_STAR && STAR_NAMES[star].v_centi >= STAR_NAMES[best].v_centi)
+    if (d == best_distance && best != READOUT_NO_STAR &&
+        STAR_NAMES[star].v_centi >= STAR_NAMES[best].v_centi)
       continue;
     best = star;
     best_distance = d;
@@ -52,8 +55,8 @@ void program_pointer_readout(int x, int y, PointerReadout* out) {
   *out = PointerReadout{};
   out->star = READOUT_NO_STAR;
   out->name = out->designation = "";
-  if (star_cache_count == 0 || quit_state != QUIT_RUNNING || x < 0 || x > INT16_MAX || y < 0 || y > INT16_MAX ||
-      !point_on_sky(static_cast<int16_t>(x), static_cast<int16_t>(y)))
+  if (star_cache_count == 0 || quit_state != QUIT_RUNNING || x < 0 || x > INT16_MAX || y < 0 ||
+      y > INT16_MAX || !point_on_sky(static_cast<int16_t>(x), static_cast<int16_t>(y)))
     return;
   out->on_sky = true;
   const int32_t mode = program_state.display_flags & FLAG_MODE;

@@ -24,6 +24,7 @@ int16_t glio_open() {
   for (int page = 0; page < GVRAM_PAGES; ++page) clear_page(page);
   graphics.display_page = 0;
   graphics.drawing_page = 0;
+  glio_state.open = true;
   host_show_page();
   return 0;
 }
@@ -230,6 +231,9 @@ void glio_close() {
   for (int page = 0; page < GVRAM_PAGES; ++page) clear_page(page);
   graphics.display_page = 0;
   graphics.drawing_page = 0;
+  glio_state.open = false;
   host_show_page();
   palette_standard();
 }
+
+bool machine_picture_kept() { return glio_state.open; }

@@ -43,6 +43,7 @@ struct GlioState {
   int16_t foreground;    // foreground colour of glio_color
   int16_t palette_mode;  // palette mode of glio_color (1: 8 of 4096 colours)
   int16_t pen_x, pen_y;  // ctool_text's pen, top-left pixel of the next character
+  bool open;             // glio_open has started the kit and glio_close not ended it
 };
 extern GlioState glio_state;  // what the kit remembers between calls
 

@@ -18,6 +18,9 @@ constexpr int32_t QUARTER_TURN = 16384;          // 90 degrees in binary-angle u
 constexpr int32_t HALF_TURN = 2 * QUARTER_TURN;  // 180 degrees
 constexpr int32_t FULL_TURN = 4 * QUARTER_TURN;  // 360 degrees, the modulus of every angle sum
 
+// pi in double precision, for the few conversions to and from radians.
+constexpr double PI = 3.14159265358979323846;
+
 // Degrees become binary angles by this factor exactly; the original used 182, not 65536/360.
 constexpr int32_t UNITS_PER_DEGREE = 182;
 

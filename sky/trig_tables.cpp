@@ -6,9 +6,10 @@
 
 #include <cmath>
 
+#include "sky/angle.h"
+
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double UNIT = 16384.0;                   // 1.0 as a unit value
 constexpr double ANGLE_PER_RADIAN = 32768.0 / PI;  // binary-angle units per radian
 constexpr double SINE_GRID = PI / 128.0;           // radians per step of the sine and tangent grid

@@ -27,13 +27,13 @@ static_assert(FONT_KANJI_ROWS == GLYPH_ROWS && FONT_KANJI_BYTES == 2 * GLYPH_ROW
               "Unifont's glyphs are 16 rows high, 8 or 16 pixels wide");
 constexpr uint8_t EUC_HIGH = 0x80;  // EUC-JP byte = JIS byte + 80h
 
-struct glyph {
+struct Glyph {
   bool present;
   bool wide;
   uint8_t rows[2 * GLYPH_ROWS];  // narrow: rows[0..15]; wide: two bytes a row
 };
 
-std::vector<glyph> glyphs(UNICODE_BMP);
+std::vector<Glyph> glyphs(UNICODE_BMP);
 
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -65,7 +65,7 @@ bool read_hex(const char* path) {
       std::fclose(f);
       return false;
     }
-    glyph& g = glyphs[code];
+    Glyph& g = glyphs[code];
     g.present = true;
     g.wide = digits == WIDE_DIGITS;
     for (int i = 0; i < digits / 2; ++i)
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
       if (u && !glyphs[u].present) u = 0;
       unicode[font_jis_index(static_cast<uint16_t>(j1 << 8 | j2))] = u;
       if (u) {
-        const glyph& g = glyphs[u];
+        const Glyph& g = glyphs[u];
         if (g.wide)
           std::memcpy(rows, g.rows, sizeof rows);
         else

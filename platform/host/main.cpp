@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
   int status = program_main(positional_count, positional.data());
 
   host_end_run();  // the program ended by itself: the screen after its exit sequence
-  if (!host_options.headless) window_close();
+  if (!host_options.headless) {
+    window_hold_kept_picture();
+    window_close();
+  }
   return host_exit_status != 0 ? host_exit_status : status;
 }

@@ -44,13 +44,14 @@ int readout_text(const PointerReadout& r, const char* separator, char* out, int 
   // rounded as a whole so that 59.96 minutes carry into the next hour.
   const long ra = std::lround(r.ra_deg / DEGREES_PER_HOUR * 600.0) % TENTHS_OF_A_MINUTE_A_DAY;
   const long dec = std::lround(std::fabs(r.dec_deg) * 60.0);
-  put(out, size, &n, "R.A. %ldh %02ld.%ldm, Dec. %s%ld° %02ld′ (equinox %s%d)", ra / 600, ra % 600 / 10,
-      ra % 10, sign_of(r.dec_deg), dec / 60, dec % 60, r.equinox < 0 ? MINUS : "", std::abs(static_cast<int>(r.equinox)));
+  put(out, size, &n, "R.A. %ldh %02ld.%ldm, Dec. %s%ld° %02ld′ (equinox %s%d)", ra / 600,
+      ra % 600 / 10, ra % 10, sign_of(r.dec_deg), dec / 60, dec % 60, r.equinox < 0 ? MINUS : "",
+      std::abs(static_cast<int>(r.equinox)));
   if (r.horizontal) {
     const long alt = std::lround(std::fabs(r.altitude_deg) * 10.0);
     const long az = std::lround(r.azimuth_deg * 10.0) % TENTHS_OF_A_DEGREE_A_TURN;
-    put(out, size, &n, "%sAlt. %s%ld.%ld°, Az. %ld.%ld°", separator, sign_of(r.altitude_deg), alt / 10, alt % 10,
-        az / 10, az % 10);
+    put(out, size, &n, "%sAlt. %s%ld.%ld°, Az. %ld.%ld°", separator, sign_of(r.altitude_deg),
+        alt / 10, alt % 10, az / 10, az % 10);
   }
   return n;
 }

@@ -28,6 +28,8 @@ constexpr int CHANGES_PER_EVENT = 2;         // a button event queues a move and
 constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
 constexpr const char* TITLE_SEPARATOR = " — ";    // between the name and each part of the read-out
 constexpr int TITLE_MAX = READOUT_TEXT_MAX + 64;  // bytes of the longest title
+// The title while the window holds the picture the program kept.
+constexpr const char* KEPT_PICTURE_TITLE = "ORB (ended: a click or a key closes the window)";
 
 // The pointer the machine shows: an arrow with its hot spot at the top-left corner.
 // 'X' outline (black), '.' inside (white), ' ' the picture shows through.
@@ -73,6 +75,8 @@ static SDL_Rect windowed_place;              // where the window stood before Al
 static char readout[READOUT_TEXT_MAX];       // what lies under the pointer, as the title shows
                                              // it; "" off the sky or while the person's
                                              // pointer is outside the window
+static bool holding_kept_picture;            // the program has ended and the window holds the
+                                             // picture it kept
 static char title_shown[TITLE_MAX];          // the window's title as last set
 
 #if defined(ORB_SANITIZE)
@@ -131,11 +135,14 @@ static void render_texture() {
 }
 
 // The window's title, the one place it is made: the program's name, then what lies under the
-// pointer. Set only when it changes.
+// pointer; or, once the program has ended, what the kept picture waits for. Set only when it
+// changes.
 static void show_title() {
   char title[TITLE_MAX];
-  std::snprintf(title, sizeof title, "%s%s%s", WINDOW_TITLE, readout[0] != 0 ? TITLE_SEPARATOR : "",
-                readout);
+  if (holding_kept_picture) readout[0] = 0;
+  std::snprintf(title, sizeof title, "%s%s%s",
+                holding_kept_picture ? KEPT_PICTURE_TITLE : WINDOW_TITLE,
+                readout[0] != 0 ? TITLE_SEPARATOR : "", readout);
   if (std::strcmp(title, title_shown) == 0) return;
   SDL_SetWindowTitle(window, title);
   std::snprintf(title_shown, sizeof title_shown, "%s", title);
@@ -412,7 +419,58 @@ void window_close() {
   close_asked = false;
   windowed_place = SDL_Rect{};
   readout[0] = 0;
+  holding_kept_picture = false;
   SDL_Quit();
+}
+
+// Whether a key pressed on the kept picture closes the window: the host's own keys keep their
+// use, and a modifier pressed alone (the Alt of Alt+Enter) is no key yet.
+static bool key_closes(const SDL_KeyboardEvent& k) {
+  if (k.repeat != 0) return false;
+  SDL_Keycode key = k.keysym.sym;
+  switch (key) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_MODE:
+    case SDLK_CAPSLOCK:
+    case SDLK_NUMLOCKCLEAR:
+    case SDLK_SCROLLLOCK:
+    case SDLK_F12: return false;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return (k.keysym.mod & KMOD_ALT) == 0;
+    default: return true;
+  }
+}
+
+void window_hold_kept_picture() {
+  if (window == nullptr || close_asked || !machine_picture_kept()) return;
+  present_picture();  // the exit sequence's picture; the pointer is hidden by then
+  holding_kept_picture = true;
+  show_title();
+  // What the person did before the picture was kept (a second click on 了解) closes nothing.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  SDL_ShowCursor(SDL_ENABLE);  // the program's pointer is gone; the person's own comes back
+  for (;;) {
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, IDLE_WAKE_MS)) continue;
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_MOUSEBUTTONDOWN: return;
+      case SDL_KEYDOWN:
+        if (key_closes(e.key)) return;
+        take_key(e.key);
+        break;
+      case SDL_WINDOWEVENT: take_event(e); break;
+      default: break;
+    }
+  }
 }
 
 void window_show_page() {

@@ -205,6 +205,7 @@ TEST(Exit, EraseClearsTheScreenKeepLeavesThePictureWithoutBarAndPanel) {
   for (int i = 0; i < SCREEN_RGB_BYTES; ++i) lit += rgb[i] != 0;
   EXPECT_EQ(lit, 0);
   EXPECT_EQ(graphics.palette[1], 0x00F);  // the standard palette is back
+  EXPECT_FALSE(machine_picture_kept());   // the window closes with the program
 
   // 保存: the choice flipped once, then OK; the status panel's box is an empty outline and a
   // pixel set on the bar's area is blanked.
@@ -221,6 +222,7 @@ TEST(Exit, EraseClearsTheScreenKeepLeavesThePictureWithoutBarAndPanel) {
   EXPECT_EQ(seen(rgb, 639, 25), 0u);  // the bar's area
   EXPECT_EQ(console_state.row, 22);   // the cursor on row 23
   EXPECT_TRUE(console_state.cursor_shown);
+  EXPECT_TRUE(machine_picture_kept());  // the window stays open on the picture
 }
 
 }  // namespace

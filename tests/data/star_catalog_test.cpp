@@ -9,10 +9,10 @@
 
 #include "data/star_catalog.h"
 #include "sky/motion.h"
+#include "sky/zone_culling.h"
 
 namespace {
 
-constexpr double PI = 3.141592653589793238462643;
 constexpr double RADIANS_PER_BAM = 2.0 * PI / 65536.0;
 constexpr double ARCMIN_PER_RADIAN = 60.0 * 180.0 / PI;
 constexpr int32_t CATALOG_ECLIPTIC_BAM = 4277;  // the sky pass's turn to the equator
@@ -56,22 +56,23 @@ TEST(CatalogWalk, RecordsAndTerminator) {
 
 // Test points and the Sun: 8040h, then the point (the Sun's 0, 0); rates 0.
 TEST(CatalogWalk, TestPointsAndSun) {
-  const int16_t points[ZONE_COUNT][2] = {
-      {0, 16198},      {0, 8736},      {0, 2002},       {0, -9646},      {-4004, -3458},
-      {4004, -3458},   {10920, 9646},  {10920, -2002},  {10920, -8736},  {6916, 3458},
-      {14924, 3458},   {21840, 8736},  {21840, 2002},   {21840, -9646},  {17836, -3458},
-      {25844, -3458},  {32760, 9646},  {32760, -2002},  {32760, -8736},  {28756, 3458},
-      {-28756, 3458},  {-21840, 8736}, {-21840, 2002},  {-21840, -9646}, {-25844, -3458},
-      {-17836, -3458}, {-10920, 9646}, {-10920, -2002}, {-10920, -8736}, {-14924, 3458},
-      {-6916, 3458},   {0, -16198},
-  };
   for (int z = 0; z < ZONE_COUNT; z++) {
     const int16_t* rec = STAR_CATALOG + z * RECORD_WORDS;
     EXPECT_EQ(static_cast<uint16_t>(rec[0]), 0x8040) << "zone " << z;
-    EXPECT_EQ(rec[1], points[z][0]) << "zone " << z;
-    EXPECT_EQ(rec[2], points[z][1]) << "zone " << z;
+    EXPECT_EQ(rec[1], ZONE_TEST_POINTS[z].lon) << "zone " << z;
+    EXPECT_EQ(rec[2], ZONE_TEST_POINTS[z].lat) << "zone " << z;
     EXPECT_EQ(rec[3], 0);
     EXPECT_EQ(rec[4], 0);
+  }
+  // The table against the units listed beside its degrees: 89 degrees is 16198, -158 is -28756.
+  const struct {
+    int zone;
+    int16_t lon, lat;
+  } listed[] = {
+      {0, 0, 16198}, {4, -4004, -3458}, {16, 32760, 9646}, {20, -28756, 3458}, {31, 0, -16198}};
+  for (const auto& p : listed) {
+    EXPECT_EQ(ZONE_TEST_POINTS[p.zone].lon, p.lon) << "zone " << p.zone;
+    EXPECT_EQ(ZONE_TEST_POINTS[p.zone].lat, p.lat) << "zone " << p.zone;
   }
   const int16_t sun[RECORD_WORDS] = {static_cast<int16_t>(0x8040), 0, 0, 0, 0};
   for (int i = 0; i < RECORD_WORDS; i++) EXPECT_EQ(STAR_CATALOG[SUN_RECORD + i], sun[i]) << i;

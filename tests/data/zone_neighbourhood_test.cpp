@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793238462643;
 constexpr double BAM_PER_RADIAN = 32768.0 / PI;
 
 // Star charts: the strict bounds of the star position cache and the inclusive bounds of the

@@ -1,6 +1,7 @@
 // The GLIO operations: palette, clear, points, lines, boxes, the disc, open and close.
 #include "platform/glio.h"
 #include "platform/machine.h"
+#include "platform/machine_io.h"
 #include "platform/ports.h"
 #include "tests/platform/machine_test_host.h"
 
@@ -262,6 +263,16 @@ TEST_F(Glio, OpenAndCloseResetPagesAndPalette) {
   EXPECT_EQ(graphics.display_page, 0);
   EXPECT_EQ(graphics.drawing_page, 0);
   EXPECT_EQ(test_count(1, 0), SCREEN_W * SCREEN_H);
+}
+
+// The picture outlives the program only while the kit is open: not at power-on, from
+// glio_open on, no longer after glio_close.
+TEST_F(Glio, ThePictureIsKeptWhileTheKitIsOpen) {
+  EXPECT_FALSE(machine_picture_kept());
+  glio_open();
+  EXPECT_TRUE(machine_picture_kept());
+  glio_close();
+  EXPECT_FALSE(machine_picture_kept());
 }
 
 }  // namespace

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr double TILT = -0.4101522;  // the ecliptic turn the main loop passes
-constexpr double PI = 3.14159265358979323846;
 constexpr double BAM_PER_RADIAN = 32768.0 / PI;
 constexpr int16_t CHART_1 = 0, CHART_2 = 1;
 const int32_t FAR_YEARS[] = {-100000, -50000, 50000, 100000};
@@ -53,7 +51,8 @@ Dir program_place(const int16_t* record, const PassConstants& k) {
   motion_step(record, k.motion, &lon, &lat);
   precess(k, &lon, &lat);
   const double l = lon / BAM_PER_RADIAN, b = lat / BAM_PER_RADIAN;
-  const double e = -angle_from_radians(TILT) / BAM_PER_RADIAN;  // the obliquity, 4277 units
+  const double e =
+      -angle_from_radians(ECLIPTIC_TILT) / BAM_PER_RADIAN;  // the obliquity, 4277 units
   const double x = std::cos(b) * std::cos(l), y = std::cos(b) * std::sin(l), z = std::sin(b);
   return {x, std::cos(e) * y - std::sin(e) * z, std::sin(e) * y + std::cos(e) * z};
 }
@@ -138,7 +137,7 @@ TEST(FarYearCulling, UnzonedStarsStandAtTheCentreOfTheirChart) {
         unzoned++;
         double hour, pole;
         ASSERT_TRUE(aim(program_place(records[i], k), CENTRE, &hour, &pole)) << "star " << i;
-        sky_pass(year, TILT, hour, pole, 0.0, mode);
+        sky_pass(year, ECLIPTIC_TILT, hour, pole, 0.0, mode);
         expect_shown(star_x[i], star_y[i], CENTRE, i, year, mode);
       }
     }
@@ -167,11 +166,11 @@ TEST(FarYearCulling, EveryStarNearTheCornersOfTheCacheWindowIsShown) {
           if (!aim(place, target, &hour, &pole)) continue;
           aimed++;
           reached_corner += target.x != CHART_X;
-          sky_pass_over(catalog.data(), year, TILT, hour, pole, 0.0, mode);
+          sky_pass_over(catalog.data(), year, ECLIPTIC_TILT, hour, pole, 0.0, mode);
           expect_shown(star_x[0], star_y[0], target, i, year, mode);
           if (HasFatalFailure()) return;
           if (!unzoned) continue;
-          sky_pass_over(zoned.data(), year, TILT, hour, pole, 0.0, mode);
+          sky_pass_over(zoned.data(), year, ECLIPTIC_TILT, hour, pole, 0.0, mode);
           hidden_once_zoned += star_x[0] >= HIDDEN_X_LIMIT;
         }
         ASSERT_GT(aimed, 0) << "star " << i << ", year " << year << ", chart " << mode + 1

@@ -57,8 +57,8 @@ TEST(InverseProjection, EveryPixelOfEveryModeLandsOnItself) {
         const int16_t back_x = project_to_screen(to_units(p.ra), to_units(p.dec), v.mode, &back_y);
         if (back_x == x && back_y == y) continue;
         if (++missed <= 3) {
-          ADD_FAILURE() << v.what << ": pixel (" << x << ", " << y << ") comes back at ("
-                        << back_x << ", " << back_y << ")";
+          ADD_FAILURE() << v.what << ": pixel (" << x << ", " << y << ") comes back at (" << back_x
+                        << ", " << back_y << ")";
         }
       }
     EXPECT_EQ(missed, 0) << v.what;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "sky/sky_pass.h"
 #include "sky/trig.h"
 #include "sky/trig_tables.h"
 
@@ -153,7 +154,7 @@ TEST(Trig, AngleFromRadians) {
   const struct {
     double r;
     int16_t want;
-  } cases[] = {{-0.4101522, -4277},
+  } cases[] = {{ECLIPTIC_TILT, -4277},
                {40000.0 / 10430.0, -25536},
                {0.0, 0},
                {-1e-9, 0},

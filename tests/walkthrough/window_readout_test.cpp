@@ -149,12 +149,14 @@ TEST_F(WindowReadout, PlanisphereSunAndHorizon) {
   start("readout_planisphere", {"2", "1993 6 21 12 0", "5", "35", "180"});
   const Pixel sun = place_of_star(csv, 1615);
   ASSERT_GE(sun.x, 0);
-  std::string title = point(sun, [](const std::string& t) { return starts(t, "ORB — Sun, mag −26.74 — R.A. "); });
+  std::string title =
+      point(sun, [](const std::string& t) { return starts(t, "ORB — Sun, mag −26.74 — R.A. "); });
   EXPECT_TRUE(starts(title, "ORB — Sun, mag −26.74 — R.A. ")) << title;
   EXPECT_NE(title.find(" — Alt. +7"), std::string::npos) << "about 78 degrees high: " << title;
   // The horizon point of the view: altitude 0 at the azimuth of the view as drawn, 180
   // degrees as the program turns it (32760 units, 179.93 degrees after its 10431 per radian).
-  title = point({320, 384}, [](const std::string& t) { return t.find("Alt.") != std::string::npos; });
+  title =
+      point({320, 384}, [](const std::string& t) { return t.find("Alt.") != std::string::npos; });
   EXPECT_NE(title.find(" — Alt. +0.0°, Az. 179.9°"), std::string::npos) << title;
   finish();
 }

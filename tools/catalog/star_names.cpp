@@ -53,7 +53,7 @@ constexpr size_t IAU_NAME_FIRST = 19, IAU_NAME_LAST = 36;
 constexpr size_t IAU_DESIGNATION_FIRST = 37, IAU_DESIGNATION_LAST = 49;
 constexpr size_t IAU_HD_FIRST = 97, IAU_HD_LAST = 103;
 
-[[noreturn]] void stop(const source_line& at, const char* why) {
+[[noreturn]] void stop(const SourceLine& at, const char* why) {
   std::fprintf(stderr, "%s: %s line %d: %s\n", TOOL_NAME, at.path.c_str(), at.number, why);
   std::exit(1);
 }
@@ -101,7 +101,7 @@ IauNames read_iau(const std::string& path) {
     std::exit(1);
   }
   IauNames names;
-  source_line at;
+  SourceLine at;
   at.path = path;
   std::vector<size_t> offsets;
   while (read_line(in, &at)) {
@@ -162,7 +162,7 @@ std::string star_designation(const std::string& bsc_name) {
   std::exit(1);
 }
 
-void write_star_names(const std::vector<bsc_star>& stars, const std::string& iau_path, const std::string& out_path) {
+void write_star_names(const std::vector<BscStar>& stars, const std::string& iau_path, const std::string& out_path) {
   const IauNames iau = read_iau(iau_path);
   std::ostringstream out;
   out << "// The names of the catalog's stars, written by tools/catalog/ from data/source/bsc5.dat and\n"
@@ -172,7 +172,7 @@ void write_star_names(const std::vector<bsc_star>& stars, const std::string& iau
          "const StarName STAR_NAMES[STAR_COUNT + 1] = {\n";
   int proper = 0, bayer = 0, flamsteed = 0;
   for (size_t i = 0; i < stars.size(); i++) {
-    const bsc_star& s = stars[i];
+    const BscStar& s = stars[i];
     std::string name;
     if (auto by_hr = iau.by_hr.find(s.hr); by_hr != iau.by_hr.end())
       name = by_hr->second;

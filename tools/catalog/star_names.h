@@ -20,4 +20,4 @@ std::string star_designation(const std::string& bsc_name_field);
 // Reads the IAU list at iau_path and writes the names table for stars (the catalog's stars
 // in star order) to out_path; prints one line of counts. A line of the list that cannot be
 // read, or two names for one star, stops the tool with a message.
-void write_star_names(const std::vector<bsc_star>& stars, const std::string& iau_path, const std::string& out_path);
+void write_star_names(const std::vector<BscStar>& stars, const std::string& iau_path, const std::string& out_path);

@@ -29,7 +29,8 @@ std::string text(const PointerReadout& r, const char* separator = " — ") {
 TEST(ReadoutText, EachPart) {
   PointerReadout r = place(88.675, 7.467, 1993);
   r.star = 386, r.hr = 2061, r.name = "Betelgeuse", r.designation = "α Ori", r.v_centi = 50;
-  EXPECT_EQ(text(r), "Betelgeuse, α Ori, HR 2061, mag 0.50 — R.A. 5h 54.7m, Dec. +7° 28′ (equinox 1993)");
+  EXPECT_EQ(text(r),
+            "Betelgeuse, α Ori, HR 2061, mag 0.50 — R.A. 5h 54.7m, Dec. +7° 28′ (equinox 1993)");
   r.name = "";
   EXPECT_EQ(text(r, "\n"), "α Ori, HR 2061, mag 0.50\nR.A. 5h 54.7m, Dec. +7° 28′ (equinox 1993)");
   r.designation = "";
@@ -39,7 +40,9 @@ TEST(ReadoutText, EachPart) {
   r = place(90.4, 23.47, 1993);
   r.star = 1615, r.name = "Sun", r.v_centi = -2674;
   r.horizontal = true, r.altitude_deg = 78.46, r.azimuth_deg = 179.93;
-  EXPECT_EQ(text(r), "Sun, mag −26.74 — R.A. 6h 01.6m, Dec. +23° 28′ (equinox 1993) — Alt. +78.5°, Az. 179.9°");
+  EXPECT_EQ(
+      text(r),
+      "Sun, mag −26.74 — R.A. 6h 01.6m, Dec. +23° 28′ (equinox 1993) — Alt. +78.5°, Az. 179.9°");
 }
 
 TEST(ReadoutText, RoundingAndSigns) {
