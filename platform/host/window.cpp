@@ -28,6 +28,7 @@ constexpr int CHANGES_PER_EVENT = 2;         // a button event queues a move and
 constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
 constexpr const char* TITLE_SEPARATOR = " — ";    // between the name and each part of the read-out
 constexpr int TITLE_MAX = READOUT_TEXT_MAX + 64;  // bytes of the longest title
+constexpr const char* WINDOW_TITLE_MODERN = "ORB \u2014 modern sky";  // with --sky modern
 // The title while the window holds the picture the program kept.
 constexpr const char* KEPT_PICTURE_TITLE = "ORB (ended: a click or a key closes the window)";
 
@@ -137,11 +138,16 @@ static void render_texture() {
 // The window's title, the one place it is made: the program's name, then what lies under the
 // pointer; or, once the program has ended, what the kept picture waits for. Set only when it
 // changes.
+// The program's name with the sky it shows.
+static const char* sky_title() {
+  return host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE;
+}
+
 static void show_title() {
   char title[TITLE_MAX];
   if (holding_kept_picture) readout[0] = 0;
   std::snprintf(title, sizeof title, "%s%s%s",
-                holding_kept_picture ? KEPT_PICTURE_TITLE : WINDOW_TITLE,
+                holding_kept_picture ? KEPT_PICTURE_TITLE : sky_title(),
                 readout[0] != 0 ? TITLE_SEPARATOR : "", readout);
   if (std::strcmp(title, title_shown) == 0) return;
   SDL_SetWindowTitle(window, title);
@@ -375,8 +381,8 @@ bool window_open(char err[MESSAGE_MAX]) {
     place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
                      static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * scale, SCREEN_H * scale};
   }
-  window = SDL_CreateWindow(WINDOW_TITLE, place.x, place.y, place.w, place.h, flags);
-  std::snprintf(title_shown, sizeof title_shown, "%s", WINDOW_TITLE);
+  window = SDL_CreateWindow(sky_title(), place.x, place.y, place.w, place.h, flags);
+  std::snprintf(title_shown, sizeof title_shown, "%s", sky_title());
   if (window != nullptr) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
