@@ -67,6 +67,17 @@ TEST(PointerReadout, TheStarAndThePlaceUnderThePointer) {
   EXPECT_FALSE(at(320, 200).on_sky);
 }
 
+// The modern sky draws through the same view: Betelgeuse on its own pixel there too.
+TEST(PointerReadout, TheModernSky) {
+  program_set_sky(SKY_MODERN);
+  drawn_with({"0", "1993 1 1", "5", "90", "0"});
+  program_set_sky(SKY_ORIGINAL);
+  const PointerReadout r = at(star_x[386], star_y[386]);
+  EXPECT_EQ(r.star, 386);
+  EXPECT_NEAR(r.ra_deg, 88.70, 0.16);
+  EXPECT_NEAR(r.dec_deg, 7.41, 0.16);
+}
+
 TEST(PointerReadout, TheSunsDiscAndTheStarsThePictureLeftOut) {
   // Noon of 21 June at 35 N: the Sun's disc (radius 5) is under the pointer over all of it.
   drawn_with({"2", "1993 6 21 12 0", "5", "35", "180"});
