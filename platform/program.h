@@ -9,13 +9,17 @@
 // positional arguments only (options already taken off by the host). Returns the exit status.
 int program_main(int argc, char** argv);
 
-// The star position cache as CSV rows "star,hr,x,y\n" (no header), one row per entry that is
-// not hidden, from the last sky computation. Writes at most size bytes including a
-// terminating 0; returns the length written. Read by the host for --positions and the
-// script's `positions FILE`.
+// The star position cache as CSV rows "star,hr,x,y,name,designation\n" (no header), one row
+// per entry that is not hidden, from the last sky computation: the star number, its Bright
+// Star Catalogue number (0 for the Sun), its screen place, its IAU proper name ("Sun" for the
+// Sun) and its designation ("α Ori", "61 Cyg") in UTF-8, empty where there is none, quoted
+// as CSV needs. Writes at most size bytes including a terminating 0, whole rows only; returns
+// the length written. Read by the host for --positions and the script's `positions FILE`.
 // The host may call it from inside a mouse query (a script's `positions FILE` step is played
 // while the program asks the mouse), so it must only read the program's state, never change it.
 int program_positions_csv(char* out, int size);
+constexpr int POSITIONS_CSV_ROW_MAX = 160;    // bytes of the longest row, its newline included
+constexpr int POSITIONS_CSV_ROWS_MAX = 2000;  // rows at the most: the star position cache's entries
 
 // True once the person has asked to end the program (the window was closed, or the headless
 // script ran out): from then on every mouse wait returns at once. The main loop reads it and

@@ -9,15 +9,16 @@
 
 // Projection flags: the display mode number 0..3, plus PROJ_NO_CULL where culling is off.
 // Bit value 1 (chart 1 / chart 2, planisphere 1 / 2) has no effect on the projection.
-constexpr int16_t PROJ_PLANISPHERE = 2;  // planisphere culling, azimuth turn, scale 45, centre (320, 384)
-constexpr int16_t PROJ_NO_CULL = 4;      // the point is never culled
+constexpr int16_t PROJ_PLANISPHERE =
+    2;  // planisphere culling, azimuth turn, scale 45, centre (320, 384)
+constexpr int16_t PROJ_NO_CULL = 4;  // the point is never culled
 
 // Screen scales (binary-angle units a pixel) and centres of the two families. The view
 // navigation turns clicks back into directions with the same scales.
-constexpr int16_t CHART_SCALE = 28;        // 0.1538 degrees a pixel
-constexpr int16_t CHART_CENTRE_X = 320;    // the chart centre on the screen
+constexpr int16_t CHART_SCALE = 28;      // 0.1538 degrees a pixel
+constexpr int16_t CHART_CENTRE_X = 320;  // the chart centre on the screen
 constexpr int16_t CHART_CENTRE_Y = 200;
-constexpr int16_t PLANISPHERE_SCALE = 45;  // 0.2472 degrees a pixel
+constexpr int16_t PLANISPHERE_SCALE = 45;      // 0.2472 degrees a pixel
 constexpr int16_t PLANISPHERE_CENTRE_X = 320;  // the horizon point of the view azimuth
 constexpr int16_t PLANISPHERE_CENTRE_Y = 384;
 

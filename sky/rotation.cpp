@@ -37,9 +37,9 @@ void rotate_to_view(bangle_t lon, bangle_t lat, int16_t flags) {
 
   const ViewRotation& r = view_rotation;
   if (r.rot_ecliptic.sine != 0) turn(r.rot_ecliptic, y, z);  // about X
-  turn(r.rot_hour, x, y);                                     // about Z
-  turn(r.rot_pole, z, x);                                     // about Y: x' = c x - s z, z' = c z + s x
-  if (flags & PROJ_PLANISPHERE) turn(r.rot_azimuth, y, z);    // about X
+  turn(r.rot_hour, x, y);                                    // about Z
+  turn(r.rot_pole, z, x);  // about Y: x' = c x - s z, z' = c z + s x
+  if (flags & PROJ_PLANISPHERE) turn(r.rot_azimuth, y, z);  // about X
 
   view_vector = ViewVector{x, y, z};
 }

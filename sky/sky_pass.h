@@ -10,9 +10,13 @@
 
 #include <cstdint>
 
+// Radians of the ecliptic turn that the program always hands to the pass: -23.5 degrees
+// (angle_from_radians makes it -4277 units, 23.49 degrees).
+constexpr double ECLIPTIC_TILT = -0.4101522;
+
 // One pass over the built-in catalog (STAR_CATALOG, data/star_catalog.h).
 //   year     calendar year, an integer value; the main loop keeps it within -100000..100000
-//   tilt     radians of the ecliptic turn; the main loop passes -0.4101522 (-23.5 degrees)
+//   tilt     radians of the ecliptic turn; the program passes ECLIPTIC_TILT
 //   hour     radians of the hour turn
 //   pole     radians of the pole turn
 //   azimuth  radians of the azimuth turn (planisphere modes only)

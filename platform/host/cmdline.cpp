@@ -28,7 +28,8 @@ const char* const HOST_USAGE =
     "  --record FILE       write what is done with the mouse as a script for --script\n"
     "  --png FILE          when the run ends, write the screen as a 640 x 400 PNG\n"
     "  --text FILE         when the run ends, write the 25 text rows as UTF-8 lines\n"
-    "  --positions FILE    when the run ends, write the star positions as CSV star,hr,x,y\n"
+    "  --positions FILE    when the run ends, write the star positions as CSV\n"
+    "                      star,hr,x,y,name,designation (names: IAU WGSN, UTF-8)\n"
     "  --scale N           window pixels per screen pixel, 1..16 (default 2)\n"
     "  --fullscreen        fill the screen\n"
     "  --no-mouse          behave as if no mouse driver were resident\n"
@@ -122,8 +123,10 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
     }
     if (path != nullptr) {
       const char* v = take_value(argc, argv, &i, "a file name", err);
-      if (v == nullptr) bad = true;
-      else *path = v;
+      if (v == nullptr)
+        bad = true;
+      else
+        *path = v;
     }
   }
   positional[n] = nullptr;

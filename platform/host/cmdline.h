@@ -9,9 +9,9 @@
 
 #include "platform/host/message.h"
 
-constexpr int SCALE_DEFAULT = 2;   // window size: screen pixels are drawn 2 x 2 unless --scale
-constexpr int SCALE_MAX = 16;      // largest --scale accepted; the window holds it to what the
-                                   // display can show
+constexpr int SCALE_DEFAULT = 2;  // window size: screen pixels are drawn 2 x 2 unless --scale
+constexpr int SCALE_MAX = 16;     // largest --scale accepted; the window holds it to what the
+                                  // display can show
 
 // What the options asked for, each member at its default until an option says otherwise.
 // Paths point into argv; null when the option was not given.

@@ -61,8 +61,9 @@ TEST(Cmdline, PositionalWordsStayAsTheyAreAndInOrder) {
 }
 
 TEST(Cmdline, EveryOptionIsRead) {
-  Parsed p = parse({"--headless", "--script", "s.txt", "--png", "a.png", "--text", "a.txt",
-                    "--positions", "a.csv", "--record", "r.txt", "--scale", "3", "--fullscreen", "--no-mouse", "7"});
+  Parsed p =
+      parse({"--headless", "--script", "s.txt", "--png", "a.png", "--text", "a.txt", "--positions",
+             "a.csv", "--record", "r.txt", "--scale", "3", "--fullscreen", "--no-mouse", "7"});
   ASSERT_EQ(p.result, CMDLINE_RUN) << p.err;
   EXPECT_TRUE(p.opt.headless);
   EXPECT_STREQ(p.opt.script_path, "s.txt");
@@ -121,7 +122,8 @@ TEST(Cmdline, BadOptionsNameTheOptionAndTheFault) {
       {{"--x", "--y"}, "unknown option '--x' (try --help)"},
       // control and non-ASCII bytes are shown escaped
       {{"--a\x1b[2J\r"}, "unknown option '--a\\x1B[2J\\x0D' (try --help)"},
-      {{"--scale", "\xEF\xBC\x92"}, "option --scale needs a whole number 1..16, not '\\xEF\\xBC\\x92'"},
+      {{"--scale", "\xEF\xBC\x92"},
+       "option --scale needs a whole number 1..16, not '\\xEF\\xBC\\x92'"},
   };
   for (const Case& c : cases) {
     Parsed p = parse(c.words);
