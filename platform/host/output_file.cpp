@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 
-constexpr int TEMP_BASE_BYTES = 200;   // bytes of the final name kept in the temporary one, so
-                                       // that ".NAME.orb-PID-N" stays within a name's 255
-constexpr int TEMP_TRIES = 100;        // temporary names tried before giving up
+constexpr int TEMP_BASE_BYTES = 200;  // bytes of the final name kept in the temporary one, so
+                                      // that ".NAME.orb-PID-N" stays within a name's 255
+constexpr int TEMP_TRIES = 100;       // temporary names tried before giving up
 constexpr const char* NEW_FILE_BASE = "new";  // stands for the name of output_open_new's file
-constexpr mode_t NEW_FILE_MODE = 0666;  // as fopen creates a file; the umask takes its part
+constexpr mode_t NEW_FILE_MODE = 0666;        // as fopen creates a file; the umask takes its part
 constexpr mode_t PERMISSION_BITS = 07777;
 
 static int temp_serial;  // the N of the temporary names of this process
@@ -83,8 +83,9 @@ int output_open(OutputFile* f, const char* path) {
   if (replaces) {
     // The new file takes the older one's place with its permissions; its owner too where the
     // system lets us (a file of another user's, replaced by root). Neither is worth a failure.
-    if (fchmod(f->fd, st.st_mode & PERMISSION_BITS) != 0) {}
-    if (fchown(f->fd, st.st_uid, st.st_gid) != 0) {}
+    int kept = fchmod(f->fd, st.st_mode & PERMISSION_BITS);
+    kept |= fchown(f->fd, st.st_uid, st.st_gid);
+    (void)kept;
   }
   return 0;
 }
@@ -122,8 +123,10 @@ void output_abort(OutputFile* f) {
 static void sync_directory(const char* path) {
   char dir[OUTPUT_PATH_MAX];
   size_t dir_end = directory_length(path);
-  if (dir_end == 0) copy_path(dir, ".");
-  else std::snprintf(dir, sizeof dir, "%.*s", static_cast<int>(dir_end), path);
+  if (dir_end == 0)
+    copy_path(dir, ".");
+  else
+    std::snprintf(dir, sizeof dir, "%.*s", static_cast<int>(dir_end), path);
   int fd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
@@ -200,8 +203,10 @@ void output_identity(const char* path, OutputIdentity* id) {
   id->regular = true;
   char dir[OUTPUT_PATH_MAX], real[PATH_MAX];
   size_t dir_end = directory_length(path);
-  if (dir_end == 0) copy_path(dir, ".");
-  else std::snprintf(dir, sizeof dir, "%.*s", static_cast<int>(dir_end), path);
+  if (dir_end == 0)
+    copy_path(dir, ".");
+  else
+    std::snprintf(dir, sizeof dir, "%.*s", static_cast<int>(dir_end), path);
   int n = -1;
   if (realpath(dir, real) != nullptr)
     n = std::snprintf(id->resolved, OUTPUT_PATH_MAX, "%s/%s", real, path + dir_end);

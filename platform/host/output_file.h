@@ -25,9 +25,9 @@ constexpr int OUTPUT_PATH_MAX = 4096;  // bytes of a path with its 0, as the sys
 
 // A file being written.
 struct OutputFile {
-  int fd = -1;           // the open file; -1 before output_open and after commit or abort
+  int fd = -1;            // the open file; -1 before output_open and after commit or abort
   bool in_place = false;  // written under its own name (not a regular file): nothing renamed
-  int error = 0;         // errno of the first failure; once set, nothing more is written
+  int error = 0;          // errno of the first failure; once set, nothing more is written
   char final_path[OUTPUT_PATH_MAX] = {};  // where the file goes; "" for output_open_new
   char temp_path[OUTPUT_PATH_MAX] = {};   // where it is written until committed; "" in place
 };

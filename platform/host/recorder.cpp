@@ -70,8 +70,8 @@ bool recorder_open(int count, char** words) {
     DosTime t;
     dos_get_date(&d);
     dos_get_time(&t);
-    put_format("# the clock read \"%d %d %d %d %d\": give it as the date-time\n", d.year,
-               d.month, d.day, t.hour, t.minute);
+    put_format("# the clock read \"%d %d %d %d %d\": give it as the date-time\n", d.year, d.month,
+               d.day, t.hour, t.minute);
   }
   return true;
 }
