@@ -20,7 +20,7 @@ constexpr int16_t STATUS_ROW_STEP = 5;
 constexpr int16_t STATUS_ROW_MODE = 6;
 constexpr int16_t STATUS_ROW_RA_AZIMUTH = 7;    // R.A. in the star-chart modes, Azi. otherwise
 constexpr int16_t STATUS_ROW_DEC_LATITUDE = 8;  // Dec. in the star-chart modes, Lat. otherwise
-constexpr int16_t STATUS_ROW_BUTTONS = 9;  // the four step cells, drawn in the graphics plane
+constexpr int16_t STATUS_ROW_BUTTONS = 9;       // the four step cells, drawn in the graphics plane
 constexpr int16_t LAST_MENU_ROW = STATUS_ROW_DEC_LATITUDE;  // rows 1..8 open a menu bar
 constexpr int16_t STATUS_ROW_HEIGHT = 16;
 // y below this lies on one of the nine rows (144).
@@ -80,13 +80,13 @@ struct MenuScale {
   int32_t units_per_pixel;  // of the row's value: years, minutes or binary-angle units
 };
 constexpr MenuScale MENU_SCALES[LAST_MENU_ROW + 1] = {
-    {BAR_RIGHT, 0, SCALE_LEFT, 0},     // 0: no row
-    {BAR_RIGHT, 0, SCALE_LEFT, 0},     // 1: the quit prompt, no bar (its choice: QUIT_CHOICE_X)
-    {535, 535, 335, 500},              // 2: year, -100000..100000, 500 years a pixel
-    {500, 499, SCALE_LEFT, 1440},      // 3: date, a day a pixel
-    {BAR_RIGHT, 494, SCALE_LEFT, 4},   // 4: time of day, 4 minutes a pixel
-    {564, 563, SCALE_LEFT, 0},         // 5: time step, logarithmic (step_from_scale)
-    {BAR_RIGHT, 557, SCALE_LEFT, 0},   // 6: the mode menu's items, which cover the bar
+    {BAR_RIGHT, 0, SCALE_LEFT, 0},      // 0: no row
+    {BAR_RIGHT, 0, SCALE_LEFT, 0},      // 1: the quit prompt, no bar (its choice: QUIT_CHOICE_X)
+    {535, 535, 335, 500},               // 2: year, -100000..100000, 500 years a pixel
+    {500, 499, SCALE_LEFT, 1440},       // 3: date, a day a pixel
+    {BAR_RIGHT, 494, SCALE_LEFT, 4},    // 4: time of day, 4 minutes a pixel
+    {564, 563, SCALE_LEFT, 0},          // 5: time step, logarithmic (step_from_scale)
+    {BAR_RIGHT, 557, SCALE_LEFT, 0},    // 6: the mode menu's items, which cover the bar
     {BAR_RIGHT, 494, SCALE_LEFT, 182},  // 7: R.A. or Azi., a degree a pixel
     {BAR_RIGHT, 495, 315, 91},          // 8: Dec. or Lat., half a degree a pixel
 };
