@@ -222,6 +222,8 @@ int program_main(int argc, char** argv) {
   return 0;
 }
 
+void program_set_sky(ProgramSky) {}  // the card computes no sky
+
 int program_positions_csv(char* out, int size) {
   // The card computes no sky: no rows.
   if (size > 0) out[0] = '\0';
