@@ -2,6 +2,7 @@
 #include "draw/stars.h"
 
 #include "control/program_state.h"
+#include "data/screen_layout.h"
 #include "data/sky_tables.h"
 #include "data/star_catalog.h"
 #include "draw/dot.h"
@@ -12,9 +13,9 @@
 
 static_assert(CATALOG_RECORDS - ZONE_COUNT <= STAR_CACHE_ENTRIES, "a star without a cache entry");
 
-// The status panel's box, which the stars leave free: x 0..124, y 0..144.
-constexpr int16_t PANEL_STAR_X = 124;
-constexpr int16_t PANEL_STAR_Y = 144;
+// The status panel's box, which the stars leave free: x 0..124, y 0..144 (data/screen_layout.h).
+constexpr int16_t PANEL_STAR_X = PANEL_RIGHT;
+constexpr int16_t PANEL_STAR_Y = STATUS_ROWS_BOTTOM;
 
 // Colours (palette entries, data/sky_tables.h).
 constexpr int16_t DIMMED_FAINT_COLOUR = PALETTE_GREY_VIOLET;
