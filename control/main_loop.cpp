@@ -12,6 +12,7 @@
 #include "platform/ports.h"
 #include "platform/program.h"
 #include "sky/graticule_pass.h"
+#include "sky/modern_sky.h"
 #include "sky/precession.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
@@ -19,6 +20,7 @@
 #include "ui/screen_composition.h"
 
 static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
+static_assert(YEAR_LIMIT <= PRECESSION_YEAR_LIMIT, "the modern sky's tables cover every year");
 
 namespace {
 
@@ -54,6 +56,8 @@ constexpr int16_t CORNER_X = 639, CORNER_Y = 399;
 
 enum Region { SKY, OUTSIDE, MENU_BAR, STATUS_PANEL, BOTTOM_STRIP, RIGHT_STRIP };
 
+ProgramSky shown_sky = SKY_ORIGINAL;  // the sky the compute phase computes (program_set_sky)
+
 int16_t display_mode() { return static_cast<int16_t>(program_state.display_flags & FLAG_MODE); }
 
 // The end asked for by the person (the window closed, the script run out): the program ends
@@ -74,7 +78,11 @@ void compute_sky() {
       (s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
 
   const SkyView v = sky_view(s);
-  sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+  if (shown_sky == SKY_MODERN) {
+    modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+  } else {
+    sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+  }
 
   // The Sun was the last point projected; the graticule pass overwrites last_view_x.
   int32_t shade = last_view_x / SHADE_X_PER_STEP + SHADE_AT_HORIZON;
@@ -257,6 +265,8 @@ bool time_step_phase() {
 }
 
 }  // namespace
+
+void program_set_sky(ProgramSky sky) { shown_sky = sky; }
 
 void main_loop() {
   for (;;) {

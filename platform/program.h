@@ -6,6 +6,19 @@
 // the program's main loop.
 #pragma once
 
+#include <cstdint>
+
+// The sky the program computes: the original's (the default), or the modern one, every star's
+// rigorous space motion and the long-term precession of the date (sky/modern_sky.h).
+enum ProgramSky : uint8_t {
+  SKY_ORIGINAL,
+  SKY_MODERN,
+};
+
+// Chooses the sky for the runs of program_main that follow; SKY_ORIGINAL until it is called.
+// Called by the host (--sky) before program_main.
+void program_set_sky(ProgramSky sky);
+
 // The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
 // positional arguments only (options already taken off by the host). Returns the exit status.
 int program_main(int argc, char** argv);

@@ -29,6 +29,15 @@ inline int32_t divide(int32_t a, int32_t b) { return b == 0 ? 0 : a / b; }
 
 int16_t project_to_screen(bangle_t lon, bangle_t lat, int16_t flags, int16_t* y_out) {
   rotate_to_view(lon, lat, flags);
+  return project_view_vector(flags, y_out);
+}
+
+int16_t project_vector_to_screen(ViewVector d, int16_t flags, int16_t* y_out) {
+  rotate_vector_to_view(d, flags);
+  return project_view_vector(flags, y_out);
+}
+
+int16_t project_view_vector(int16_t flags, int16_t* y_out) {
   const int32_t x = view_vector.x;
   const int32_t y = view_vector.y;
   const int32_t z = view_vector.z;

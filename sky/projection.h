@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "sky/angle.h"
+#include "sky/sky_globals.h"
 
 // Projection flags: the display mode number 0..3, plus PROJ_NO_CULL where culling is off.
 // Bit value 1 (chart 1 / chart 2, planisphere 1 / 2) has no effect on the projection.
@@ -34,3 +35,12 @@ constexpr int16_t OFF_CHART_Y = -1000;
 // Planispheres: the horizon point at the view azimuth at (320, 384), zenith at (320, 20),
 // 45 units a pixel.
 int16_t project_to_screen(bangle_t lon, bangle_t lat, int16_t flags, int16_t* y_out);
+
+// The same projection for a direction given as a vector of unit values in the input frame
+// (rotate_vector_to_view, sky/rotation.h): the modern sky pass's stars and Sun.
+int16_t project_vector_to_screen(ViewVector d, int16_t flags, int16_t* y_out);
+
+// The projection's steps after the rotation: culling, centre distance and screen mapping of
+// the view_vector that the last rotation left, with the flags of that rotation. Stores
+// last_view_x as project_to_screen does.
+int16_t project_view_vector(int16_t flags, int16_t* y_out);

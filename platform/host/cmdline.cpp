@@ -44,6 +44,9 @@ const char* const HOST_USAGE =
     "  --text FILE         when the run ends, write the 25 text rows as UTF-8 lines\n"
     "  --positions FILE    when the run ends, write the star positions as CSV\n"
     "                      star,hr,x,y,name,designation (names: IAU WGSN, UTF-8)\n"
+    "  --sky original|modern  the sky: the original's (default), or the modern one, every\n"
+    "                      star by its space motion and the long-term precession, right at\n"
+    "                      every year\n"
     "  --scale N           window pixels per screen pixel, 1..16 (default 2)\n"
     "  --fullscreen        fill the screen\n"
     "  --no-mouse          behave as if no mouse driver were resident\n"
@@ -145,6 +148,20 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
         char quoted[quote_room(QUOTE_OPTION_BYTES)];
         std::snprintf(err, MESSAGE_MAX, "option --scale needs a whole number 1..%d, not '%s'",
                       SCALE_MAX, message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+        bad = true;
+      }
+    } else if (std::strcmp(w, "--sky") == 0) {
+      const char* v = take_value(argc, argv, &i, "original or modern", err);
+      if (v == nullptr) {
+        bad = true;
+      } else if (std::strcmp(v, "original") == 0) {
+        opt->sky = SKY_ORIGINAL;
+      } else if (std::strcmp(v, "modern") == 0) {
+        opt->sky = SKY_MODERN;
+      } else {
+        char quoted[quote_room(QUOTE_OPTION_BYTES)];
+        std::snprintf(err, MESSAGE_MAX, "option --sky needs original or modern, not '%s'",
+                      message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
         bad = true;
       }
     } else {

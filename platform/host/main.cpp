@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   machine_reset();
   mouse_host_set_driver(!host_options.no_mouse);
 
+  program_set_sky(host_options.sky);
   int status = program_main(positional_count, positional.data());
 
   host_end_run();  // the program ended by itself: the screen after its exit sequence

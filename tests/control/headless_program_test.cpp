@@ -125,6 +125,40 @@ TEST(HeadlessProgram, QuitRowEndsTheProgramAfterItsExitSequence) {
 
 }  // namespace
 
+// --sky modern: the program run here with the modern sky gives the executable's positions,
+// which at a far year are not the original's; the recording's first line replays it with the
+// same sky; any other value stops orb with one line.
+TEST(HeadlessProgram, ModernSky) {
+  const std::vector<const char*> words = {"0", "-50000 1 1", "5", "90", "0"};
+  const std::string csv = temp_path("modern.csv");
+  const OrbRun r = run_program(ORB, {"--headless", "--sky", "modern", "--positions", csv, "0",
+                                     "-50000 1 1", "5", "90", "0"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string got = read_file(csv);
+  std::remove(csv.c_str());
+  program_set_sky(SKY_MODERN);
+  const std::string modern = positions_here(words);
+  program_set_sky(SKY_ORIGINAL);
+  EXPECT_EQ(got, modern);
+  EXPECT_NE(got, positions_here(words));
+
+  const std::string script = temp_path("modern.script"), recording = temp_path("modern.rec");
+  write_text(script, "click 300 200\n");
+  const OrbRun rec = run_program(
+      ORB, {"--headless", "--sky", "modern", "--script", script, "--record", recording, "66"});
+  ASSERT_EQ(rec.status, 0) << rec.err;
+  const std::string text = read_file(recording);
+  std::remove(script.c_str());
+  std::remove(recording.c_str());
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            "# ORB session: orb --headless --sky modern --script THIS-FILE ARGUMENTS replays it");
+
+  const OrbRun bad = run_program(ORB, {"--headless", "--sky", "true", "66"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, "orb: option --sky needs original or modern, not 'true'\n");
+  EXPECT_NE(run_program(ORB, {"--help"}).out.find("\n  --sky original|modern "), std::string::npos);
+}
+
 namespace {
 
 // --version: the project's version on the first line, then the data the program carries with

@@ -52,6 +52,7 @@
 #include "sky/zone_culling.h"
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
+#include "tools/catalog/modern_tables.h"
 #include "tools/catalog/output_file.h"
 #include "tools/catalog/space_motion.h"
 #include "tools/catalog/star_names.h"
@@ -1093,6 +1094,16 @@ void report() {
               lines.segments, lines.source_entries, lines.source_in_catalog);
 }
 
+// ---- The modern sky's tables ----
+// Each star's space motion and the long-term precession (tools/catalog/modern_tables.h), with
+// their report after the catalog's.
+bool modern_tables() {
+  std::printf("\n");
+  std::vector<BscStar> catalog_stars;
+  for (const StarEntry& e : run.stars) catalog_stars.push_back(e.src);
+  return write_modern_tables(catalog_stars, run.dst);
+}
+
 }  // namespace
 
 const char* const TOOL_NAME = "orb_catalog";
@@ -1116,6 +1127,7 @@ int main(int argc, char** argv) {
   write_file(run.dst + "/constellation_lines.cpp", run.lin.str());
   write_star_names(run.all, run.src + "/IAU-CSN.txt", run.dst + "/star_names.cpp");
   report();
+  if (!modern_tables()) return 1;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "orb_catalog: cannot write the report\n");
     return 1;

@@ -228,6 +228,8 @@ int program_data_credits(char* out, int size) {
   return 0;
 }
 
+void program_set_sky(ProgramSky) {}  // the card computes no sky
+
 int program_positions_csv(char* out, int size) {
   // The card computes no sky: no rows.
   if (size > 0) out[0] = '\0';
