@@ -24,9 +24,9 @@ const char* const TOOL_NAME = "modern_far_year_test";
 
 namespace {
 
-constexpr int BRIGHT_V100 = 250;     // the stars brighter than V 2.5
+constexpr int BRIGHT_V100 = 250;  // the stars brighter than V 2.5
 constexpr double TOLERANCE_PIXELS = 1.5;
-constexpr int MARGIN = 2;            // ideal pixels this far inside the drawn part are checked
+constexpr int MARGIN = 2;  // ideal pixels this far inside the drawn part are checked
 constexpr int PANEL_RIGHT = 124, PANEL_BOTTOM = 144;  // the status panel hides stars
 constexpr int PLANISPHERE_Y_LIMIT = 383;              // the horizon bar below
 
@@ -37,15 +37,15 @@ struct Case {
   const char* time;    // hour and minute of 1 January
 };
 const Case CASES[] = {
-    {MODE_CHART_1, "0", "0", "0 0"},       {MODE_CHART_1, "90", "0", "0 0"},
-    {MODE_CHART_1, "180", "0", "0 0"},     {MODE_CHART_1, "270", "0", "0 0"},
-    {MODE_CHART_1, "0", "60", "0 0"},      {MODE_CHART_1, "180", "-60", "0 0"},
-    {MODE_CHART_1, "0", "90", "0 0"},      {MODE_CHART_1, "0", "-90", "0 0"},
-    {MODE_CHART_2, "0", "0", "0 0"},       {MODE_CHART_2, "120", "30", "0 0"},
-    {MODE_CHART_2, "240", "-30", "0 0"},   {MODE_CHART_2, "0", "90", "0 0"},
-    {MODE_PLANISPHERE_1, "35", "180", "0 0"}, {MODE_PLANISPHERE_1, "35", "0", "12 0"},
+    {MODE_CHART_1, "0", "0", "0 0"},           {MODE_CHART_1, "90", "0", "0 0"},
+    {MODE_CHART_1, "180", "0", "0 0"},         {MODE_CHART_1, "270", "0", "0 0"},
+    {MODE_CHART_1, "0", "60", "0 0"},          {MODE_CHART_1, "180", "-60", "0 0"},
+    {MODE_CHART_1, "0", "90", "0 0"},          {MODE_CHART_1, "0", "-90", "0 0"},
+    {MODE_CHART_2, "0", "0", "0 0"},           {MODE_CHART_2, "120", "30", "0 0"},
+    {MODE_CHART_2, "240", "-30", "0 0"},       {MODE_CHART_2, "0", "90", "0 0"},
+    {MODE_PLANISPHERE_1, "35", "180", "0 0"},  {MODE_PLANISPHERE_1, "35", "0", "12 0"},
     {MODE_PLANISPHERE_1, "-35", "180", "6 0"}, {MODE_PLANISPHERE_2, "35", "0", "0 0"},
-    {MODE_PLANISPHERE_2, "-35", "0", "18 0"}, {MODE_PLANISPHERE_2, "60", "90", "3 0"},
+    {MODE_PLANISPHERE_2, "-35", "0", "18 0"},  {MODE_PLANISPHERE_2, "60", "90", "3 0"},
 };
 
 TEST(ModernFarYears, EveryBrightStarOfTheRigorousSkyIsDrawnOnItsPixel) {
@@ -75,8 +75,8 @@ TEST(ModernFarYears, EveryBrightStarOfTheRigorousSkyIsDrawnOnItsPixel) {
         if (x < MARGIN || x > SCREEN_W - 1 - MARGIN || y < MARGIN || y > y_limit - MARGIN) continue;
         if (x <= PANEL_RIGHT + MARGIN && y <= PANEL_BOTTOM + MARGIN) continue;
         checked[c.mode]++;
-        ASSERT_LT(star_x[i], HIDDEN_X_LIMIT) << "HR " << s.hr << ", " << flags << " " << date << " " << c.angle1
-                                             << " " << c.angle2;
+        ASSERT_LT(star_x[i], HIDDEN_X_LIMIT)
+            << "HR " << s.hr << ", " << flags << " " << date << " " << c.angle1 << " " << c.angle2;
         EXPECT_LE(std::hypot(star_x[i] - x, star_y[i] - y), TOLERANCE_PIXELS)
             << "HR " << s.hr << ", " << flags << " " << date << " " << c.angle1 << " " << c.angle2;
       }

@@ -59,4 +59,3 @@ inline bool ideal_pixel(const Vec3& d, const View& w, int32_t* x, int32_t* y) {
   *y = (w.planisphere ? PLANISPHERE_CENTRE_Y : CHART_CENTRE_Y) + static_cast<int32_t>(std::trunc(v / scale));
   return *x >= 0 && *x < SCREEN_W && *y >= 0 && *y < SCREEN_H;
 }
-
