@@ -49,3 +49,8 @@ constexpr int32_t QUIT_NO_MOUSE = 2;   // no mouse driver: its message has been 
 extern int32_t quit_state;  // run state: QUIT_RUNNING, QUIT_REQUESTED, QUIT_NO_MOUSE
 
 void main_loop();
+
+// True where the screen shows the sky at (x, y) as the input wait sees its regions now: not the
+// status panel, not an open menu bar (the strips along the bottom and the right are sky).
+// Read by the pointer read-out.
+bool point_on_sky(int16_t x, int16_t y);
