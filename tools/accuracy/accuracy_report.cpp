@@ -42,7 +42,9 @@
 
 #include "control/program_state.h"
 #include "control/sky_view.h"
+#include "data/display_flags.h"
 #include "data/modern_sky.h"
+#include "data/sky_tables.h"
 #include "data/star_catalog.h"
 #include "platform/graphics_memory.h"
 #include "platform/program.h"
