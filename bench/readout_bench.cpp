@@ -5,6 +5,7 @@
 //   build/orb_bench --benchmark_filter=Readout
 #include <benchmark/benchmark.h>
 
+#include "control/main_loop.h"
 #include "control/program_state.h"
 #include "control/sky_view.h"
 #include "platform/host/readout_text.h"
