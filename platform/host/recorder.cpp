@@ -8,7 +8,6 @@
 #include "platform/dos_clock.h"
 #include "platform/host/message.h"
 #include "platform/host/mouse_script.h"
-#include "platform/host/output.h"
 #include "platform/machine_io.h"
 
 constexpr int DATE_TIME_WORD = 2;  // the positional argument that holds the date-time text
@@ -78,9 +77,9 @@ bool recorder_open(int count, char** words) {
   return true;
 }
 
-void recorder_poll(bool wait) {
+void recorder_poll(bool player_goes_on) {
   if (!recorder.recording || recorder.resume_pages >= 0) return;
-  if (script_player.started && queue_taken_in(wait)) recorder.resume_pages = host_pages_shown;
+  if (player_goes_on) recorder.resume_pages = host_pages_shown;
 }
 
 // Writes "frames N" for the pages shown since the player went on, when there were any.
