@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/host/host_state.h"
+#include "platform/host/host_state.h"  // HOST_STATUS_FAILED
 
 constexpr unsigned char PRINTABLE_FIRST = 0x20, PRINTABLE_LAST = 0x7E;
 constexpr int ESCAPED_BYTES = 4;  // "\xHH"
@@ -37,6 +37,5 @@ int host_report_unwritable(const char* where, const char* what, int error) {
   char shown[quote_room(QUOTE_PATH_BYTES)];
   std::fprintf(stderr, "orb: %scannot write %s: %s\n", where,
                message_quote(what, QUOTE_PATH_BYTES, shown, sizeof shown), std::strerror(error));
-  host_exit_status = HOST_STATUS_FAILED;
   return HOST_STATUS_FAILED;
 }

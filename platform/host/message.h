@@ -22,6 +22,6 @@ const char* message_quote(const char* text, int max_bytes, char* out, int out_si
 
 // Reports on standard error that what (a file name, or "standard output") cannot be written,
 // for the errno value error, in the one form of every file the hosts write:
-// "orb: WHERE cannot write FILE: REASON" (WHERE "demo.txt:4: " or nothing). Sets the exit
-// status HOST_STATUS_FAILED and returns it.
+// "orb: WHERE cannot write FILE: REASON" (WHERE "demo.txt:4: " or nothing). Returns
+// HOST_STATUS_FAILED, the exit status the caller sets for it (host_exit_status).
 int host_report_unwritable(const char* where, const char* what, int error);

@@ -51,7 +51,7 @@ static void write_output(const char* path, const char* where, OutputKind kind) {
   if (error == 0) error = output_commit(&output_file);
   if (error != 0) {
     output_abort(&output_file);
-    host_report_unwritable(where, path, error);
+    host_exit_status = host_report_unwritable(where, path, error);
   }
 }
 

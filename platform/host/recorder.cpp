@@ -20,7 +20,7 @@ static char record_line[SCRIPT_LINE_MAX + 2];  // the line being written, its ne
 static void put_line(int n) {
   if (recorder.file.error != 0) return;
   int error = output_write(&recorder.file, record_line, static_cast<size_t>(n));
-  if (error != 0) host_report_unwritable("", host_options.record_path, error);
+  if (error != 0) host_exit_status = host_report_unwritable("", host_options.record_path, error);
 }
 
 // Formats one line (ending in its newline, never longer than the script reader takes) and
@@ -57,7 +57,7 @@ static void put_arguments(int count, char** words) {
 bool recorder_open(int count, char** words) {
   int error = output_open(&recorder.file, host_options.record_path);
   if (error != 0) {
-    host_report_unwritable("", host_options.record_path, error);
+    host_exit_status = host_report_unwritable("", host_options.record_path, error);
     return false;
   }
   recorder.recording = true;
@@ -111,5 +111,5 @@ void recorder_end() {
     return;
   }
   int error = output_commit(&recorder.file);
-  if (error != 0) host_report_unwritable("", host_options.record_path, error);
+  if (error != 0) host_exit_status = host_report_unwritable("", host_options.record_path, error);
 }
