@@ -15,6 +15,7 @@
 #include "platform/host/event_queue.h"
 #include "platform/host/host_state.h"
 #include "platform/host/output.h"
+#include "platform/host/pointer.h"
 #include "platform/host/recorder.h"
 #include "platform/host/script_player.h"
 #include "platform/machine_io.h"
@@ -24,30 +25,6 @@ constexpr int DEFAULT_REFRESH_HZ = 60;   // when the display does not say its re
 constexpr int IDLE_WAKE_MS = 1000;       // longest sleep while the program waits for the mouse
 constexpr int CHANGES_PER_EVENT = 2;     // a button event queues a move and the button
 constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
-
-// The pointer the machine shows: an arrow with its hot spot at the top-left corner.
-// 'X' outline (black), '.' inside (white), ' ' the picture shows through.
-constexpr int POINTER_W = 11;
-constexpr int POINTER_H = 17;
-static const char* const POINTER_SHAPE[POINTER_H] = {
-    "X          ",
-    "XX         ",
-    "X.X        ",
-    "X..X       ",
-    "X...X      ",
-    "X....X     ",
-    "X.....X    ",
-    "X......X   ",
-    "X.......X  ",
-    "X........X ",
-    "X.....XXXXX",
-    "X..X..X    ",
-    "X.X X..X   ",
-    "XX  X..X   ",
-    "X    X..X  ",
-    "     X..X  ",
-    "      XX   ",
-};
 
 static SDL_Window* window;               // the window, or null before window_open
 static SDL_Renderer* renderer;           // draws into the window
@@ -72,22 +49,6 @@ static SDL_Rect windowed_place;          // where the window stood before Alt+En
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
-
-// Draws the pointer at (px, py) into frame_rgb, clipped to the screen.
-static void draw_pointer(int px, int py) {
-  for (int r = 0; r < POINTER_H; r++) {
-    int y = py + r;
-    if (y < 0 || y >= SCREEN_H) continue;
-    for (int c = 0; c < POINTER_W; c++) {
-      int x = px + c;
-      char cell = POINTER_SHAPE[r][c];
-      if (cell == ' ' || x < 0 || x >= SCREEN_W) continue;
-      uint8_t v = cell == '.' ? 0xFF : 0x00;
-      uint8_t* p = frame_rgb + (static_cast<size_t>(y) * SCREEN_W + x) * RGB_BYTES;
-      p[0] = p[1] = p[2] = v;
-    }
-  }
-}
 
 // Where the picture lies in the window.
 struct PictureGeometry {
@@ -127,7 +88,7 @@ static void present_picture() {
   int px, py;
   bool shown;
   machine_pointer(&px, &py, &shown);
-  if (shown) draw_pointer(px, py);
+  if (shown) pointer_draw(frame_rgb, px, py);
   SDL_UpdateTexture(texture, nullptr, frame_rgb, SCREEN_W * RGB_BYTES);
   if (last_present != 0) {
     uint64_t due = last_present + hold_ticks;
