@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once optimised, once under ASan and UBSan; then the
-# fuzz targets for 10 seconds each (ORB_FUZZ_SECONDS to change it).
+# fuzz targets for 10 seconds each (ORB_FUZZ_SECONDS to change it); then the web host: its
+# build, its unit tests under node and the browser test in chromium.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/tools/setup.sh"
+"$top/tools/setup.sh" web
 jobs=$(nproc)
 "$top/tools/build.sh" release
 (cd "$top/build" && ctest --output-on-failure -j "$jobs")
@@ -13,3 +14,8 @@ jobs=$(nproc)
   ctest --output-on-failure -j "$jobs")
 # The fuzz targets for a bounded time each, on their committed corpora (clang, ASan, UBSan).
 "$top/tools/fuzz.sh" "${ORB_FUZZ_SECONDS:-10}"
+# The web host (tools/web.sh builds build-web/); the browser test drives Debian's chromium
+# with puppeteer-core, installed here from tests/web/package-lock.json.
+"$top/tools/web.sh"
+(cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+(cd "$top/build-web" && ctest --output-on-failure -j "$jobs")
