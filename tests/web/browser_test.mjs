@@ -312,6 +312,13 @@ try {
     const later = await orbState(page);
     check(stopped.waiting && later.pages === stopped.pages,
           'a click stops it: the program waits and shows no more pages');
+    // Waiting, the program does not run at all until the person acts: no busy loop.
+    const idle0 = await taskSeconds();
+    await sleep(1000);
+    const idle = await orbState(page);
+    figures.idle_cpu_ms_per_second = (await taskSeconds() - idle0) * 1000;
+    check(idle.waiting && idle.busyMs === later.busyMs && idle.pictures === later.pictures,
+          'while it waits the program does not run');
     await page.close();
   }
 
@@ -366,9 +373,6 @@ try {
     await settle(page);
     await page.screenshot({ path: path.join(options.shots, 'web_page.png') });
     await page.close();
-    const small = await openPage(['66', '1993 5 10 21 30'], { width: 700, height: 520 });
-    await small.screenshot({ path: path.join(options.shots, 'web_small.png') });
-    await small.close();
   }
 } finally {
   await browser.close();
