@@ -1,18 +1,18 @@
 // The main loop (see control/main_loop.h).
 #include "control/main_loop.h"
 
-#include <cmath>
-
 #include "control/calendar.h"
 #include "control/menu_commands.h"
 #include "control/navigation.h"
 #include "control/program_state.h"
+#include "control/sky_view.h"
 #include "data/star_catalog.h"
 #include "platform/glio.h"
 #include "platform/mouse.h"
 #include "platform/ports.h"
 #include "platform/program.h"
 #include "sky/graticule_pass.h"
+#include "sky/modern_sky.h"
 #include "sky/precession.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
@@ -20,17 +20,9 @@
 #include "ui/screen_composition.h"
 
 static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
+static_assert(YEAR_LIMIT <= PRECESSION_YEAR_LIMIT, "the modern sky's tables cover every year");
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
-constexpr double ECLIPTIC_TILT = -0.4101522;  // radians of the ecliptic turn: -23.5 degrees
-// Binary-angle units of a radian on the way to the sky pass. The original divided by 10431.0
-// here, slightly above the 65536 / 2 pi = 10430.4 it meant.
-constexpr double UNITS_PER_RADIAN = 10431.0;
-// The sky turns 366 times in the 365-day year: minutes of one turn, 525600 / 366.
-constexpr double MINUTES_PER_SIDEREAL_TURN = 1436.06557377;
-constexpr double SIDEREAL_TURNS_AT_1_JANUARY = 0.28125;
 
 // The Sun's longitude: (minute * 100) / 802 units, 179.55 a day (65536 in the 365 days), from
 // -14364 (281.1 degrees) at 1 January 00:00.
@@ -64,6 +56,8 @@ constexpr int16_t CORNER_X = 639, CORNER_Y = 399;
 
 enum Region { SKY, OUTSIDE, MENU_BAR, STATUS_PANEL, BOTTOM_STRIP, RIGHT_STRIP };
 
+ProgramSky shown_sky = SKY_ORIGINAL;  // the sky the compute phase computes (program_set_sky)
+
 int16_t display_mode() { return static_cast<int16_t>(program_state.display_flags & FLAG_MODE); }
 
 // The end asked for by the person (the window closed, the script run out): the program ends
@@ -80,21 +74,15 @@ bool take_end_request() {
 void compute_sky() {
   const ProgramState& s = program_state;
   const int16_t mode = display_mode();
-  STAR_CATALOG[SUN_LONGITUDE_WORD] =
-      lo16((s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
+  STAR_CATALOG[SUN_LONGITUDE_WORD] = lo16(
+      (s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
 
-  double hour, pole, azimuth;
-  if (is_planisphere(s.display_flags)) {
-    const double t = s.minute_of_year / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
-    hour = (t - std::floor(t)) * (2.0 * PI);  // the local sidereal angle
-    pole = -static_cast<double>(s.latitude) / UNITS_PER_RADIAN;
-    azimuth = -static_cast<double>(s.view_azimuth) / UNITS_PER_RADIAN;
+  const SkyView v = sky_view(s);
+  if (shown_sky == SKY_MODERN) {
+    modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   } else {
-    hour = s.chart_ra / UNITS_PER_RADIAN - PI;
-    pole = s.chart_dec / UNITS_PER_RADIAN - PI / 2.0;
-    azimuth = 0.0;
+    sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   }
-  sky_pass(static_cast<double>(s.year), ECLIPTIC_TILT, hour, pole, azimuth, mode);
 
   // The Sun was the last point projected; the graticule pass overwrites last_view_x.
   int32_t shade = last_view_x / SHADE_X_PER_STEP + SHADE_AT_HORIZON;
@@ -182,7 +170,8 @@ void status_panel_click(int16_t x, int16_t y) {
   }
   program_state.display_flags |= FLAG_RUNNING;
   l.step_direction = x < STEP_BACKWARD_BELOW ? -1.0 : 1.0;
-  l.run_mode = (x < STEP_FAST_BACKWARD_BELOW || x > STEP_FAST_FORWARD_ABOVE) ? RUN_STARTED : RUN_NONE;
+  l.run_mode =
+      (x < STEP_FAST_BACKWARD_BELOW || x > STEP_FAST_FORWARD_ABOVE) ? RUN_STARTED : RUN_NONE;
   int16_t state, count, px, py;  // read to clear the driver's press counts
   mouse_left_press(&state, &count, &px, &py);
   mouse_right_press(&state, &count, &px, &py);
@@ -194,24 +183,16 @@ void left_click(int16_t x, int16_t y) {
   l.recompute = 0;
   program_state.display_flags &= FLAG_CLEAR_RUNNING;
   switch (region_of(x, y)) {
-    case STATUS_PANEL:
-      status_panel_click(x, y);
-      return;
+    case STATUS_PANEL: status_panel_click(x, y); return;
     case MENU_BAR:
       handle_menu_click(l.open_row, x, y, l.recompute, quit_state, l.leave_wait);
       return;
     case OUTSIDE:  // only the pending value is dropped; the bar is drawn again
       program_state.pending_value = NO_PENDING;
       return;
-    case BOTTOM_STRIP:
-      turn_view(x, y);
-      break;
-    case RIGHT_STRIP:
-      tilt_view(x, y);
-      break;
-    case SKY:
-      recentre_view(x, y);
-      break;
+    case BOTTOM_STRIP: turn_view(x, y); break;
+    case RIGHT_STRIP: tilt_view(x, y); break;
+    case SKY: recentre_view(x, y); break;
   }
   l.open_row = 0;
   l.recompute = 1;
@@ -273,7 +254,8 @@ bool time_step_phase() {
   int64_t year = s.year;
   int64_t minute = s.minute_of_year;
   if (s.time_step > YEAR_STEP_BASE)
-    year = static_cast<int64_t>((static_cast<double>(s.time_step) - YEAR_STEP_BASE) * direction + s.year);
+    year = static_cast<int64_t>((static_cast<double>(s.time_step) - YEAR_STEP_BASE) * direction +
+                                s.year);
   else
     minute = static_cast<int64_t>(static_cast<double>(s.time_step) * direction + s.minute_of_year);
   const YearAndMinute ym = carry_whole_years(year, minute);
@@ -283,6 +265,8 @@ bool time_step_phase() {
 }
 
 }  // namespace
+
+void program_set_sky(ProgramSky sky) { shown_sky = sky; }
 
 void main_loop() {
   for (;;) {

@@ -11,7 +11,16 @@
 namespace {
 
 // Status rows and their menus.
-enum Row : int32_t { QUIT_ROW = 1, YEAR_ROW, DATE_ROW, TIME_ROW, STEP_ROW, MODE_ROW, RA_ROW, DEC_ROW };
+enum Row : int32_t {
+  QUIT_ROW = 1,
+  YEAR_ROW,
+  DATE_ROW,
+  TIME_ROW,
+  STEP_ROW,
+  MODE_ROW,
+  RA_ROW,
+  DEC_ROW
+};
 
 constexpr int16_t PREVIEW_COLOUR = 5;  // magenta: a picked value not yet applied
 
@@ -66,7 +75,8 @@ void pick(int32_t row, int16_t x) {
       if (on_scale(x, YEAR_SCALE_LAST)) s.pending_value = (x - YEAR_ZERO_X) * YEARS_PER_PIXEL;
       break;
     case DATE_ROW:
-      if (on_scale(x, DATE_SCALE_LAST)) s.pending_value = p * MINUTES_PER_DAY + minute % MINUTES_PER_DAY;
+      if (on_scale(x, DATE_SCALE_LAST))
+        s.pending_value = p * MINUTES_PER_DAY + minute % MINUTES_PER_DAY;
       break;
     case TIME_ROW:
       if (on_scale(x, TIME_SCALE_LAST))
@@ -114,8 +124,8 @@ void apply(int32_t row, int32_t v) {
 
 }  // namespace
 
-void handle_menu_click(int32_t& open_row, int16_t x, int16_t, int32_t& recompute,
-                       int32_t& quit, int32_t& leave_wait) {
+void handle_menu_click(int32_t& open_row, int16_t x, int16_t, int32_t& recompute, int32_t& quit,
+                       int32_t& leave_wait) {
   ProgramState& s = program_state;
   if (x > OK_BUTTON_CLICK_X) {
     if (open_row == QUIT_ROW) {  // the main loop ends at the top of its next compute phase

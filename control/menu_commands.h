@@ -25,5 +25,5 @@
 //                          leave_wait 1, recompute 1, quit_state 0, open_row 0
 //   any other click        leave_wait, recompute, quit_state 0: back to waiting, no redraw
 // mod and / truncate toward zero.
-void handle_menu_click(int32_t& open_row, int16_t x, int16_t y, int32_t& recompute,
-                       int32_t& quit, int32_t& leave_wait);
+void handle_menu_click(int32_t& open_row, int16_t x, int16_t y, int32_t& recompute, int32_t& quit,
+                       int32_t& leave_wait);

@@ -28,7 +28,11 @@ const char* const HOST_USAGE =
     "  --record FILE       write what is done with the mouse as a script for --script\n"
     "  --png FILE          when the run ends, write the screen as a 640 x 400 PNG\n"
     "  --text FILE         when the run ends, write the 25 text rows as UTF-8 lines\n"
-    "  --positions FILE    when the run ends, write the star positions as CSV star,hr,x,y\n"
+    "  --positions FILE    when the run ends, write the star positions as CSV\n"
+    "                      star,hr,x,y,name,designation (names: IAU WGSN, UTF-8)\n"
+    "  --sky original|modern  the sky: the original's (default), or the modern one, every\n"
+    "                      star by its space motion and the long-term precession, right at\n"
+    "                      every year\n"
     "  --scale N           window pixels per screen pixel, 1..16 (default 2)\n"
     "  --fullscreen        fill the screen\n"
     "  --no-mouse          behave as if no mouse driver were resident\n"
@@ -114,6 +118,20 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
                       SCALE_MAX, message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
         bad = true;
       }
+    } else if (std::strcmp(w, "--sky") == 0) {
+      const char* v = take_value(argc, argv, &i, "original or modern", err);
+      if (v == nullptr) {
+        bad = true;
+      } else if (std::strcmp(v, "original") == 0) {
+        opt->sky = SKY_ORIGINAL;
+      } else if (std::strcmp(v, "modern") == 0) {
+        opt->sky = SKY_MODERN;
+      } else {
+        char quoted[quote_room(QUOTE_OPTION_BYTES)];
+        std::snprintf(err, MESSAGE_MAX, "option --sky needs original or modern, not '%s'",
+                      message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+        bad = true;
+      }
     } else {
       char quoted[quote_room(QUOTE_OPTION_BYTES)];
       std::snprintf(err, MESSAGE_MAX, "unknown option '%s' (try --help)",
@@ -122,8 +140,10 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
     }
     if (path != nullptr) {
       const char* v = take_value(argc, argv, &i, "a file name", err);
-      if (v == nullptr) bad = true;
-      else *path = v;
+      if (v == nullptr)
+        bad = true;
+      else
+        *path = v;
     }
   }
   positional[n] = nullptr;

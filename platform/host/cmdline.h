@@ -8,10 +8,11 @@
 #include <cstdint>
 
 #include "platform/host/message.h"
+#include "platform/program.h"
 
-constexpr int SCALE_DEFAULT = 2;   // window size: screen pixels are drawn 2 x 2 unless --scale
-constexpr int SCALE_MAX = 16;      // largest --scale accepted; the window holds it to what the
-                                   // display can show
+constexpr int SCALE_DEFAULT = 2;  // window size: screen pixels are drawn 2 x 2 unless --scale
+constexpr int SCALE_MAX = 16;     // largest --scale accepted; the window holds it to what the
+                                  // display can show
 
 // What the options asked for, each member at its default until an option says otherwise.
 // Paths point into argv; null when the option was not given.
@@ -25,6 +26,7 @@ struct HostOptions {
   int32_t scale = SCALE_DEFAULT;         // --scale N: window pixels per screen pixel, 1..SCALE_MAX
   bool fullscreen = false;               // --fullscreen
   bool no_mouse = false;                 // --no-mouse: as if no mouse driver were resident
+  ProgramSky sky = SKY_ORIGINAL;         // --sky original|modern: the sky the program computes
   bool help = false;                     // --help
   bool version = false;                  // --version
 };

@@ -62,14 +62,14 @@ struct Recorder {
   int write_error = 0;        // errno of the first write that failed; 0 while none has
 };
 
-extern HostOptions host_options;  // the options of the command line
-extern MouseScript host_script;   // the script of --script; no steps without one
+extern HostOptions host_options;    // the options of the command line
+extern MouseScript host_script;     // the script of --script; no steps without one
 extern ScriptPlayer script_player;  // where the script stands
 extern EventQueue event_queue;      // the mouse changes on their way to the machine
 extern Recorder recorder;           // the recording of --record
-extern int64_t host_pages_shown;  // pages the program has shown (host_show_page calls)
-extern bool host_run_ended;       // the run has ended and the end-of-run files are written
-extern int host_exit_status;      // 0, or HOST_STATUS_FAILED once a file could not be written
+extern int64_t host_pages_shown;    // pages the program has shown (host_show_page calls)
+extern bool host_run_ended;         // the run has ended and the end-of-run files are written
+extern int host_exit_status;        // 0, or HOST_STATUS_FAILED once a file could not be written
 
 // Puts every global above into its start value: the options' defaults, no script, nothing
 // played, queued or shown, the run going on, status 0. Called by main() before it reads the

@@ -14,11 +14,11 @@
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
-const char* const POSITIONS_CSV_HEADER = "star,hr,x,y\n";
+const char* const POSITIONS_CSV_HEADER = "star,hr,x,y,name,designation\n";
 
 static uint8_t output_rgb[SCREEN_RGB_BYTES];  // the picture being written
-static char output_text[TEXT_DUMP_MAX];        // the text dump being written
-static char output_csv[POSITIONS_CSV_MAX];     // the CSV rows being written
+static char output_text[TEXT_DUMP_MAX];       // the text dump being written
+static char output_csv[POSITIONS_CSV_MAX];    // the CSV rows being written
 
 enum OutputKind : uint8_t { OUTPUT_SHOT, OUTPUT_TEXT, OUTPUT_POSITIONS };
 
@@ -112,7 +112,6 @@ void host_end_run() {
   host_run_ended = true;
   if (host_options.png_path != nullptr) host_write_shot(host_options.png_path, "");
   if (host_options.text_path != nullptr) host_write_text(host_options.text_path, "");
-  if (host_options.positions_path != nullptr)
-    host_write_positions(host_options.positions_path, "");
+  if (host_options.positions_path != nullptr) host_write_positions(host_options.positions_path, "");
   recorder_end();
 }

@@ -12,16 +12,20 @@
 #include <cstdint>
 
 #include "platform/machine_io.h"
+#include "platform/program.h"
 
-constexpr int TEXT_DUMP_MAX = 8192;        // bytes of the text dump: 25 rows of at most 80 x 3 + 1
-constexpr int POSITIONS_CSV_MAX = 1 << 16;  // bytes of the CSV: 2000 rows of at most 26 bytes
-extern const char* const POSITIONS_CSV_HEADER;  // the CSV's first line "star,hr,x,y\n"
+constexpr int TEXT_DUMP_MAX = 8192;  // bytes of the text dump: 25 rows of at most 80 x 3 + 1
+// Bytes of the CSV rows: every row the program can write, and the terminating 0.
+constexpr int POSITIONS_CSV_MAX = POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1;
+extern const char* const
+    POSITIONS_CSV_HEADER;  // the CSV's first line "star,hr,x,y,name,designation\n"
 
 // The screen as a person sees it, without the pointer: a 640 x 400 RGB PNG.
 void host_write_shot(const char* path, const char* where);
 // The 25 rows of the text screen as UTF-8 lines, trailing blanks cut.
 void host_write_text(const char* path, const char* where);
-// The header line, then one row star,hr,x,y per star position cache entry not hidden.
+// The header line, then one row star,hr,x,y,name,designation per star position cache entry
+// not hidden (program_positions_csv, platform/program.h).
 void host_write_positions(const char* path, const char* where);
 
 // F12 of the window: writes rgb (640 x 400, the picture a person sees) as a PNG into the

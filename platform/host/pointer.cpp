@@ -4,6 +4,7 @@
 #include <cstddef>
 
 // 'X' outline (black), '.' inside (white), ' ' the picture shows through.
+// clang-format off
 static const char* const POINTER_SHAPE[POINTER_H] = {
     "X          ",
     "XX         ",
@@ -23,6 +24,7 @@ static const char* const POINTER_SHAPE[POINTER_H] = {
     "     X..X  ",
     "      XX   ",
 };
+// clang-format on
 
 void pointer_draw(uint8_t rgb[SCREEN_RGB_BYTES], int px, int py) {
   for (int r = 0; r < POINTER_H; r++) {

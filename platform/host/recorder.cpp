@@ -28,7 +28,10 @@ bool recorder_open(int count, char** words) {
     host_report_unwritable("", host_options.record_path, errno);
     return false;
   }
-  check_write(std::fputs("# ORB session: orb --headless --script THIS-FILE ARGUMENTS replays it\n"
+  // The first line is the command that replays the file, the sky included.
+  check_write(std::fputs("# ORB session: orb --headless ", recorder.file));
+  if (host_options.sky == SKY_MODERN) check_write(std::fputs("--sky modern ", recorder.file));
+  check_write(std::fputs("--script THIS-FILE ARGUMENTS replays it\n"
                          "# arguments:",
                          recorder.file));
   char quoted[quote_room(QUOTE_PATH_BYTES)];

@@ -32,15 +32,15 @@
 #define ORB_VERSION "unknown"
 #endif
 
-constexpr int RGBA_BYTES = 4;                                    // R, G, B, A: the canvas's pixels
+constexpr int RGBA_BYTES = 4;  // R, G, B, A: the canvas's pixels
 constexpr int SCREEN_RGBA_BYTES = SCREEN_W * SCREEN_H * RGBA_BYTES;
 constexpr uint8_t OPAQUE = 0xFF;
 constexpr int CHANGES_PER_EVENT = 2;       // a button or a tap queues a move and the button
 constexpr double LONG_PRESS_MS = 500.0;    // a touch held this long is a right click
 constexpr const char* CANVAS = "#screen";  // the page's canvas (platform/host/web/orb.html)
 
-static uint8_t frame_rgb[SCREEN_RGB_BYTES];     // the picture with the pointer
-static uint8_t frame_rgba[SCREEN_RGBA_BYTES];   // the same as the canvas takes it
+static uint8_t frame_rgb[SCREEN_RGB_BYTES];    // the picture with the pointer
+static uint8_t frame_rgba[SCREEN_RGBA_BYTES];  // the same as the canvas takes it
 static bool picture_stale = true;  // the program may have changed the screen since the last
                                    // picture (it ran since a poll returned)
 
@@ -48,26 +48,29 @@ static bool picture_stale = true;  // the program may have changed the screen si
 // program has moved the pointer (mouse_move_to), the person's motion goes on from there. The
 // browser cannot move the person's cursor (hidden over the canvas), so the motion is offset
 // instead; pushing against an edge of the screen takes the offset back.
-static int person_x, person_y;   // the person's cursor in screen pixels (not held to the screen)
-static int offset_x, offset_y;   // machine pointer minus person's cursor, while it is inside
-static bool person_inside;       // the person's cursor is over the canvas
-static bool person_seen;         // person_x, person_y hold a place the person has been
+static int person_x, person_y;  // the person's cursor in screen pixels (not held to the screen)
+static int offset_x, offset_y;  // machine pointer minus person's cursor, while it is inside
+static bool person_inside;      // the person's cursor is over the canvas
+static bool person_seen;        // person_x, person_y hold a place the person has been
 
-static double touch_down_ms;     // when the touch that is down began (emscripten_get_now)
-static bool touch_down;          // a finger is on the canvas
+static double touch_down_ms;  // when the touch that is down began (emscripten_get_now)
+static bool touch_down;       // a finger is on the canvas
 
 // ---- The page (platform/host/web/orb.html implements these) ------------------------------
 
 // Shows the picture (w x h RGBA at rgba, which stays where it is: the memory does not
 // grow) in the canvas; page is set when the program showed a page, clear when the picture is
 // brought up to date while it waits. The pointer's box goes with it for the browser test.
-EM_JS(void, page_show, (const uint8_t* rgba, int w, int h, int page, int pointer_x,
-                        int pointer_y, int pointer_shown, int pointer_w, int pointer_h), {
-  if (!Module.orbImage)
-    Module.orbImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
-  Module.orbShow(Module.orbImage, page, pointer_x, pointer_y, pointer_shown, pointer_w,
-                 pointer_h);
-});
+EM_JS(void, page_show,
+      (const uint8_t* rgba, int w, int h, int page, int pointer_x, int pointer_y, int pointer_shown,
+       int pointer_w, int pointer_h),
+      {
+        if (!Module.orbImage)
+          Module.orbImage =
+              new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
+        Module.orbShow(Module.orbImage, page, pointer_x, pointer_y, pointer_shown, pointer_w,
+                       pointer_h);
+      });
 
 // Sleeps until the next display refresh.
 EM_ASYNC_JS(void, page_next_refresh, (), { await Module.orbNextRefresh(); });
@@ -179,9 +182,7 @@ static EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
       offset_x = offset_y = 0;
       person_moved(sx, sy, true);
       break;
-    case EMSCRIPTEN_EVENT_MOUSELEAVE:
-      person_inside = false;
-      break;
+    case EMSCRIPTEN_EVENT_MOUSELEAVE: person_inside = false; break;
     case EMSCRIPTEN_EVENT_MOUSEMOVE:
       person_inside = true;
       person_moved(sx, sy, true);
@@ -194,8 +195,7 @@ static EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
       queue_button(button, type == EMSCRIPTEN_EVENT_MOUSEDOWN, true);
       break;
     }
-    default:
-      return EM_FALSE;
+    default: return EM_FALSE;
   }
   page_wake();
   return EM_TRUE;
@@ -264,18 +264,14 @@ int main(int argc, char** argv) {
   int positional_count = 0;
   char err[MESSAGE_MAX];
   int status = 0;
-  switch (parse_command_line(argc, argv, &host_options, positional.data(), &positional_count,
-                             err)) {
+  switch (
+      parse_command_line(argc, argv, &host_options, positional.data(), &positional_count, err)) {
     case CMDLINE_BAD:
       std::fprintf(stderr, "orb: %s\n", err);
       status = HOST_STATUS_FAILED;
       break;
-    case CMDLINE_HELP:
-      std::fputs(HOST_USAGE, stdout);
-      break;
-    case CMDLINE_VERSION:
-      std::puts("orb " ORB_VERSION);
-      break;
+    case CMDLINE_HELP: std::fputs(HOST_USAGE, stdout); break;
+    case CMDLINE_VERSION: std::puts("orb " ORB_VERSION); break;
     case CMDLINE_RUN:
       machine_reset();
       mouse_host_set_driver(!host_options.no_mouse);
