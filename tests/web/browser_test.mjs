@@ -67,12 +67,12 @@ function check(ok, what) {
 let references = 0;
 // Runs orb --headless with the mouse steps (a mouse script) and the arguments; returns the
 // name of its --png under out/ (served at /out/).
-function headlessPicture(args, script) {
+function headlessPicture(args, script, hostOptions = []) {
   const name = `reference-${++references}.png`;
   const scriptFile = path.join(out, `reference-${references}.txt`);
   fs.writeFileSync(scriptFile, script.join('\n') + '\n');
-  execFileSync(options.orb, ['--headless', '--script', scriptFile, '--png', path.join(out, name),
-                             '--', ...args]);
+  execFileSync(options.orb, ['--headless', ...hostOptions, '--script', scriptFile, '--png',
+                             path.join(out, name), '--', ...args]);
   return name;
 }
 
@@ -118,11 +118,11 @@ const VIEWPORT = { width: 1400, height: 900 };  // the picture at scale 2
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
 // Opens the page with ORB's arguments; resolves once the program waits for the mouse.
-async function openPage(args, viewport = VIEWPORT) {
+async function openPage(args, viewport = VIEWPORT, extra = '') {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   page.on('pageerror', e => console.log(`page error: ${e.message}`));
-  const query = args.map(a => 'a=' + encodeURIComponent(a)).join('&');
+  const query = [extra, ...args.map(a => 'a=' + encodeURIComponent(a))].filter(q => q).join('&');
   await page.goto(`${base}/orb.html${query ? '?' + query : ''}`);
   await settle(page);
   return page;
@@ -184,8 +184,8 @@ async function compareWith(page, name) {
   }, `${base}/out/${name}`);
 }
 
-async function expectPicture(page, args, script, what) {
-  const name = headlessPicture(args, script);
+async function expectPicture(page, args, script, what, hostOptions = []) {
+  const name = headlessPicture(args, script, hostOptions);
   const { differ, first } = await compareWith(page, name);
   check(differ === 0, `${what}: the canvas is the headless picture` +
                       (differ === 0 ? '' : ` (${differ} pixels differ, first ${first})`));
@@ -210,6 +210,15 @@ try {
   for (const args of commandLines) {
     const page = await openPage(args);
     await expectPicture(page, args, [], `orb ${args.map(a => `"${a}"`).join(' ')}`);
+    await page.close();
+  }
+
+  // sky= is --sky.
+  {
+    const args = ['2', '-12000 6 21 22 0', '5', '35', '180'];
+    const page = await openPage(args, VIEWPORT, 'sky=modern');
+    await expectPicture(page, args, [], 'sky=modern: the modern sky of the year -12000',
+                        ['--sky', 'modern']);
     await page.close();
   }
 

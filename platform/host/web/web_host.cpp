@@ -276,6 +276,7 @@ int main(int argc, char** argv) {
       machine_reset();
       mouse_host_set_driver(!host_options.no_mouse);
       listen_to_person();
+      program_set_sky(host_options.sky);
       status = program_main(positional_count, positional.data());
       host_run_ended = true;
       present_picture(false);  // the screen after the exit sequence
