@@ -6,6 +6,7 @@
 #include "control/navigation.h"
 #include "control/program_state.h"
 #include "control/sky_view.h"
+#include "data/screen_layout.h"
 #include "data/star_catalog.h"
 #include "platform/glio.h"
 #include "platform/mouse.h"
@@ -36,20 +37,6 @@ constexpr int32_t SHADE_X_PER_STEP = 400;
 constexpr int32_t SHADE_AT_HORIZON = 12;
 constexpr int16_t SHADE_DARKEST = 0;
 constexpr int16_t SHADE_BRIGHTEST = 15;
-
-// Screen regions as the loop sees them (pixels).
-constexpr int16_t STATUS_PANEL_RIGHT = 124;   // the status panel: x below this ...
-constexpr int16_t STATUS_PANEL_BOTTOM = 144;  // ... and y below this
-constexpr int16_t STATUS_ROW_HEIGHT = 16;     // row n covers y 16 (n - 1) .. 16 n - 1
-constexpr int32_t LAST_MENU_ROW = 8;          // rows 1..8 open menus; row 9 is the step buttons
-constexpr int16_t BOTTOM_STRIP_ABOVE = 385;   // the bottom strip: y above this
-constexpr int16_t RIGHT_STRIP_ABOVE = 625;    // the right strip: x above this (star charts)
-
-// The step buttons of row 9: x 0..31 fast backward, 32..63 one step backward, 64..96 one
-// step forward, 97..123 fast forward.
-constexpr int16_t STEP_FAST_BACKWARD_BELOW = 32;
-constexpr int16_t STEP_BACKWARD_BELOW = 64;
-constexpr int16_t STEP_FAST_FORWARD_ABOVE = 96;
 
 // The pixel set to the background before every wait (the screen's bottom-right corner).
 constexpr int16_t CORNER_X = 639, CORNER_Y = 399;
@@ -147,7 +134,7 @@ Region region_of(int16_t x, int16_t y) {
   const bool row_open = loop_state.open_row != 0;
   Region r = row_open ? OUTSIDE : SKY;
   if (row_open && y < MENU_BAR_CLICK_BOTTOM) r = MENU_BAR;
-  if (x < STATUS_PANEL_RIGHT && y < STATUS_PANEL_BOTTOM) r = STATUS_PANEL;
+  if (x < PANEL_RIGHT && y < STATUS_ROWS_BOTTOM) r = STATUS_PANEL;
   if (!row_open && y > BOTTOM_STRIP_ABOVE) r = BOTTOM_STRIP;
   if (!row_open && x > RIGHT_STRIP_ABOVE && !is_planisphere(program_state.display_flags))
     r = RIGHT_STRIP;
@@ -266,6 +253,10 @@ bool time_step_phase() {
 
 }  // namespace
 
+bool point_on_sky(int16_t x, int16_t y) {
+  const Region r = region_of(x, y);
+  return r != STATUS_PANEL && r != MENU_BAR;
+}
 void program_set_sky(ProgramSky sky) { shown_sky = sky; }
 
 void main_loop() {

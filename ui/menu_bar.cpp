@@ -23,24 +23,33 @@ constexpr int16_t LABEL_COLOUR = PALETTE_ORANGE;
 
 constexpr int16_t OK_TEXT_X = 600, OK_TEXT_Y = 5;
 
-// The scale bar from x 135, 4 to R, 14; full ticks span it, short ticks stop a pixel inside.
+// The scale bar from x SCALE_LEFT, 4 to the row's bar_right, 14; full ticks span it, short
+// ticks stop a pixel inside.
 constexpr int16_t BAR_TOP = 4, BAR_BOTTOM = 14;
 constexpr int16_t SHORT_TICK_TOP = 5, SHORT_TICK_BOTTOM = 13;
-constexpr int16_t BAR_RIGHT_YEAR = 535, BAR_RIGHT_DATE = 500, BAR_RIGHT_STEP = 564, BAR_RIGHT = 495;
 // Labels stand under the bar, most of them 6 pixels left of their tick (the date's 5).
 constexpr int16_t LABEL_Y = 16;
 constexpr int16_t LABEL_OFFSET = 6, DATE_LABEL_OFFSET = 5;
 
 // Year scale: a tick every 10 pixels over 400, year 0 at 200, 20 pixels to 10000 years.
-constexpr int16_t YEAR_SPAN = 400, YEAR_TICK_STEP = 10, YEAR_MAJOR_STEP = 20, YEAR_LABEL_STEP = 40;
-constexpr int16_t YEAR_ZERO = 200, YEAR_LABEL_UNIT = 20;
+constexpr MenuScale YEAR_SCALE = MENU_SCALES[STATUS_ROW_YEAR];
+constexpr int16_t YEAR_SPAN = YEAR_SCALE.bar_right - SCALE_LEFT;
+constexpr int16_t YEAR_TICK_STEP = 10, YEAR_MAJOR_STEP = 20, YEAR_LABEL_STEP = 40;
+constexpr int16_t YEAR_ZERO = YEAR_SCALE.zero_x - SCALE_LEFT;
+constexpr int32_t YEARS_PER_LABEL_UNIT = 10000;  // the labels count in 10^4 years
+constexpr int16_t YEAR_LABEL_UNIT = YEARS_PER_LABEL_UNIT / YEAR_SCALE.units_per_pixel;  // pixels
 constexpr int16_t YEAR_EXPONENT_X = 545;
 // Date scale: a short tick every 10 days of a month.
 constexpr int16_t DATE_TICK_DAYS = 10;
 // Time and angle scales: a tick every 15 pixels over 360, a label every 45.
 constexpr int16_t TURN_SPAN = 360, TURN_TICK_STEP = 15, TURN_LABEL_STEP = 45;
 // Declination scale: a tick every 20 half-degrees, a major one and a label every 60, 0 at 180.
-constexpr int16_t DEC_TICK_STEP = 20, DEC_LABEL_STEP = 60, DEC_ZERO = 180, DEC_HALF_DEGREES = 2;
+constexpr int16_t DEC_TICK_STEP = 20, DEC_LABEL_STEP = 60, DEC_HALF_DEGREES = 2;
+constexpr int16_t DEC_ZERO = MENU_SCALES[STATUS_ROW_DEC_LATITUDE].zero_x - SCALE_LEFT;
+
+// The step scale's last position carries the bar's end.
+static_assert(MENU_SCALES[STATUS_ROW_STEP].bar_right == SCALE_LEFT + STEP_SCALE_POSITIONS - 1,
+              "the step scale's bar does not end on its last position");
 
 // The time-step scale. Range r covers positions STEP_SCALE_RANGE_START[r] up to, not
 // including, STEP_SCALE_RANGE_END[r], counting in STEP_UNIT_MINUTES[r]; each decade of a
@@ -145,10 +154,7 @@ void draw_row_menu(int16_t row) {
   draw_menu_strip();
   draw_box(OK_BUTTON_LEFT, 0, OK_BUTTON_RIGHT, MENU_BAR_BOTTOM);
   ctool_text(OK_TEXT_X, OK_TEXT_Y, "\x97\xB9\x89\xF0");  // "了解"
-  int16_t right = row == STATUS_ROW_YEAR   ? BAR_RIGHT_YEAR
-                  : row == STATUS_ROW_DATE ? BAR_RIGHT_DATE
-                  : row == STATUS_ROW_STEP ? BAR_RIGHT_STEP
-                                           : BAR_RIGHT;
+  const int16_t right = row >= 0 && row <= LAST_MENU_ROW ? MENU_SCALES[row].bar_right : BAR_RIGHT;
   if (row != STATUS_ROW_TITLE) draw_box(SCALE_LEFT, BAR_TOP, right, BAR_BOTTOM);
   program_state.pending_value = NO_PENDING;
   switch (row) {

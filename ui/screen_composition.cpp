@@ -2,6 +2,7 @@
 #include "ui/screen_composition.h"
 
 #include "control/program_state.h"
+#include "data/screen_layout.h"
 #include "data/sky_tables.h"
 #include "draw/constellations.h"
 #include "draw/grid.h"
@@ -38,11 +39,9 @@ constexpr int16_t SHADE_GREEN_FROM = 5;
 constexpr int32_t PALETTE_GREEN_SHIFT = 8;
 constexpr int16_t BACKGROUND_ENTRY = 0;
 
-// The status panel's frame: a colour-1 box in a colour-7 outline, a rule under the title row
-// and one over the strip of four step buttons, whose cells the short rules divide.
-constexpr int16_t PANEL_RIGHT = 124, PANEL_BOTTOM = 145;
-constexpr int16_t TITLE_RULE_Y = 15, BUTTON_RULE_Y = 128;
-constexpr int16_t BUTTON_CELL_EDGES[] = {32, 64, 96};
+// The status panel's frame (data/screen_layout.h): a colour-1 box in a colour-7 outline, a
+// rule under the title row and one over the strip of four step buttons, whose cells the short
+// rules divide.
 constexpr int16_t FRAME_COLOUR = PALETTE_WHITE;
 constexpr int16_t PANEL_INTERIOR = PALETTE_DARK_BLUE;
 
@@ -67,9 +66,9 @@ static void solid_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 static void draw_panel_frame() {
   glio_line(0, 0, PANEL_RIGHT, PANEL_BOTTOM, FRAME_COLOUR, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE,
             PANEL_INTERIOR);
-  solid_line(0, BUTTON_RULE_Y, PANEL_RIGHT, BUTTON_RULE_Y);
-  solid_line(0, TITLE_RULE_Y, PANEL_RIGHT, TITLE_RULE_Y);
-  for (int16_t x : BUTTON_CELL_EDGES) solid_line(x, BUTTON_RULE_Y, x, PANEL_BOTTOM);
+  solid_line(0, PANEL_STEP_RULE_Y, PANEL_RIGHT, PANEL_STEP_RULE_Y);
+  solid_line(0, PANEL_TITLE_RULE_Y, PANEL_RIGHT, PANEL_TITLE_RULE_Y);
+  for (int16_t x : STEP_CELL_RULE_X) solid_line(x, PANEL_STEP_RULE_Y, x, PANEL_BOTTOM);
 }
 
 // Each glyph as four solid lines: point 1 to itself (a dot), then 1 to 2, 2 to 3, 3 to 4.

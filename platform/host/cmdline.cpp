@@ -42,6 +42,8 @@ const char* const HOST_USAGE =
     "script commands: move X Y, down left|right, up left|right, click X Y, rclick X Y,\n"
     "                 frames N, shot FILE, text FILE, positions FILE; '#' starts a comment\n"
     "window keys: Alt+Enter full screen on and off; F12 the picture into orb-NNNN.png here\n"
+    "window title: the star under the pointer (IAU name, designation, HR number, magnitude)\n"
+    "              and the place there: R.A. and Dec., in a planisphere altitude and azimuth\n"
     "\n"
     "exit status: 0 when the program ended (its quit menu, the window closed, the script\n"
     "run out); 2 when it did not start (a bad option or script, no window) or a file\n"

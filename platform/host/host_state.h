@@ -7,10 +7,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "platform/host/cmdline.h"
 #include "platform/host/mouse_script.h"
+#include "platform/host/output_file.h"
 
 // The exit status of a run that could not do what was asked: a bad option or script, no
 // window, a file or the standard output that could not be written.
@@ -55,11 +55,11 @@ struct EventQueue {
 
 // Where the recorder of --record (platform/host/recorder.h) stands.
 struct Recorder {
-  std::FILE* file = nullptr;  // the recording being written; null without --record and once
+  bool recording = false;     // a recording is being written: not without --record, nor once
                               // the run has ended
+  OutputFile file;            // the recording, written line by line and put in place at the end
   int64_t resume_pages = -1;  // host_pages_shown where a player of the recording goes on after
                               // the last change (or starts); -1 until that point has come
-  int write_error = 0;        // errno of the first write that failed; 0 while none has
 };
 
 extern HostOptions host_options;    // the options of the command line

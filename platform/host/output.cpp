@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/host/host_state.h"
 #include "platform/host/message.h"
+#include "platform/host/output_file.h"
 #include "platform/host/png_file.h"
 #include "platform/host/recorder.h"
 #include "platform/machine_io.h"
@@ -22,12 +24,6 @@ static char output_csv[POSITIONS_CSV_MAX];    // the CSV rows being written
 
 enum OutputKind : uint8_t { OUTPUT_SHOT, OUTPUT_TEXT, OUTPUT_POSITIONS };
 
-// Writes n bytes to f; returns 0 or the errno of the failed write.
-static int put_bytes(std::FILE* f, const char* bytes, size_t n) {
-  if (std::fwrite(bytes, 1, n, f) == n) return 0;
-  return errno != 0 ? errno : EIO;
-}
-
 int host_report_unwritable(const char* where, const char* what, int error) {
   char shown[quote_room(QUOTE_PATH_BYTES)];
   std::fprintf(stderr, "orb: %scannot write %s: %s\n", where,
@@ -36,34 +32,35 @@ int host_report_unwritable(const char* where, const char* what, int error) {
   return HOST_STATUS_FAILED;
 }
 
-// Writes one output file: opens path, fills it, closes it, and reports a failure of any of
-// the three.
+static OutputFile output_file;  // the file being written
+
+// Writes one output file whole, or leaves the older one as it was, and reports a failure.
 static void write_output(const char* path, const char* where, OutputKind kind) {
-  std::FILE* f = std::fopen(path, "wb");
-  if (f == nullptr) {
-    host_report_unwritable(where, path, errno);
-    return;
-  }
-  int error = 0;
-  switch (kind) {
-    case OUTPUT_SHOT:
-      machine_compose_rgb(output_rgb);
-      error = png_write_rgb(f, output_rgb, SCREEN_W, SCREEN_H);
-      break;
-    case OUTPUT_TEXT: {
-      int n = machine_text_utf8(output_text, TEXT_DUMP_MAX);
-      error = put_bytes(f, output_text, static_cast<size_t>(n));
-      break;
-    }
-    case OUTPUT_POSITIONS: {
-      int n = program_positions_csv(output_csv, POSITIONS_CSV_MAX);
-      error = put_bytes(f, POSITIONS_CSV_HEADER, std::strlen(POSITIONS_CSV_HEADER));
-      if (error == 0) error = put_bytes(f, output_csv, static_cast<size_t>(n));
-      break;
+  int error = output_open(&output_file, path);
+  if (error == 0) {
+    switch (kind) {
+      case OUTPUT_SHOT:
+        machine_compose_rgb(output_rgb);
+        error = png_write_rgb(&output_file, output_rgb, SCREEN_W, SCREEN_H);
+        break;
+      case OUTPUT_TEXT: {
+        int n = machine_text_utf8(output_text, TEXT_DUMP_MAX);
+        error = output_write(&output_file, output_text, static_cast<size_t>(n));
+        break;
+      }
+      case OUTPUT_POSITIONS: {
+        int n = program_positions_csv(output_csv, POSITIONS_CSV_MAX);
+        error = output_write(&output_file, POSITIONS_CSV_HEADER, std::strlen(POSITIONS_CSV_HEADER));
+        if (error == 0) error = output_write(&output_file, output_csv, static_cast<size_t>(n));
+        break;
+      }
     }
   }
-  if (std::fclose(f) != 0 && error == 0) error = errno;
-  if (error != 0) host_report_unwritable(where, path, error);
+  if (error == 0) error = output_commit(&output_file);
+  if (error != 0) {
+    output_abort(&output_file);
+    host_report_unwritable(where, path, error);
+  }
 }
 
 void host_write_shot(const char* path, const char* where) {
@@ -79,32 +76,52 @@ void host_write_positions(const char* path, const char* where) {
 }
 
 constexpr int NUMBERED_PICTURES_MAX = 9999;  // orb-0001.png .. orb-9999.png
-constexpr int PATH_ROOM = 4096;              // a directory name as the system gives it
+constexpr int NUMBERED_NAME_BYTES = 32;
 
-void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]) {
-  char name[32];
-  std::FILE* f = nullptr;
-  int error = EEXIST;
-  for (int n = 1; n <= NUMBERED_PICTURES_MAX && f == nullptr && error == EEXIST; n++) {
+// The number of the first orb-NNNN.png that does not exist in the current directory, or
+// NUMBERED_PICTURES_MAX + 1 when every one does.
+static int first_free_number() {
+  char name[NUMBERED_NAME_BYTES];
+  struct stat st;
+  int n = 1;
+  for (; n <= NUMBERED_PICTURES_MAX; n++) {
     std::snprintf(name, sizeof name, "orb-%04d.png", n);
-    f = std::fopen(name, "wbx");  // x: created here, never an older file opened
-    error = f == nullptr ? errno : 0;
+    if (lstat(name, &st) != 0 && errno == ENOENT) break;
   }
-  if (f == nullptr) {
-    host_report_unwritable("", "orb-NNNN.png", error);
-    return;
-  }
-  error = png_write_rgb(f, rgb, SCREEN_W, SCREEN_H);
-  if (std::fclose(f) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    host_report_unwritable("", name, error);
-    return;
-  }
-  static char dir[PATH_ROOM];
-  static char shown[quote_room(PATH_ROOM)];  // the whole directory name, however long
+  return n;
+}
+
+// The picture is written whole under a temporary name first and then linked to the first free
+// number, so that a picture that cannot be written leaves no file and takes no number, and
+// a file that appeared meanwhile (another ORB in the same directory) is passed over.
+void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]) {
+  static char dir[OUTPUT_PATH_MAX];
+  static char shown[quote_room(OUTPUT_PATH_MAX)];  // the whole directory name, however long
   const char* where = getcwd(dir, sizeof dir) != nullptr ? dir : ".";
-  std::fprintf(stderr, "orb: the picture is in %s/%s\n",
-               message_quote(where, PATH_ROOM, shown, sizeof shown), name);
+  message_quote(where, OUTPUT_PATH_MAX, shown, sizeof shown);
+  char name[NUMBERED_NAME_BYTES];
+  int n = first_free_number();
+  int error = output_open_new(&output_file, ".");
+  if (error == 0) error = png_write_rgb(&output_file, rgb, SCREEN_W, SCREEN_H);
+  for (;; n++) {
+    if (n > NUMBERED_PICTURES_MAX) {
+      std::snprintf(name, sizeof name, "orb-NNNN.png");
+      if (error == 0) error = EEXIST;
+      break;
+    }
+    std::snprintf(name, sizeof name, "orb-%04d.png", n);
+    if (error != 0) break;
+    error = output_commit_new(&output_file, name);
+    if (error != EEXIST) break;
+    error = 0;
+  }
+  if (error != 0) {
+    output_abort(&output_file);
+    std::fprintf(stderr, "orb: cannot write %s/%s: %s\n", shown, name, std::strerror(error));
+    host_exit_status = HOST_STATUS_FAILED;
+    return;
+  }
+  std::fprintf(stderr, "orb: the picture is in %s/%s\n", shown, name);
 }
 
 void host_end_run() {

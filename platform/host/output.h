@@ -4,6 +4,8 @@
 // the machine's composition (machine_compose_rgb, machine_text_utf8) and the program's
 // program_positions_csv.
 //
+// Every file is written whole or not at all (platform/host/output_file.h): one that cannot be
+// written leaves the older file of its name as it was.
 // A file that cannot be written is reported on standard error in one form for every file,
 // "orb: WHERE cannot write FILE: REASON" (WHERE "demo.txt:4: " or nothing), and makes the exit
 // status HOST_STATUS_FAILED; the run goes on.
@@ -29,9 +31,10 @@ void host_write_text(const char* path, const char* where);
 void host_write_positions(const char* path, const char* where);
 
 // F12 of the window: writes rgb (640 x 400, the picture a person sees) as a PNG into the
-// current directory under the first name orb-0001.png .. orb-9999.png that is free, created
-// so that an older file is never overwritten, and says where on standard error ("orb: the
-// picture is in DIR/orb-0001.png"). A picture that cannot be written is reported as above.
+// current directory under the first name orb-0001.png .. orb-9999.png that is free, so that
+// an older file is never overwritten, and says where on standard error ("orb: the picture is
+// in DIR/orb-0001.png"). A picture that cannot be written leaves no file and takes no number;
+// it is reported with its directory ("orb: cannot write DIR/orb-0004.png: REASON").
 void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]);
 
 // The run ends now (the script ran out, the window was closed, or the program returned):

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +17,7 @@
 #include "platform/host/host_state.h"
 #include "platform/host/output.h"
 #include "platform/host/pointer.h"
+#include "platform/host/readout_text.h"
 #include "platform/host/recorder.h"
 #include "platform/host/script_player.h"
 #include "platform/machine_io.h"
@@ -25,6 +27,8 @@ constexpr int DEFAULT_REFRESH_HZ = 60;       // when the display does not say it
 constexpr int IDLE_WAKE_MS = 1000;           // longest sleep while the program waits for the mouse
 constexpr int CHANGES_PER_EVENT = 2;         // a button event queues a move and the button
 constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
+constexpr const char* TITLE_SEPARATOR = " — ";    // between the name and each part of the read-out
+constexpr int TITLE_MAX = READOUT_TEXT_MAX + 64;  // bytes of the longest title
 constexpr const char* WINDOW_TITLE_MODERN = "ORB \u2014 modern sky";  // with --sky modern
 // The title while the window holds the picture the program kept.
 constexpr const char* KEPT_PICTURE_TITLE = "ORB (ended: a click or a key closes the window)";
@@ -44,6 +48,12 @@ static bool close_asked;                     // the person closed the window; th
                                              // next poll where a change could be handed over
 static SDL_Rect windowed_place;              // where the window stood before Alt+Enter made it
                                              // full screen
+static char readout[READOUT_TEXT_MAX];       // what lies under the pointer, as the title shows
+                                             // it; "" off the sky or while the person's
+                                             // pointer is outside the window
+static bool holding_kept_picture;            // the program has ended and the window holds the
+                                             // picture it kept
+static char title_shown[TITLE_MAX];          // the window's title as last set
 
 #if defined(ORB_SANITIZE)
 // The sanitizer build runs in a window as it is: what the system's D-Bus library keeps until
@@ -84,6 +94,37 @@ static void render_texture() {
   last_present = SDL_GetPerformanceCounter();
 }
 
+// The window's title, the one place it is made: the program's name, then what lies under the
+// pointer; or, once the program has ended, what the kept picture waits for. Set only when it
+// changes.
+// The program's name with the sky it shows.
+static const char* sky_title() {
+  return host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE;
+}
+
+static void show_title() {
+  char title[TITLE_MAX];
+  if (holding_kept_picture) readout[0] = 0;
+  std::snprintf(title, sizeof title, "%s%s%s",
+                holding_kept_picture ? KEPT_PICTURE_TITLE : sky_title(),
+                readout[0] != 0 ? TITLE_SEPARATOR : "", readout);
+  if (std::strcmp(title, title_shown) == 0) return;
+  SDL_SetWindowTitle(window, title);
+  std::snprintf(title_shown, sizeof title_shown, "%s", title);
+}
+
+// Reads what lies under the machine's pointer at (px, py), in the picture the program last
+// drew, while the person's pointer is in the window, and shows it in the title.
+static void read_pointer(int px, int py) {
+  readout[0] = 0;
+  if (SDL_GetMouseFocus() == window) {
+    PointerReadout r;
+    program_pointer_readout(px, py, &r);
+    readout_text(r, TITLE_SEPARATOR, readout, sizeof readout);
+  }
+  show_title();
+}
+
 // Composes the picture as it is now, with the pointer while the program shows it, and
 // presents it once the picture before has stayed one display refresh.
 static void present_picture() {
@@ -92,6 +133,7 @@ static void present_picture() {
   bool shown;
   machine_pointer(&px, &py, &shown);
   if (shown) pointer_draw(frame_rgb, px, py);
+  read_pointer(px, py);
   SDL_UpdateTexture(texture, nullptr, frame_rgb, SCREEN_W * RGB_BYTES);
   if (last_present != 0) {
     uint64_t due = last_present + hold_ticks;
@@ -179,6 +221,10 @@ static void take_event(const SDL_Event& e) {
     case SDL_QUIT: close_asked = true; break;
     case SDL_KEYDOWN: take_key(e.key); break;
     case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        readout[0] = 0;  // the pointer has left: nothing of the sky is under it
+        show_title();
+      }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keep_minimum_size();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -264,6 +310,12 @@ bool window_open(char err[MESSAGE_MAX]) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #endif
+  // The title is UTF-8 ("α Ori"): X's conversion of it to the window's title properties goes
+  // through the locale's character set, which must then be UTF-8. Only LC_CTYPE is set:
+  // numbers are still written as the C locale writes them.
+  if (std::setlocale(LC_CTYPE, "") == nullptr ||
+      std::strstr(std::setlocale(LC_CTYPE, nullptr), "UTF-8") == nullptr)
+    std::setlocale(LC_CTYPE, "C.UTF-8");
   // A click that focuses the window is a click for the program too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (!start_video()) {
@@ -288,8 +340,8 @@ bool window_open(char err[MESSAGE_MAX]) {
     place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
                      static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * scale, SCREEN_H * scale};
   }
-  window = SDL_CreateWindow(host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE,
-                            place.x, place.y, place.w, place.h, flags);
+  window = SDL_CreateWindow(sky_title(), place.x, place.y, place.w, place.h, flags);
+  std::snprintf(title_shown, sizeof title_shown, "%s", sky_title());
   if (window != nullptr) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -331,6 +383,8 @@ void window_close() {
   window = nullptr;
   close_asked = false;
   windowed_place = SDL_Rect{};
+  readout[0] = 0;
+  holding_kept_picture = false;
   SDL_Quit();
 }
 
@@ -362,7 +416,8 @@ static bool key_closes(const SDL_KeyboardEvent& k) {
 void window_hold_kept_picture() {
   if (window == nullptr || close_asked || !machine_picture_kept()) return;
   present_picture();  // the exit sequence's picture; the pointer is hidden by then
-  SDL_SetWindowTitle(window, KEPT_PICTURE_TITLE);
+  holding_kept_picture = true;
+  show_title();
   // What the person did before the picture was kept (a second click on 了解) closes nothing.
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);

@@ -5,6 +5,7 @@
 // after a 保存 exit the window stays open on the kept picture until the person closes it.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -58,14 +59,25 @@ class WindowWalkthrough : public XvfbFixture {
   void click_at(int button, int x, int y) {
     xdo({"mousemove", "--window", window, std::to_string(x * SCALE + SCALE / 2),
          std::to_string(y * SCALE + SCALE / 2)});
-    int ups = lines_starting(tag + ".rec", "up ");
+    int ups = lines_starting(recording_so_far(), "up ");
     xdo({"click", std::to_string(button)});
     std::time_t give_up = std::time(nullptr) + TAKEN_IN_S;
-    while (lines_starting(tag + ".rec", "up ") == ups && !ended() && !run_ended()) {
+    while (lines_starting(recording_so_far(), "up ") == ups && !ended() && !run_ended()) {
       ASSERT_LT(std::time(nullptr), give_up)
           << "the click at " << x << "," << y << " was not taken in";
       usleep(10000);
     }
+  }
+  // The recording while orb runs: it is written beside its name, as .NAME.orb-PID-N, and
+  // takes the name when the run ends.
+  std::string recording_so_far() {
+    std::string prefix = "." + tag + ".rec.orb-" + std::to_string(orb) + "-", found;
+    if (DIR* d = opendir(".")) {
+      while (dirent* e = readdir(d))
+        if (std::string(e->d_name).rfind(prefix, 0) == 0) found = e->d_name;
+      closedir(d);
+    }
+    return found;
   }
   // Does a walkthrough's commands; the file commands are the headless run's business.
   void play(const std::vector<std::string>& commands) {

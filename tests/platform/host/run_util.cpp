@@ -118,10 +118,13 @@ std::vector<uint8_t> read_png(const std::string& path) {
 }
 
 bool write_png(const std::string& path, const std::vector<uint8_t>& rgb) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return false;
-  bool ok = png_write_rgb(f, rgb.data(), SCREEN_W, SCREEN_H) == 0;
-  return std::fclose(f) == 0 && ok;
+  OutputFile f;
+  if (output_open(&f, path.c_str()) != 0) return false;
+  if (png_write_rgb(&f, rgb.data(), SCREEN_W, SCREEN_H) != 0) {
+    output_abort(&f);
+    return false;
+  }
+  return output_commit(&f) == 0;
 }
 
 std::string write_text(const std::string& path, const std::string& text) {

@@ -229,3 +229,10 @@ int program_positions_csv(char* out, int size) {
   if (size > 0) out[0] = '\0';
   return 0;
 }
+
+void program_pointer_readout(int, int, PointerReadout* out) {
+  // The card shows no sky: nothing under the pointer.
+  *out = PointerReadout{};
+  out->star = READOUT_NO_STAR;
+  out->name = out->designation = "";
+}
