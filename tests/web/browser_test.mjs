@@ -11,6 +11,7 @@
 //   - a click on the step cell ▶, a pick on a menu scale with 了解, the quit menu opened by
 //     a right click and by a long press: each gives the picture the same clicks give headless;
 //   - a tap is a left click; the right button opens no browser menu over the canvas;
+//   - Save PNG and Record video download the picture and a recording;
 //   - ▶▶ runs one page a display refresh until a click stops it;
 //   - the pointer follows the program where it moves it (a recentring click);
 //   - the quit row's 了解 ends the program: the page shows the last picture and offers to
@@ -254,6 +255,30 @@ try {
     await expectPicture(page, ARGS, ['click 80 136', 'click 40 24', 'click 335 10',
                                      'click 600 10', 'rclick 300 200'],
                         'a right click opens the quit menu');
+    await page.close();
+  }
+
+  // ---- Save PNG and Record video: the browser's own downloads ---------------------------------
+  {
+    const page = await openPage(ARGS);
+    const downloads = path.join(out, 'downloads');
+    fs.mkdirSync(downloads, { recursive: true });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    const downloaded = async name => {
+      for (let i = 0; i < 100 && !fs.existsSync(path.join(downloads, name)); i++) await sleep(50);
+      return fs.existsSync(path.join(downloads, name));
+    };
+    await page.click('#save');
+    check(await downloaded('orb-0001.png'), 'Save PNG downloads orb-0001.png');
+    const { differ } = await compareWith(page, 'downloads/orb-0001.png');
+    check(differ === 0, 'it holds the picture the canvas shows');
+    await page.click('#record');
+    await click(page, 80, 136);  // ▶, so that the picture changes while it records
+    await sleep(300);
+    await page.click('#record');
+    check(await downloaded('orb.webm') && fs.statSync(path.join(downloads, 'orb.webm')).size > 0,
+          'Record video, pressed twice, downloads the recording orb.webm');
     await page.close();
   }
 
