@@ -1,9 +1,9 @@
 // What the program on the emulated machine implements and what it reads from the machine
 // besides the operations of the other platform/ headers.
 //
-// The program (control/) implements program_main, program_positions_csv and
-// program_pointer_readout; the hosts call them. machine_end_requested is the machine's, read
-// by the program's main loop.
+// The program (control/) implements program_main, program_positions_csv,
+// program_pointer_readout and program_data_credits; the hosts call them.
+// machine_end_requested is the machine's, read by the program's main loop.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,13 @@ int program_main(int argc, char** argv);
 int program_positions_csv(char* out, int size);
 constexpr int POSITIONS_CSV_ROW_MAX = 160;    // bytes of the longest row, its newline included
 constexpr int POSITIONS_CSV_ROWS_MAX = 2000;  // rows at the most: the star position cache's entries
+
+// The data the program carries and where they come from, for --version: lines ending in
+// '\n', a word for each kind of data and its text beside it ("  stars       1615 and the Sun,
+// from ..."), its further lines indented as far; "" for a program that carries none.
+// Writes at most size bytes including a terminating 0; returns the length written.
+int program_data_credits(char* out, int size);
+constexpr int DATA_CREDITS_MAX = 1024;  // bytes the credits take at the most
 
 // What lies under the pointer, for the hosts' read-outs beside the picture (the window's title
 // and label); nothing of it is drawn on the emulated screen.
