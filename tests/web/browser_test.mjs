@@ -223,13 +223,14 @@ try {
     await page.close();
   }
 
-  // Without arguments it starts as orb does: on the computer's clock (the picture is taken
-  // again when the minute turned between the two runs).
+  // Without arguments it starts as orb does: on the computer's clock (the headless picture
+  // is taken before and after the page, one of them in the page's minute).
   {
+    const before = headlessPicture([], []);
     const page = await openPage([]);
-    let name = headlessPicture([], []);
-    let { differ } = await compareWith(page, name);
-    if (differ !== 0) ({ differ } = await compareWith(page, headlessPicture([], [])));
+    const after = headlessPicture([], []);
+    let { differ } = await compareWith(page, before);
+    if (differ !== 0) ({ differ } = await compareWith(page, after));
     check(differ === 0, 'no arguments: the canvas is the headless picture of the same minute');
     await page.close();
   }
