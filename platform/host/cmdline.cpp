@@ -65,6 +65,8 @@ const char* const HOST_USAGE =
     "Window keys:\n"
     "  Alt+Enter           full screen on and off\n"
     "  F12                 the picture as seen into orb-NNNN.png in the current directory\n"
+    "  F10                 a label beside the pointer showing what the title shows; F10\n"
+    "                      again hides it\n"
     "  The program itself reads no keyboard. After the quit menu's keep-the-picture\n"
     "  choice the window shows the kept picture until it is closed, clicked or a key\n"
     "  is pressed.\n"

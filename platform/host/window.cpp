@@ -7,6 +7,7 @@
 #include "platform/host/window.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <clocale>
 #include <cstdio>
@@ -29,6 +30,15 @@ constexpr int CHANGES_PER_EVENT = 2;         // a button event queues a move and
 constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
 constexpr const char* TITLE_SEPARATOR = " — ";    // between the name and each part of the read-out
 constexpr int TITLE_MAX = READOUT_TEXT_MAX + 64;  // bytes of the longest title
+// The label beside the pointer (F10): the read-out a part a line, white on a dark box, in
+// DejaVu Sans (fonts-dejavu-core; the path is found when the program is built).
+constexpr const char* LABEL_FONT = ORB_LABEL_FONT;
+constexpr int LABEL_POINTS_PER_SCALE = 7;  // the font's size: 7 points a screen pixel's scale,
+constexpr int LABEL_POINTS_MIN = 11;       // held to 11..40, so that it reads at scale 1 and
+constexpr int LABEL_POINTS_MAX = 40;       // stays small full screen
+constexpr int LABEL_PADDING = 4;           // output pixels around the text
+constexpr uint8_t LABEL_BOX_ALPHA = 200;   // the box's opacity over the picture
+const SDL_Color LABEL_TEXT_COLOUR = {255, 255, 255, SDL_ALPHA_OPAQUE};
 constexpr const char* WINDOW_TITLE_MODERN = "ORB \u2014 modern sky";  // with --sky modern
 // The title while the window holds the picture the program kept.
 constexpr const char* KEPT_PICTURE_TITLE = "ORB (ended: a click or a key closes the window)";
@@ -54,6 +64,21 @@ static char readout[READOUT_TEXT_MAX];       // what lies under the pointer, as 
 static bool holding_kept_picture;            // the program has ended and the window holds the
                                              // picture it kept
 static char title_shown[TITLE_MAX];          // the window's title as last set
+
+// The label beside the pointer (F10).
+struct PointerLabel {
+  bool shown;                         // F10 has switched it on
+  bool font_failed;                   // the font could not be opened: said once, no label
+  TTF_Font* font;                     // opened at the first F10; null before
+  int points;                         // the font's size now
+  char text[READOUT_TEXT_MAX];        // the read-out a part a line; "" when there is none
+  char drawn_text[READOUT_TEXT_MAX];  // the text texture holds
+  int drawn_points;                   // the size texture was drawn at
+  SDL_Texture* texture;               // drawn_text, white on transparent; null before
+  int w, h;                           // its size in output pixels
+  int px, py;                         // the machine's pointer at the last present, screen pixels
+};
+static PointerLabel label;
 
 #if defined(ORB_SANITIZE)
 // The sanitizer build runs in a window as it is: what the system's D-Bus library keeps until
@@ -84,24 +109,81 @@ static PictureGeometry picture_geometry() {
   return g;
 }
 
-// Draws the texture letterboxed and presents it.
+// Opens the label's font at the first F10; false (said once on standard error) where it
+// cannot be opened.
+static bool open_label_font() {
+  if (label.font != nullptr) return true;
+  if (label.font_failed) return false;
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    label.font_failed = true;
+  } else {
+    label.points = LABEL_POINTS_MIN;
+    label.font = TTF_OpenFont(LABEL_FONT, label.points);
+    label.font_failed = label.font == nullptr;
+  }
+  if (label.font_failed)
+    std::fprintf(stderr, "orb: the label's font %s cannot be opened (%.120s); no label\n",
+                 LABEL_FONT, TTF_GetError());
+  return !label.font_failed;
+}
+
+// Draws the label beside the pointer, over the picture and the black around it: right of the
+// arrow and below its tip, or to its left and above where the window ends. Its text is drawn
+// again only when it or the scale changes.
+static void render_label(const PictureGeometry& g) {
+  if (!label.shown || label.text[0] == 0 || !open_label_font()) return;
+  const int points =
+      SDL_clamp(LABEL_POINTS_PER_SCALE * g.scale, LABEL_POINTS_MIN, LABEL_POINTS_MAX);
+  if (label.texture == nullptr || points != label.drawn_points ||
+      std::strcmp(label.text, label.drawn_text) != 0) {
+    if (label.texture != nullptr) SDL_DestroyTexture(label.texture);
+    label.texture = nullptr;
+    if (points != label.points && TTF_SetFontSize(label.font, points) == 0) label.points = points;
+    SDL_Surface* text =
+        TTF_RenderUTF8_Blended_Wrapped(label.font, label.text, LABEL_TEXT_COLOUR, 0);
+    if (text == nullptr) return;
+    label.texture = SDL_CreateTextureFromSurface(renderer, text);
+    label.w = text->w;
+    label.h = text->h;
+    SDL_FreeSurface(text);
+    if (label.texture == nullptr) return;
+    std::snprintf(label.drawn_text, sizeof label.drawn_text, "%s", label.text);
+    label.drawn_points = points;
+  }
+  const int tip_x = g.rect.x + label.px * g.scale, tip_y = g.rect.y + label.py * g.scale;
+  SDL_Rect box = {tip_x + POINTER_W * g.scale, tip_y + g.scale * POINTER_H / 2,
+                  label.w + 2 * LABEL_PADDING, label.h + 2 * LABEL_PADDING};
+  if (box.x + box.w > g.out_w) box.x = tip_x - box.w - LABEL_PADDING;
+  if (box.y + box.h > g.out_h) box.y = tip_y - box.h - LABEL_PADDING;
+  box.x = SDL_max(box.x, 0);
+  box.y = SDL_max(box.y, 0);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, LABEL_BOX_ALPHA);
+  SDL_RenderFillRect(renderer, &box);
+  const SDL_Rect text = {box.x + LABEL_PADDING, box.y + LABEL_PADDING, label.w, label.h};
+  SDL_RenderCopy(renderer, label.texture, nullptr, &text);
+}
+
+// Draws the texture letterboxed, the label over it, and presents it.
 static void render_texture() {
   PictureGeometry g = picture_geometry();
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, &g.rect);
+  render_label(g);
   SDL_RenderPresent(renderer);
   last_present = SDL_GetPerformanceCounter();
 }
 
-// The window's title, the one place it is made: the program's name, then what lies under the
-// pointer; or, once the program has ended, what the kept picture waits for. Set only when it
-// changes.
 // The program's name with the sky it shows.
 static const char* sky_title() {
   return host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE;
 }
 
+// The window's title, the one place it is made: the program's name, then what lies under the
+// pointer; or, once the program has ended, what the kept picture waits for. Set only when it
+// changes.
 static void show_title() {
   char title[TITLE_MAX];
   if (holding_kept_picture) readout[0] = 0;
@@ -117,10 +199,14 @@ static void show_title() {
 // drew, while the person's pointer is in the window, and shows it in the title.
 static void read_pointer(int px, int py) {
   readout[0] = 0;
+  label.text[0] = 0;
+  label.px = px;
+  label.py = py;
   if (SDL_GetMouseFocus() == window) {
     PointerReadout r;
     program_pointer_readout(px, py, &r);
     readout_text(r, TITLE_SEPARATOR, readout, sizeof readout);
+    if (label.shown) readout_text(r, "\n", label.text, sizeof label.text);
   }
   show_title();
 }
@@ -204,6 +290,14 @@ static void toggle_fullscreen() {
   render_texture();
 }
 
+// F10: the label beside the pointer on or off, at once.
+static void toggle_label() {
+  label.shown = !label.shown;
+  int px = label.px, py = label.py;
+  read_pointer(px, py);
+  render_texture();
+}
+
 // The host's own keys; the program reads no keyboard. A key held down acts once.
 static void take_key(const SDL_KeyboardEvent& k) {
   if (k.repeat != 0) return;
@@ -212,6 +306,8 @@ static void take_key(const SDL_KeyboardEvent& k) {
     toggle_fullscreen();
   else if (key == SDLK_F12)
     host_write_numbered_picture(frame_rgb);  // as presented last: what the person sees
+  else if (key == SDLK_F10)
+    toggle_label();
 }
 
 // Takes one SDL event in: the person's mouse goes into the event queue, the host's keys act,
@@ -223,7 +319,9 @@ static void take_event(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
         readout[0] = 0;  // the pointer has left: nothing of the sky is under it
+        label.text[0] = 0;
         show_title();
+        render_texture();
       }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keep_minimum_size();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -375,6 +473,10 @@ bool window_open(char err[MESSAGE_MAX]) {
 }
 
 void window_close() {
+  if (label.texture != nullptr) SDL_DestroyTexture(label.texture);
+  if (label.font != nullptr) TTF_CloseFont(label.font);
+  if (TTF_WasInit() != 0) TTF_Quit();
+  label = PointerLabel{};
   if (texture != nullptr) SDL_DestroyTexture(texture);
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   if (window != nullptr) SDL_DestroyWindow(window);
@@ -406,6 +508,7 @@ static bool key_closes(const SDL_KeyboardEvent& k) {
     case SDLK_CAPSLOCK:
     case SDLK_NUMLOCKCLEAR:
     case SDLK_SCROLLLOCK:
+    case SDLK_F10:
     case SDLK_F12: return false;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return (k.keysym.mod & KMOD_ALT) == 0;

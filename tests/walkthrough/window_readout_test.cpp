@@ -101,6 +101,15 @@ class WindowReadout : public XvfbFixture {
     }
     return title;
   }
+  // The window as the X server shows it (ImageMagick's import), at scale 1 the screen's
+  // 640 x 400; empty where import is not installed.
+  std::vector<uint8_t> capture(const std::string& name) {
+    if (access("/usr/bin/import", X_OK) != 0) return {};
+    OrbRun r = run_program("/usr/bin/import", {"-window", window, "PNG24:" + name},
+                           {"DISPLAY=" + display});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return read_png(name);
+  }
   // Closes the window; its --png must be the headless run's picture.
   void finish() {
     close_window(orb);
@@ -141,6 +150,36 @@ TEST_F(WindowReadout, StarChart) {
   // The status panel is no sky.
   title = point({60, 60}, [](const std::string& t) { return t == "ORB"; });
   EXPECT_EQ(title, "ORB");
+
+  // The label key: F10 shows the read-out beside the pointer, over the picture; F10 again
+  // takes it away. Apart from the pointer (11 x 17 from its tip), the window shows the
+  // headless picture without the label, and with it only to the right of the pointer.
+  point(betelgeuse, [&](const std::string& t) { return starts(t, star_head); });
+  const std::vector<uint8_t> want = read_png(tag + "_want.png");
+  auto differences = [&](const std::vector<uint8_t>& seen, bool* beside_only) {
+    int n = 0;
+    *beside_only = true;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const bool pointer = x >= betelgeuse.x && x < betelgeuse.x + 11 && y >= betelgeuse.y &&
+                             y < betelgeuse.y + 17;
+        if (pointer || pixel(seen, x, y) == pixel(want, x, y)) continue;
+        ++n;
+        *beside_only &= x > betelgeuse.x && y > betelgeuse.y && y < betelgeuse.y + 60;
+      }
+    return n;
+  };
+  bool beside = false;
+  const std::vector<uint8_t> before = capture(tag + "_before.png");
+  if (before.empty()) GTEST_SKIP() << "ImageMagick's import is not installed";
+  EXPECT_EQ(differences(before, &beside), 0);
+  xdo({"key", "F10"});
+  sleep(1);
+  EXPECT_GT(differences(capture(tag + "_label.png"), &beside), 500) << "the label is shown";
+  EXPECT_TRUE(beside) << "and only beside the pointer";
+  xdo({"key", "F10"});
+  sleep(1);
+  EXPECT_EQ(differences(capture(tag + "_after.png"), &beside), 0) << "the label is gone";
   finish();
 }
 
