@@ -550,7 +550,7 @@ void window_show_page() {
 // exit sequence. Returns true when the run ended here.
 static bool end_on_close(bool wait) {
   if (!close_asked || machine_end_requested() || !queue_taken_in(wait)) return false;
-  recorder_poll(wait);
+  recorder_poll(script_player.started);  // the change before is taken in (above)
   host_end_run();
   machine_request_end();
   return true;
@@ -559,7 +559,7 @@ static bool end_on_close(bool wait) {
 void window_poll(bool wait) {
   pump_events();
   if (end_on_close(wait)) return;
-  PollFeed feed = script_poll(wait);
+  PollFeed feed = shared_host_poll(wait);
   if (feed.delivered || !wait || machine_end_requested()) {
     picture_stale = true;  // the program runs on before it asks again
     return;
