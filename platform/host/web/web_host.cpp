@@ -117,7 +117,7 @@ void host_show_page() {
 // The shared core's work, one mouse change at the most; a program that waits for the mouse
 // gets the picture up to date and sleeps until the person does something.
 void host_poll(bool wait) {
-  PollFeed feed = script_poll(wait);
+  PollFeed feed = shared_host_poll(wait);
   if (feed.delivered || !wait || machine_end_requested()) {
     picture_stale = true;  // the program runs on before it asks again
     return;
