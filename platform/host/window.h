@@ -29,7 +29,7 @@ void window_hold_kept_picture();
 void window_show_page();
 
 // The window host's host_poll: takes the person's mouse into the event queue, then the shared
-// core's work (script_poll), one mouse change at the most. A window closed by the person ends
+// core's work (shared_host_poll), one mouse change at the most. A window closed by the person ends
 // the run (host_end_run) and asks the program to end (machine_request_end). With wait set and
 // no change to hand over, brings the picture up to date and sleeps until an event comes.
 void window_poll(bool wait);
