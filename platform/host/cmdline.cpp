@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/host/decimal.h"
+#include "platform/host/gif_file.h"
 
 const char* const HOST_USAGE =
     "usage: orb [options] [flags [date-time [step [angle1 [angle2]]]]]\n"
@@ -29,6 +30,10 @@ const char* const HOST_USAGE =
     "  --png FILE          when the run ends, write the screen as a 640 x 400 PNG\n"
     "  --text FILE         when the run ends, write the 25 text rows as UTF-8 lines\n"
     "  --positions FILE    when the run ends, write the star positions as CSV star,hr,x,y\n"
+    "  --gif FILE          write the pages shown as a looping animated GIF (at most 256 MiB)\n"
+    "  --gif-delay CS      show each frame of a GIF CS hundredths of a second, 1..65535\n"
+    "                      (default 4)\n"
+    "  --gif-every N       keep one page in N in a GIF, 1..1000000 (default 1: every page)\n"
     "  --scale N           window pixels per screen pixel, 1..16 (default 2)\n"
     "  --fullscreen        fill the screen\n"
     "  --no-mouse          behave as if no mouse driver were resident\n"
@@ -37,7 +42,8 @@ const char* const HOST_USAGE =
     "\n"
     "script commands: move X Y, down left|right, up left|right, click X Y, rclick X Y,\n"
     "                 frames N, shot FILE, text FILE, positions FILE; '#' starts a comment\n"
-    "window keys: Alt+Enter full screen on and off; F12 the picture into orb-NNNN.png here\n"
+    "window keys: Alt+Enter full screen on and off; F12 the picture into orb-NNNN.png here;\n"
+    "             F11 starts and stops an animated GIF into orb-NNNN.gif here\n"
     "\n"
     "exit status: 0 when the program ended (its quit menu, the window closed, the script\n"
     "run out); 2 when it did not start (a bad option or script, no window) or a file\n"
@@ -62,6 +68,19 @@ static const char* take_value(int argc, char** argv, int* i, const char* what,
   }
   *i += 1;
   return argv[*i];
+}
+
+// A whole-number option's value lo..hi into *out; false with the message in err.
+static bool take_number(int argc, char** argv, int* i, int32_t lo, int32_t hi, int32_t* out,
+                        char err[MESSAGE_MAX]) {
+  const char* name = argv[*i];  // one of the known options
+  const char* v = take_value(argc, argv, i, "a whole number", err);
+  if (v == nullptr) return false;
+  if (read_decimal(v, lo, hi, out)) return true;
+  char quoted[quote_room(QUOTE_OPTION_BYTES)];
+  std::snprintf(err, MESSAGE_MAX, "option %s needs a whole number %d..%d, not '%s'", name, lo, hi,
+                message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+  return false;
 }
 
 CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char** positional,
@@ -104,16 +123,14 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       path = &opt->positions_path;
     } else if (std::strcmp(w, "--record") == 0) {
       path = &opt->record_path;
+    } else if (std::strcmp(w, "--gif") == 0) {
+      path = &opt->gif_path;
     } else if (std::strcmp(w, "--scale") == 0) {
-      const char* v = take_value(argc, argv, &i, "a whole number", err);
-      if (v == nullptr) {
-        bad = true;
-      } else if (!read_decimal(v, 1, SCALE_MAX, &opt->scale)) {
-        char quoted[quote_room(QUOTE_OPTION_BYTES)];
-        std::snprintf(err, MESSAGE_MAX, "option --scale needs a whole number 1..%d, not '%s'",
-                      SCALE_MAX, message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
-        bad = true;
-      }
+      bad = !take_number(argc, argv, &i, 1, SCALE_MAX, &opt->scale, err);
+    } else if (std::strcmp(w, "--gif-delay") == 0) {
+      bad = !take_number(argc, argv, &i, 1, GIF_DELAY_MAX, &opt->gif_delay, err);
+    } else if (std::strcmp(w, "--gif-every") == 0) {
+      bad = !take_number(argc, argv, &i, 1, GIF_EVERY_MAX, &opt->gif_every, err);
     } else {
       char quoted[quote_room(QUOTE_OPTION_BYTES)];
       std::snprintf(err, MESSAGE_MAX, "unknown option '%s' (try --help)",

@@ -12,6 +12,8 @@
 constexpr int SCALE_DEFAULT = 2;   // window size: screen pixels are drawn 2 x 2 unless --scale
 constexpr int SCALE_MAX = 16;      // largest --scale accepted; the window holds it to what the
                                    // display can show
+constexpr int GIF_DELAY_DEFAULT = 4;      // hundredths of a second a GIF frame shows: 25 a second
+constexpr int GIF_EVERY_MAX = 1000000;    // largest N of --gif-every
 
 // What the options asked for, each member at its default until an option says otherwise.
 // Paths point into argv; null when the option was not given.
@@ -22,6 +24,9 @@ struct HostOptions {
   const char* text_path = nullptr;       // --text FILE: the text screen when the run ends
   const char* positions_path = nullptr;  // --positions FILE: the star positions when the run ends
   const char* record_path = nullptr;     // --record FILE: the session written as a mouse script
+  const char* gif_path = nullptr;        // --gif FILE: the pages shown as an animated GIF
+  int32_t gif_delay = GIF_DELAY_DEFAULT;  // --gif-delay CS: a frame's time, 1..GIF_DELAY_MAX
+  int32_t gif_every = 1;                 // --gif-every N: one page in N is kept, 1..GIF_EVERY_MAX
   int32_t scale = SCALE_DEFAULT;         // --scale N: window pixels per screen pixel, 1..SCALE_MAX
   bool fullscreen = false;               // --fullscreen
   bool no_mouse = false;                 // --no-mouse: as if no mouse driver were resident

@@ -66,6 +66,7 @@ bool queue_deliver(bool wait) {
     }
     recorder_change(c);
     event_queue.pages_at_change = host_pages_shown;
+    event_queue.changes_handed++;
     return true;
   }
   return false;

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "platform/host/gif_recording.h"
 #include "platform/host/host_state.h"
 #include "platform/host/message.h"
 #include "platform/host/png_file.h"
@@ -78,14 +79,21 @@ void host_write_positions(const char* path, const char* where) {
   write_output(path, where, OUTPUT_POSITIONS);
 }
 
-constexpr int NUMBERED_PICTURES_MAX = 9999;  // orb-0001.png .. orb-9999.png
-constexpr int PATH_ROOM = 4096;              // a directory name as the system gives it
+constexpr int PATH_ROOM = 4096;  // a directory name as the system gives it
+
+void host_say_where(const char* what, const char* name) {
+  static char dir[PATH_ROOM];
+  static char shown[quote_room(PATH_ROOM)];  // the whole directory name, however long
+  const char* where = getcwd(dir, sizeof dir) != nullptr ? dir : ".";
+  std::fprintf(stderr, "orb: %s %s/%s\n", what, message_quote(where, PATH_ROOM, shown, sizeof shown),
+               name);
+}
 
 void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]) {
   char name[32];
   std::FILE* f = nullptr;
   int error = EEXIST;
-  for (int n = 1; n <= NUMBERED_PICTURES_MAX && f == nullptr && error == EEXIST; n++) {
+  for (int n = 1; n <= NUMBERED_FILES_MAX && f == nullptr && error == EEXIST; n++) {
     std::snprintf(name, sizeof name, "orb-%04d.png", n);
     f = std::fopen(name, "wbx");  // x: created here, never an older file opened
     error = f == nullptr ? errno : 0;
@@ -100,11 +108,7 @@ void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]) {
     host_report_unwritable("", name, error);
     return;
   }
-  static char dir[PATH_ROOM];
-  static char shown[quote_room(PATH_ROOM)];  // the whole directory name, however long
-  const char* where = getcwd(dir, sizeof dir) != nullptr ? dir : ".";
-  std::fprintf(stderr, "orb: the picture is in %s/%s\n",
-               message_quote(where, PATH_ROOM, shown, sizeof shown), name);
+  host_say_where("the picture is in", name);
 }
 
 void host_end_run() {
@@ -115,4 +119,5 @@ void host_end_run() {
   if (host_options.positions_path != nullptr)
     host_write_positions(host_options.positions_path, "");
   recorder_end();
+  gif_recording_end();
 }

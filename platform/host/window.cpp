@@ -13,6 +13,7 @@
 
 #include "platform/graphics_memory.h"
 #include "platform/host/event_queue.h"
+#include "platform/host/gif_recording.h"
 #include "platform/host/host_state.h"
 #include "platform/host/output.h"
 #include "platform/host/recorder.h"
@@ -24,6 +25,7 @@ constexpr int DEFAULT_REFRESH_HZ = 60;   // when the display does not say its re
 constexpr int IDLE_WAKE_MS = 1000;       // longest sleep while the program waits for the mouse
 constexpr int CHANGES_PER_EVENT = 2;     // a button event queues a move and the button
 constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
+constexpr int TITLE_MAX = 512;               // bytes of the window's title
 
 // The pointer the machine shows: an arrow with its hot spot at the top-left corner.
 // 'X' outline (black), '.' inside (white), ' ' the picture shows through.
@@ -64,6 +66,7 @@ static bool close_asked;                 // the person closed the window; the ru
                                          // next poll where a change could be handed over
 static SDL_Rect windowed_place;          // where the window stood before Alt+Enter made it
                                          // full screen
+static char shown_title[TITLE_MAX];      // the title the window has
 
 #if defined(ORB_SANITIZE)
 // The sanitizer build runs in a window as it is: what the system's D-Bus library keeps until
@@ -87,6 +90,22 @@ static void draw_pointer(int px, int py) {
       p[0] = p[1] = p[2] = v;
     }
   }
+}
+
+// The window's title: the program's name, and while a GIF is recorded, that it is and where.
+// Set when it changes.
+static void update_title() {
+  char title[TITLE_MAX];
+  if (gif_recording_active()) {
+    char name[quote_room(QUOTE_PATH_BYTES)];
+    std::snprintf(title, sizeof title, "%s - recording %s", WINDOW_TITLE,
+                  message_quote(gif_recording.name, QUOTE_PATH_BYTES, name, sizeof name));
+  } else {
+    std::snprintf(title, sizeof title, "%s", WINDOW_TITLE);
+  }
+  if (std::strcmp(title, shown_title) == 0) return;
+  std::memcpy(shown_title, title, sizeof title);
+  SDL_SetWindowTitle(window, title);
 }
 
 // Where the picture lies in the window.
@@ -137,6 +156,7 @@ static void present_picture() {
   }
   render_texture();
   picture_stale = false;
+  update_title();
 }
 
 // Window coordinates to screen pixels, through the scale and the letterbox, clamped to the
@@ -206,6 +226,10 @@ static void take_key(const SDL_KeyboardEvent& k) {
     toggle_fullscreen();
   else if (key == SDLK_F12)
     host_write_numbered_picture(frame_rgb);  // as presented last: what the person sees
+  else if (key == SDLK_F11) {
+    gif_recording_toggle();
+    update_title();
+  }
 }
 
 // Takes one SDL event in: the person's mouse goes into the event queue, the host's keys act,
@@ -340,6 +364,8 @@ bool window_open(char err[MESSAGE_MAX]) {
     return false;
   }
   SDL_SetWindowMinimumSize(window, SCREEN_W, SCREEN_H);
+  std::snprintf(shown_title, sizeof shown_title, "%s", WINDOW_TITLE);
+  update_title();
   SDL_ShowCursor(SDL_DISABLE);  // the machine's pointer is drawn instead
   SDL_DisplayMode mode;
   int hz = DEFAULT_REFRESH_HZ;

@@ -122,7 +122,7 @@ std::string XvfbFixture::xdo(const std::vector<std::string>& args) {
 }
 
 std::string XvfbFixture::find_window() {
-  std::string window = xdo({"search", "--sync", "--name", "^ORB$"});
+  std::string window = xdo({"search", "--sync", "--name", "^ORB( |$)"});
   return window.substr(0, window.find('\n'));
 }
 
