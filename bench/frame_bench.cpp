@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "control/program_state.h"
+#include "control/sky_view.h"
 #include "data/sky_tables.h"
 #include "platform/glio.h"
 #include "platform/machine.h"
@@ -23,22 +24,18 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr double TILT = -0.4101522;
 constexpr int16_t DARK_SKY = 0;
 constexpr int16_t CLEAR_PAGE = 1;
 
-// A frame as the main loop hands it over: 21:30 on 10 May 1993 in star chart 1 centred on
-// R.A. 18200, Dec. -3640, or in planisphere 1 at latitude 35 looking south; grid and
-// constellation lines on.
+// A frame's display flags, with the state record below: 21:30 on 10 May 1993 in star chart 1
+// centred on R.A. 18200, Dec. -3640, or in planisphere 1 at latitude 35 looking south; grid
+// and constellation lines on. The sky pass gets the record's view as the main loop hands it
+// over.
 struct Frame {
   int32_t flags;
-  double hour, pole, azimuth;
 };
-const Frame CHART{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_CHART_1, 18200 / 10431.0 - PI,
-                  -3640 / 10431.0 - PI / 2, 0.0};
-const Frame PLANISPHERE{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_PLANISPHERE_1, 2.2,
-                        -6370 / 10431.0, -32760 / 10431.0};
+const Frame CHART{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_CHART_1};
+const Frame PLANISPHERE{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_PLANISPHERE_1};
 
 uint8_t rgb[SCREEN_RGB_BYTES];
 
@@ -51,8 +48,9 @@ void set_up(const Frame& f) {
   program_state = ProgramState{1993, 187050, 5, 18200, -3640, 32760, 6370, f.flags, NO_PENDING, 1};
   port_out(PORT_DRAWING_PAGE, 1);
   port_out(PORT_DISPLAY_PAGE, 1);
-  sky_pass(1993.0, TILT, f.hour, f.pole, f.azimuth, static_cast<int16_t>(f.flags & FLAG_MODE));
-  graticule_pass(static_cast<int16_t>(f.flags & FLAG_MODE));
+  const SkyView v = sky_view(program_state);
+  sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+  graticule_pass(v.mode);
   compose_screen(DARK_SKY, CLEAR_PAGE);
 }
 
@@ -60,10 +58,10 @@ enum Phase { SKY_PASS = 1, GRATICULE_PASS = 2, COMPOSE_SCREEN = 4, COMPOSE_RGB =
 
 void BM_Frame(benchmark::State& state, const Frame f, int phases) {
   set_up(f);
-  const int16_t mode = static_cast<int16_t>(f.flags & FLAG_MODE);
+  const SkyView v = sky_view(program_state);
   for (auto _ : state) {
-    if (phases & SKY_PASS) sky_pass(1993.0, TILT, f.hour, f.pole, f.azimuth, mode);
-    if (phases & GRATICULE_PASS) graticule_pass(mode);
+    if (phases & SKY_PASS) sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    if (phases & GRATICULE_PASS) graticule_pass(v.mode);
     if (phases & COMPOSE_SCREEN) compose_screen(DARK_SKY, CLEAR_PAGE);
     if (phases & COMPOSE_RGB) machine_compose_rgb(rgb);
     benchmark::DoNotOptimize(rgb[0]);

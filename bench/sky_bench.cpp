@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int N = 1024;  // inputs per batch; every batch is walked once per iteration
-constexpr double UNIT_TO_RAD = 3.14159265358979323846 / 32768.0;
+constexpr double UNIT_TO_RAD = PI / 32768.0;
 
 uint32_t lcg(uint32_t& s) { return s = s * 1664525u + 1013904223u; }
 
@@ -157,7 +157,9 @@ inline int project_double(const DoubleView& v, double lon, double lat, int* y_ou
 
 void BM_ProjectDouble(benchmark::State& state, const View v, Branch branch) {
   const auto pts = points_for(v, branch);
-  auto pair = [](bangle_t a) { return DoubleTurn{std::sin(a * UNIT_TO_RAD), std::cos(a * UNIT_TO_RAD)}; };
+  auto pair = [](bangle_t a) {
+    return DoubleTurn{std::sin(a * UNIT_TO_RAD), std::cos(a * UNIT_TO_RAD)};
+  };
   const DoubleView dv{pair(v.ecliptic), pair(v.hour), pair(v.pole), pair(v.azimuth),
                       (v.flags & PROJ_PLANISPHERE) != 0};
   std::array<double, 2 * N> rad{};

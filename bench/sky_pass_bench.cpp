@@ -13,8 +13,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "control/program_state.h"
+#include "control/sky_view.h"
 #include "data/catalog_format.h"
 #include "data/star_catalog.h"
+#include "sky/angle.h"
 #include "sky/graticule_pass.h"
 #include "sky/precession.h"
 #include "sky/sky_globals.h"
@@ -23,22 +26,19 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr double TILT = -0.4101522;
 constexpr double RAD_PER_UNIT = PI / 32768.0;  // radians of one binary-angle unit
 
 // The views of a typical frame, as the main loop hands them over: star chart 1 of 1993 on
 // R.A. 18200, Dec. -3640; planisphere 1 of 1993 at 1 January 0:00, latitude 35, looking south.
-struct View {
-  double year, hour, pole, azimuth;
-  int16_t mode;
-};
-const View CHART{1993, 18200 / 10431.0 - PI, -3640 / 10431.0 - PI / 2, 0.0, 0};
-const View PLANISPHERE{1993, 0.28125 * 2 * PI, -6370 / 10431.0, -32760 / 10431.0, 2};
+typedef SkyView View;
+const View CHART =
+    sky_view(ProgramState{1993, 0, 5, 18200, -3640, 0, 0, MODE_CHART_1, NO_PENDING, 1});
+const View PLANISPHERE =
+    sky_view(ProgramState{1993, 0, 5, 0, 0, 32760, 6370, MODE_PLANISPHERE_1, NO_PENDING, 1});
 
 void BM_SkyPass(benchmark::State& state, const View v) {
   for (auto _ : state) {
-    sky_pass(v.year, TILT, v.hour, v.pole, v.azimuth, v.mode);
+    sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
     benchmark::DoNotOptimize(star_x[0]);
     benchmark::ClobberMemory();
   }
@@ -46,7 +46,7 @@ void BM_SkyPass(benchmark::State& state, const View v) {
 }
 
 void BM_GraticulePass(benchmark::State& state, const View v) {
-  sky_pass(v.year, TILT, v.hour, v.pole, v.azimuth, v.mode);
+  sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   for (auto _ : state) {
     graticule_pass(v.mode);
     benchmark::DoNotOptimize(grid_x[0]);
@@ -108,7 +108,7 @@ Reference reference_for(const View& v) {
   r.prec_tilt = k.prec_tilt * (2 * PI / 131072.0);
   r.prec_node = (k.prec_node + 32768) * (2 * PI / 65535.0);
   r.planisphere = (v.mode & 2) != 0;
-  r.view = view_matrix(TILT, v, r.planisphere);
+  r.view = view_matrix(v.tilt, v, r.planisphere);
   r.scale = (r.planisphere ? 45 : 28) * RAD_PER_UNIT;
   r.centre_y = r.planisphere ? 384 : 200;
   return r;
@@ -129,13 +129,14 @@ bool reference_motion(const Reference& r, const int16_t* rec, double* lon, doubl
       const int16_t* table = rec + TRACK_TABLE_WORD;
       const int j = static_cast<int>(r.track_step);
       const double along = (table[j] + (table[j + 1] - table[j]) * r.track_fraction) * RAD_PER_UNIT;
-      const double a = along + rec[TRACK_ARG0_WORD] * RAD_PER_UNIT, b = rec[TRACK_INCL_WORD] * RAD_PER_UNIT;
-      *lon = std::atan2(std::sin(a) * std::cos(b), std::cos(a)) + rec[TRACK_NODE_WORD] * RAD_PER_UNIT;
+      const double a = along + rec[TRACK_ARG0_WORD] * RAD_PER_UNIT,
+                   b = rec[TRACK_INCL_WORD] * RAD_PER_UNIT;
+      *lon =
+          std::atan2(std::sin(a) * std::cos(b), std::cos(a)) + rec[TRACK_NODE_WORD] * RAD_PER_UNIT;
       *lat = std::asin(std::sin(a) * std::sin(b));
       return true;
     }
-    case MOTION_UNUSED:
-      return false;
+    case MOTION_UNUSED: return false;
     default: {  // the polar kinds: a map around an ecliptic pole
       const double px = rec[1] + rec[3] * t + (accel ? rec[5] * t2 : 0.0);
       const double py = rec[2] + rec[4] * t + (accel ? rec[6] * t2 : 0.0);
@@ -181,7 +182,8 @@ void reference_pass(const Reference& r, bool zone_culling) {
     const int16_t* rec = &STAR_CATALOG[w];
     const bool test_point = n < ZONE_COUNT;
     double lon, lat, x = 0, y = -1000;
-    const bool skipped = zone_culling && !(rec[0] & HEADER_UNZONED) && ref_zone_hidden[header_zone(rec[0])];
+    const bool skipped =
+        zone_culling && !(rec[0] & HEADER_UNZONED) && ref_zone_hidden[header_zone(rec[0])];
     bool placed = false;
     if (!skipped && reference_motion(r, rec, &lon, &lat)) {
       const bool sun = STAR_CATALOG[w + catalog_record_length(rec[0])] == 0;
@@ -225,8 +227,8 @@ void BM_GraticulePassDouble(benchmark::State& state, const View v) {
     for (int k = 0; k < GRID_POINTS; ++k) {
       double x = 16384, y = 16384;
       if (!ref_zone_hidden[GRID_ZONE_TABLE[k]] &&
-          !reference_place(r, (k % GRID_COLUMNS) * 15 * PI / 180, (8 - k / GRID_COLUMNS) * 10 * PI / 180,
-                           false, true, &x, &y))
+          !reference_place(r, (k % GRID_COLUMNS) * 15 * PI / 180,
+                           (8 - k / GRID_COLUMNS) * 10 * PI / 180, false, true, &x, &y))
         x = 0, y = -1000;
       ref_grid_x[k] = static_cast<int16_t>(x);
       ref_grid_y[k] = static_cast<int16_t>(y);

@@ -18,7 +18,7 @@ constexpr int ARG_ANGLE_1 = 4;
 constexpr int ARG_ANGLE_2 = 5;
 
 constexpr int32_t DEFAULT_FLAGS = MODE_PLANISPHERE_1 | FLAG_CONSTELLATIONS;  // 0x42
-constexpr int32_t DEFAULT_STEP = 5;        // minutes
+constexpr int32_t DEFAULT_STEP = 5;                                          // minutes
 constexpr int32_t LARGEST_MINUTE_STEP_ARGUMENT = 99;  // from 100 on the argument is years
 
 // Chart centre from the date: 179 units (about a degree) a day from 13500 (74.2 degrees) on
@@ -39,7 +39,8 @@ void read_clock(int32_t* year, int32_t* minute) {
 }
 
 int32_t chart_ra_from_date(int32_t minute_of_year) {
-  return ((minute_of_year / MINUTES_PER_DAY) * CHART_RA_PER_DAY + CHART_RA_ON_1_JANUARY + FULL_TURN) %
+  return ((minute_of_year / MINUTES_PER_DAY) * CHART_RA_PER_DAY + CHART_RA_ON_1_JANUARY +
+          FULL_TURN) %
          FULL_TURN;
 }
 
@@ -61,8 +62,10 @@ int32_t angle_from_text(const char* text) {
 void read_command_line(int argc, char** argv) {
   ProgramState& s = program_state;
   s.display_flags = argc > ARG_FLAGS ? flags_from_text(argv[ARG_FLAGS]) : DEFAULT_FLAGS;
-  if (argc > ARG_DATE_TIME) s.year = parse_date_time(argv[ARG_DATE_TIME], &s.minute_of_year);
-  else read_clock(&s.year, &s.minute_of_year);
+  if (argc > ARG_DATE_TIME)
+    s.year = parse_date_time(argv[ARG_DATE_TIME], &s.minute_of_year);
+  else
+    read_clock(&s.year, &s.minute_of_year);
   s.chart_ra = chart_ra_from_date(s.minute_of_year);
   s.time_step = argc > ARG_STEP ? step_from_text(argv[ARG_STEP]) : DEFAULT_STEP;
   const bool planisphere = is_planisphere(s.display_flags);

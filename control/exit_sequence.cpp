@@ -2,6 +2,7 @@
 #include "control/exit_sequence.h"
 
 #include "control/program_state.h"
+#include "data/screen_layout.h"
 #include "platform/console.h"
 #include "platform/glio.h"
 #include "platform/mouse.h"
@@ -25,10 +26,10 @@ void exit_sequence() {
   }
   console_printf("%s", KEPT_PICTURE_TEXT);
   // The menu bar area, filled and outlined in the background colour.
-  glio_line(126, 0, 639, 25, COLOUR_BACKGROUND, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE,
-            COLOUR_BACKGROUND);
+  glio_line(MENU_STRIP_LEFT, 0, OK_BUTTON_RIGHT, MENU_BAR_BOTTOM, COLOUR_BACKGROUND,
+            GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE, COLOUR_BACKGROUND);
   // The status panel's box: background inside its white outline.
   if (quit_state != QUIT_NO_MOUSE)
-    glio_line(0, 0, 124, 145, COLOUR_WHITE, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE,
+    glio_line(0, 0, PANEL_RIGHT, PANEL_BOTTOM, COLOUR_WHITE, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE,
               COLOUR_BACKGROUND);
 }

@@ -1,18 +1,19 @@
 // The main loop (see control/main_loop.h).
 #include "control/main_loop.h"
 
-#include <cmath>
-
 #include "control/calendar.h"
 #include "control/menu_commands.h"
 #include "control/navigation.h"
 #include "control/program_state.h"
+#include "control/sky_view.h"
+#include "data/screen_layout.h"
 #include "data/star_catalog.h"
 #include "platform/glio.h"
 #include "platform/mouse.h"
 #include "platform/ports.h"
 #include "platform/program.h"
 #include "sky/graticule_pass.h"
+#include "sky/modern_sky.h"
 #include "sky/precession.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
@@ -20,17 +21,9 @@
 #include "ui/screen_composition.h"
 
 static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
+static_assert(YEAR_LIMIT <= PRECESSION_YEAR_LIMIT, "the modern sky's tables cover every year");
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
-constexpr double ECLIPTIC_TILT = -0.4101522;  // radians of the ecliptic turn: -23.5 degrees
-// Binary-angle units of a radian on the way to the sky pass. The original divided by 10431.0
-// here, slightly above the 65536 / 2 pi = 10430.4 it meant.
-constexpr double UNITS_PER_RADIAN = 10431.0;
-// The sky turns 366 times in the 365-day year: minutes of one turn, 525600 / 366.
-constexpr double MINUTES_PER_SIDEREAL_TURN = 1436.06557377;
-constexpr double SIDEREAL_TURNS_AT_1_JANUARY = 0.28125;
 
 // The Sun's longitude: (minute * 100) / 802 units, 179.55 a day (65536 in the 365 days), from
 // -14364 (281.1 degrees) at 1 January 00:00.
@@ -45,24 +38,12 @@ constexpr int32_t SHADE_AT_HORIZON = 12;
 constexpr int16_t SHADE_DARKEST = 0;
 constexpr int16_t SHADE_BRIGHTEST = 15;
 
-// Screen regions as the loop sees them (pixels).
-constexpr int16_t STATUS_PANEL_RIGHT = 124;   // the status panel: x below this ...
-constexpr int16_t STATUS_PANEL_BOTTOM = 144;  // ... and y below this
-constexpr int16_t STATUS_ROW_HEIGHT = 16;     // row n covers y 16 (n - 1) .. 16 n - 1
-constexpr int32_t LAST_MENU_ROW = 8;          // rows 1..8 open menus; row 9 is the step buttons
-constexpr int16_t BOTTOM_STRIP_ABOVE = 385;   // the bottom strip: y above this
-constexpr int16_t RIGHT_STRIP_ABOVE = 625;    // the right strip: x above this (star charts)
-
-// The step buttons of row 9: x 0..31 fast backward, 32..63 one step backward, 64..96 one
-// step forward, 97..123 fast forward.
-constexpr int16_t STEP_FAST_BACKWARD_BELOW = 32;
-constexpr int16_t STEP_BACKWARD_BELOW = 64;
-constexpr int16_t STEP_FAST_FORWARD_ABOVE = 96;
-
 // The pixel set to the background before every wait (the screen's bottom-right corner).
 constexpr int16_t CORNER_X = 639, CORNER_Y = 399;
 
 enum Region { SKY, OUTSIDE, MENU_BAR, STATUS_PANEL, BOTTOM_STRIP, RIGHT_STRIP };
+
+ProgramSky shown_sky = SKY_ORIGINAL;  // the sky the compute phase computes (program_set_sky)
 
 int16_t display_mode() { return static_cast<int16_t>(program_state.display_flags & FLAG_MODE); }
 
@@ -80,21 +61,15 @@ bool take_end_request() {
 void compute_sky() {
   const ProgramState& s = program_state;
   const int16_t mode = display_mode();
-  STAR_CATALOG[SUN_LONGITUDE_WORD] =
-      lo16((s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
+  STAR_CATALOG[SUN_LONGITUDE_WORD] = lo16(
+      (s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
 
-  double hour, pole, azimuth;
-  if (is_planisphere(s.display_flags)) {
-    const double t = s.minute_of_year / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
-    hour = (t - std::floor(t)) * (2.0 * PI);  // the local sidereal angle
-    pole = -static_cast<double>(s.latitude) / UNITS_PER_RADIAN;
-    azimuth = -static_cast<double>(s.view_azimuth) / UNITS_PER_RADIAN;
+  const SkyView v = sky_view(s);
+  if (shown_sky == SKY_MODERN) {
+    modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   } else {
-    hour = s.chart_ra / UNITS_PER_RADIAN - PI;
-    pole = s.chart_dec / UNITS_PER_RADIAN - PI / 2.0;
-    azimuth = 0.0;
+    sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   }
-  sky_pass(static_cast<double>(s.year), ECLIPTIC_TILT, hour, pole, azimuth, mode);
 
   // The Sun was the last point projected; the graticule pass overwrites last_view_x.
   int32_t shade = last_view_x / SHADE_X_PER_STEP + SHADE_AT_HORIZON;
@@ -159,7 +134,7 @@ Region region_of(int16_t x, int16_t y) {
   const bool row_open = loop_state.open_row != 0;
   Region r = row_open ? OUTSIDE : SKY;
   if (row_open && y < MENU_BAR_CLICK_BOTTOM) r = MENU_BAR;
-  if (x < STATUS_PANEL_RIGHT && y < STATUS_PANEL_BOTTOM) r = STATUS_PANEL;
+  if (x < PANEL_RIGHT && y < STATUS_ROWS_BOTTOM) r = STATUS_PANEL;
   if (!row_open && y > BOTTOM_STRIP_ABOVE) r = BOTTOM_STRIP;
   if (!row_open && x > RIGHT_STRIP_ABOVE && !is_planisphere(program_state.display_flags))
     r = RIGHT_STRIP;
@@ -182,7 +157,8 @@ void status_panel_click(int16_t x, int16_t y) {
   }
   program_state.display_flags |= FLAG_RUNNING;
   l.step_direction = x < STEP_BACKWARD_BELOW ? -1.0 : 1.0;
-  l.run_mode = (x < STEP_FAST_BACKWARD_BELOW || x > STEP_FAST_FORWARD_ABOVE) ? RUN_STARTED : RUN_NONE;
+  l.run_mode =
+      (x < STEP_FAST_BACKWARD_BELOW || x > STEP_FAST_FORWARD_ABOVE) ? RUN_STARTED : RUN_NONE;
   int16_t state, count, px, py;  // read to clear the driver's press counts
   mouse_left_press(&state, &count, &px, &py);
   mouse_right_press(&state, &count, &px, &py);
@@ -194,24 +170,16 @@ void left_click(int16_t x, int16_t y) {
   l.recompute = 0;
   program_state.display_flags &= FLAG_CLEAR_RUNNING;
   switch (region_of(x, y)) {
-    case STATUS_PANEL:
-      status_panel_click(x, y);
-      return;
+    case STATUS_PANEL: status_panel_click(x, y); return;
     case MENU_BAR:
       handle_menu_click(l.open_row, x, y, l.recompute, quit_state, l.leave_wait);
       return;
     case OUTSIDE:  // only the pending value is dropped; the bar is drawn again
       program_state.pending_value = NO_PENDING;
       return;
-    case BOTTOM_STRIP:
-      turn_view(x, y);
-      break;
-    case RIGHT_STRIP:
-      tilt_view(x, y);
-      break;
-    case SKY:
-      recentre_view(x, y);
-      break;
+    case BOTTOM_STRIP: turn_view(x, y); break;
+    case RIGHT_STRIP: tilt_view(x, y); break;
+    case SKY: recentre_view(x, y); break;
   }
   l.open_row = 0;
   l.recompute = 1;
@@ -273,7 +241,8 @@ bool time_step_phase() {
   int64_t year = s.year;
   int64_t minute = s.minute_of_year;
   if (s.time_step > YEAR_STEP_BASE)
-    year = static_cast<int64_t>((static_cast<double>(s.time_step) - YEAR_STEP_BASE) * direction + s.year);
+    year = static_cast<int64_t>((static_cast<double>(s.time_step) - YEAR_STEP_BASE) * direction +
+                                s.year);
   else
     minute = static_cast<int64_t>(static_cast<double>(s.time_step) * direction + s.minute_of_year);
   const YearAndMinute ym = carry_whole_years(year, minute);
@@ -283,6 +252,8 @@ bool time_step_phase() {
 }
 
 }  // namespace
+
+void program_set_sky(ProgramSky sky) { shown_sky = sky; }
 
 void main_loop() {
   for (;;) {

@@ -10,28 +10,14 @@
 
 namespace {
 
-// Status rows and their menus.
-enum Row : int32_t { QUIT_ROW = 1, YEAR_ROW, DATE_ROW, TIME_ROW, STEP_ROW, MODE_ROW, RA_ROW, DEC_ROW };
-
 constexpr int16_t PREVIEW_COLOUR = 5;  // magenta: a picked value not yet applied
 
-// The last accepted x of each row's scale; every scale starts at SCALE_LEFT.
-constexpr int16_t YEAR_SCALE_LAST = 535;
-constexpr int16_t DATE_SCALE_LAST = 499;
-constexpr int16_t TIME_SCALE_LAST = 494;
-constexpr int16_t STEP_SCALE_LAST = 563;
-constexpr int16_t MODE_ITEMS_LAST = 557;
-constexpr int16_t RA_SCALE_LAST = 494;
-constexpr int16_t DEC_SCALE_LAST = 495;
-
-// Year scale: 500 years a pixel, year 0 at x 335.
-constexpr int16_t YEAR_ZERO_X = 335;
-constexpr int32_t YEARS_PER_PIXEL = 500;
-// Time scale: 4 minutes a pixel.
-constexpr int32_t MINUTES_PER_PIXEL = 4;
-// Declination scale: half a degree (91 units) a pixel, 0 at x 315.
-constexpr int16_t DEC_ZERO_X = 315;
-constexpr int32_t DEC_UNITS_PER_PIXEL = UNITS_PER_DEGREE / 2;
+// The scales count in the state record's units.
+static_assert(MENU_SCALES[STATUS_ROW_DATE].units_per_pixel == MINUTES_PER_DAY, "a day a pixel");
+static_assert(MENU_SCALES[STATUS_ROW_RA_AZIMUTH].units_per_pixel == UNITS_PER_DEGREE,
+              "a degree a pixel");
+static_assert(MENU_SCALES[STATUS_ROW_DEC_LATITUDE].units_per_pixel == UNITS_PER_DEGREE / 2,
+              "half a degree a pixel");
 
 // Mode row: the items start at these x (the mode label at SCALE_LEFT) and add these values.
 constexpr int16_t GRID_ITEM_X = 278;
@@ -39,10 +25,13 @@ constexpr int16_t CONSTELLATION_ITEM_X = 390;
 constexpr int16_t TRACE_ITEM_X = 486;
 constexpr int32_t NEXT_MODE = 1;  // a carry out of the mode bits lands on 0x004, masked away
 
-// Quit row: clicks right of this flip the exit-screen choice.
-constexpr int16_t SCREEN_CHOICE_ABOVE = 350;
+// True when a click at x picks a value on the row's scale.
+bool on_scale(int32_t row, int16_t x) { return x >= SCALE_LEFT && x <= MENU_SCALES[row].last_x; }
 
-bool on_scale(int16_t x, int16_t last) { return x >= SCALE_LEFT && x <= last; }
+// The value of the row's scale at x: (x - zero_x) * units_per_pixel.
+int32_t scale_value(int32_t row, int16_t x) {
+  return (x - MENU_SCALES[row].zero_x) * MENU_SCALES[row].units_per_pixel;
+}
 
 // The row-6 value for a click at x in 135..557, built on the value picked so far.
 int32_t mode_item_value(int16_t x) {
@@ -58,35 +47,24 @@ int32_t mode_item_value(int16_t x) {
 // Picks the value of a click at x on rows 2..8 into pending_value; outside the row's
 // accepted range it stays as it was.
 void pick(int32_t row, int16_t x) {
+  if (row < STATUS_ROW_YEAR || row > LAST_MENU_ROW || !on_scale(row, x)) return;
   ProgramState& s = program_state;
   const int32_t minute = s.minute_of_year;
-  const int32_t p = x - SCALE_LEFT;
   switch (row) {
-    case YEAR_ROW:
-      if (on_scale(x, YEAR_SCALE_LAST)) s.pending_value = (x - YEAR_ZERO_X) * YEARS_PER_PIXEL;
+    case STATUS_ROW_DATE:  // the day changes, the time of day is kept
+      s.pending_value = scale_value(row, x) + minute % MINUTES_PER_DAY;
       break;
-    case DATE_ROW:
-      if (on_scale(x, DATE_SCALE_LAST)) s.pending_value = p * MINUTES_PER_DAY + minute % MINUTES_PER_DAY;
+    case STATUS_ROW_TIME:  // the time of day changes, the day is kept
+      s.pending_value = scale_value(row, x) + (minute / MINUTES_PER_DAY) * MINUTES_PER_DAY;
       break;
-    case TIME_ROW:
-      if (on_scale(x, TIME_SCALE_LAST))
-        s.pending_value = p * MINUTES_PER_PIXEL + (minute / MINUTES_PER_DAY) * MINUTES_PER_DAY;
+    case STATUS_ROW_STEP:
+      s.pending_value = step_from_scale(static_cast<int16_t>(x - SCALE_LEFT));
       break;
-    case STEP_ROW:
-      if (on_scale(x, STEP_SCALE_LAST)) s.pending_value = step_from_scale(static_cast<int16_t>(p));
+    case STATUS_ROW_MODE:
+      s.pending_value = mode_item_value(x);
+      draw_mode_menu(s.pending_value);
       break;
-    case MODE_ROW:
-      if (on_scale(x, MODE_ITEMS_LAST)) {
-        s.pending_value = mode_item_value(x);
-        draw_mode_menu(s.pending_value);
-      }
-      break;
-    case RA_ROW:
-      if (on_scale(x, RA_SCALE_LAST)) s.pending_value = p * UNITS_PER_DEGREE;
-      break;
-    case DEC_ROW:
-      if (on_scale(x, DEC_SCALE_LAST)) s.pending_value = (x - DEC_ZERO_X) * DEC_UNITS_PER_PIXEL;
-      break;
+    default: s.pending_value = scale_value(row, x); break;  // year, R.A. or Azi., Dec. or Lat.
   }
 }
 
@@ -96,16 +74,16 @@ void apply(int32_t row, int32_t v) {
   ProgramState& s = program_state;
   const bool planisphere = is_planisphere(s.display_flags);
   switch (row) {
-    case YEAR_ROW: s.year = v; break;
-    case DATE_ROW:
-    case TIME_ROW: s.minute_of_year = v; break;
-    case STEP_ROW: s.time_step = v; break;
-    case MODE_ROW: s.display_flags = v; break;
-    case RA_ROW:
+    case STATUS_ROW_YEAR: s.year = v; break;
+    case STATUS_ROW_DATE:
+    case STATUS_ROW_TIME: s.minute_of_year = v; break;
+    case STATUS_ROW_STEP: s.time_step = v; break;
+    case STATUS_ROW_MODE: s.display_flags = v; break;
+    case STATUS_ROW_RA_AZIMUTH:
       s.chart_ra = v;
       if (planisphere) s.view_azimuth = v;
       break;
-    case DEC_ROW:
+    case STATUS_ROW_DEC_LATITUDE:
       s.chart_dec = v;
       if (planisphere) s.latitude = v;
       break;
@@ -114,11 +92,11 @@ void apply(int32_t row, int32_t v) {
 
 }  // namespace
 
-void handle_menu_click(int32_t& open_row, int16_t x, int16_t, int32_t& recompute,
-                       int32_t& quit, int32_t& leave_wait) {
+void handle_menu_click(int32_t& open_row, int16_t x, int16_t, int32_t& recompute, int32_t& quit,
+                       int32_t& leave_wait) {
   ProgramState& s = program_state;
   if (x > OK_BUTTON_CLICK_X) {
-    if (open_row == QUIT_ROW) {  // the main loop ends at the top of its next compute phase
+    if (open_row == STATUS_ROW_TITLE) {  // the main loop ends at the top of its next compute phase
       leave_wait = 1;
       quit = QUIT_REQUESTED;
       recompute = 1;
@@ -131,8 +109,8 @@ void handle_menu_click(int32_t& open_row, int16_t x, int16_t, int32_t& recompute
     open_row = 0;
     return;
   }
-  if (open_row == QUIT_ROW) {
-    if (x > SCREEN_CHOICE_ABOVE) {
+  if (open_row == STATUS_ROW_TITLE) {
+    if (x > QUIT_CHOICE_X) {
       s.erase_on_exit = (s.erase_on_exit + 1) % 2;
       draw_quit_menu();
     }

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-// What a click on each row picks (x the pointer's x; outside the accepted x nothing):
+// What a click on each row picks (x the pointer's x; outside the accepted x nothing), by the
+// rows' scales of MENU_SCALES (data/screen_layout.h):
 //   2 Year    135..535  (x - 335) * 500
 //   3 Date    135..499  (x - 135) * 1440 + minute_of_year mod 1440  (the time of day kept)
 //   4 Time    135..494  (x - 135) * 4 + (minute_of_year / 1440) * 1440  (the day kept)
@@ -25,5 +26,5 @@
 //                          leave_wait 1, recompute 1, quit_state 0, open_row 0
 //   any other click        leave_wait, recompute, quit_state 0: back to waiting, no redraw
 // mod and / truncate toward zero.
-void handle_menu_click(int32_t& open_row, int16_t x, int16_t y, int32_t& recompute,
-                       int32_t& quit, int32_t& leave_wait);
+void handle_menu_click(int32_t& open_row, int16_t x, int16_t y, int32_t& recompute, int32_t& quit,
+                       int32_t& leave_wait);

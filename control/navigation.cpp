@@ -24,7 +24,9 @@ int32_t wrap_angle(int64_t a) {
 }
 
 // (a * b + c * d) >> 14 of unit values, the sum formed in 32 bits before the arithmetic shift.
-int32_t unit_sum(int32_t a, int32_t b, int32_t c, int32_t d) { return (a * b + c * d) >> UNIT_SHIFT; }
+int32_t unit_sum(int32_t a, int32_t b, int32_t c, int32_t d) {
+  return (a * b + c * d) >> UNIT_SHIFT;
+}
 
 // The clicked point's offset from the view centre in binary-angle units: its direction theta
 // on the screen (y first) and its angle a = 90 degrees - r from the plane perpendicular to the
@@ -77,7 +79,8 @@ void recentre_chart(int16_t x, int16_t y) {
 void turn_view(int16_t x, int16_t) {
   ProgramState& s = program_state;
   if (is_planisphere(s.display_flags))
-    s.view_azimuth = wrap_angle(int64_t{s.view_azimuth} + (x - CENTRE_X) * PLANISPHERE_UNITS_PER_PIXEL);
+    s.view_azimuth =
+        wrap_angle(int64_t{s.view_azimuth} + (x - CENTRE_X) * PLANISPHERE_UNITS_PER_PIXEL);
   else
     s.chart_ra = wrap_angle(int64_t{s.chart_ra} + (x - CENTRE_X) * CHART_UNITS_PER_PIXEL);
 }
@@ -91,6 +94,8 @@ void tilt_view(int16_t, int16_t y) {
 }
 
 void recentre_view(int16_t x, int16_t y) {
-  if (is_planisphere(program_state.display_flags)) recentre_planisphere(x, y);
-  else recentre_chart(x, y);
+  if (is_planisphere(program_state.display_flags))
+    recentre_planisphere(x, y);
+  else
+    recentre_chart(x, y);
 }

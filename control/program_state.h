@@ -23,7 +23,7 @@ struct ProgramState {
   int32_t latitude;        // the observer's geographic latitude
   int32_t display_flags;   // FLAG_* below; the upper 16 bits are always 0
   int32_t pending_value;   // the value picked in the open menu row, or NO_PENDING
-  int32_t erase_on_exit;   // 1: erase the picture at exit (消去); 0: leave it on the screen (保存)
+  int32_t erase_on_exit;  // 1: erase the picture at exit (消去); 0: leave it on the screen (保存)
 };
 
 extern ProgramState program_state;  // the one record, all zero when the program is loaded
@@ -60,8 +60,8 @@ constexpr int32_t QUIT_NO_MOUSE = 2;   // no mouse driver: its message has been 
 constexpr int32_t FLAG_MODE = 0x003;            // display mode 0..3 (MODE_* below)
 constexpr int32_t FLAG_GRID = 0x010;            // coordinate grid (経緯線) shown
 constexpr int32_t FLAG_CONSTELLATIONS = 0x040;  // constellation lines (星座) shown
-constexpr int32_t FLAG_TRACE = 0x100;           // trace (ﾄﾚｰｽ): running frames drawn over the last
-constexpr int32_t FLAG_RUNNING = 0x200;         // time stepping started from the step buttons
+constexpr int32_t FLAG_TRACE = 0x100;    // trace (ﾄﾚｰｽ): running frames drawn over the last
+constexpr int32_t FLAG_RUNNING = 0x200;  // time stepping started from the step buttons
 // The bits the command line and the Mode menu can set: mode, grid, constellations, trace.
 constexpr int32_t FLAG_PERSISTENT_MASK = 0x153;
 // display_flags AND this clears FLAG_RUNNING (every click handled in the input wait does).
@@ -81,13 +81,14 @@ constexpr bool is_planisphere(int32_t flags) { return (flags & MODE_FAMILY_PLANI
 // ---- Calendar and time step ----
 constexpr int32_t MINUTES_PER_HOUR = 60;
 constexpr int32_t MINUTES_PER_DAY = 1440;
-constexpr int32_t MINUTES_PER_YEAR = 525600;      // 365 days; there are no leap days
-constexpr int32_t YEAR_STEP_BASE = 10000000;      // time_step above this: a step of years
-constexpr int32_t YEAR_LIMIT = 100000;            // years are kept within -YEAR_LIMIT..YEAR_LIMIT
+constexpr int32_t MINUTES_PER_YEAR = 525600;  // 365 days; there are no leap days
+constexpr int32_t YEAR_STEP_BASE = 10000000;  // time_step above this: a step of years
+constexpr int32_t YEAR_LIMIT = 100000;        // years are kept within -YEAR_LIMIT..YEAR_LIMIT
 
 // ---- Palette entries the program control draws with ----
-constexpr int16_t COLOUR_BACKGROUND = PALETTE_BLACK;  // the sky background (the composition shades it)
-constexpr int16_t COLOUR_WHITE = PALETTE_WHITE;       // outlines and texts
+constexpr int16_t COLOUR_BACKGROUND =
+    PALETTE_BLACK;                               // the sky background (the composition shades it)
+constexpr int16_t COLOUR_WHITE = PALETTE_WHITE;  // outlines and texts
 
 // ---- pending_value ----
 // Stored to mean that nothing is picked; any value of NO_PENDING_LIMIT or more counts as none.

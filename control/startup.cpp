@@ -1,6 +1,6 @@
 // The program's entry: start-up, the main loop, the exit sequence.
-#include "control/command_line.h"
 #include "control/calendar.h"
+#include "control/command_line.h"
 #include "control/exit_sequence.h"
 #include "control/main_loop.h"
 #include "control/program_state.h"

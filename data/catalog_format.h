@@ -51,15 +51,15 @@
 #include <cstdint>
 
 // Header bit fields.
-constexpr int32_t HEADER_ZONE_MASK = 0x1F;        // bits 0-4: zone
-constexpr int32_t HEADER_KIND_SHIFT = 5;          // bits 5-7: motion kind
+constexpr int32_t HEADER_ZONE_MASK = 0x1F;  // bits 0-4: zone
+constexpr int32_t HEADER_KIND_SHIFT = 5;    // bits 5-7: motion kind
 constexpr int32_t HEADER_KIND_MASK = 0x7;
-constexpr int32_t HEADER_MAGNITUDE_SHIFT = 8;     // bits 8-11: magnitude class
+constexpr int32_t HEADER_MAGNITUDE_SHIFT = 8;  // bits 8-11: magnitude class
 constexpr int32_t HEADER_MAGNITUDE_MASK = 0xF;
-constexpr int32_t HEADER_SPECTRAL_SHIFT = 12;     // bits 12-14: spectral class
+constexpr int32_t HEADER_SPECTRAL_SHIFT = 12;  // bits 12-14: spectral class
 constexpr int32_t HEADER_SPECTRAL_MASK = 0x7;
-constexpr int32_t HEADER_UNZONED = 0x8000;        // bit 15: never zone-culled
-constexpr int32_t HEADER_ACCEL_BIT = 0x20;        // bit 5: the accel pair follows, two words more
+constexpr int32_t HEADER_UNZONED = 0x8000;  // bit 15: never zone-culled
+constexpr int32_t HEADER_ACCEL_BIT = 0x20;  // bit 5: the accel pair follows, two words more
 
 // Neighbourhood of a zone's test point, binary-angle units (22.49 degrees): zone culling never
 // hides a star this close to its test point while it lies in a star chart's cache window
@@ -75,7 +75,7 @@ constexpr int32_t ZONE_NEIGHBOURHOOD = 4094;
 
 // Motion kinds (header bits 5-7).
 constexpr int32_t MOTION_TRACK = 0;
-constexpr int32_t MOTION_UNUSED = 1;              // no position rule; never in the catalog
+constexpr int32_t MOTION_UNUSED = 1;  // no position rule; never in the catalog
 constexpr int32_t MOTION_LINEAR = 2;
 constexpr int32_t MOTION_QUADRATIC = 3;
 constexpr int32_t MOTION_POLAR_NORTH = 4;
@@ -93,28 +93,29 @@ constexpr int32_t SPECTRAL_G = 5;
 constexpr int32_t SPECTRAL_K = 6;
 constexpr int32_t SPECTRAL_M = 7;
 
-constexpr int32_t MAGNITUDE_VARIABLE = 15;        // magnitude class of a long-period variable
+constexpr int32_t MAGNITUDE_VARIABLE = 15;  // magnitude class of a long-period variable
 
 // Header of the zone test points and of the Sun: unzoned, MOTION_LINEAR, zone 0.
-constexpr int16_t UNZONED_LINEAR_HEADER = static_cast<int16_t>(HEADER_UNZONED | (MOTION_LINEAR << HEADER_KIND_SHIFT));
+constexpr int16_t UNZONED_LINEAR_HEADER =
+    static_cast<int16_t>(HEADER_UNZONED | (MOTION_LINEAR << HEADER_KIND_SHIFT));
 
 // Record layout.
-constexpr int32_t RECORD_WORDS = 5;               // header and four words
-constexpr int32_t ACCEL_WORDS = 2;                // the accel pair of kinds 1, 3, 5, 7
-constexpr int32_t TRACK_EXTRA_WORDS = 36;         // what a MOTION_TRACK record adds
-constexpr int32_t TRACK_PLACE_WORDS = 24;         // the unread place pairs of a track record
-constexpr int32_t TRACK_TABLE_ENTRIES = 13;       // track_table, years -120000..120000
-constexpr int32_t TRACK_FIRST_YEAR = -120000;     // year of track_table entry 0
-constexpr int32_t TRACK_STEP_YEARS = 20000;       // years between track_table entries
+constexpr int32_t RECORD_WORDS = 5;            // header and four words
+constexpr int32_t ACCEL_WORDS = 2;             // the accel pair of kinds 1, 3, 5, 7
+constexpr int32_t TRACK_EXTRA_WORDS = 36;      // what a MOTION_TRACK record adds
+constexpr int32_t TRACK_PLACE_WORDS = 24;      // the unread place pairs of a track record
+constexpr int32_t TRACK_TABLE_ENTRIES = 13;    // track_table, years -120000..120000
+constexpr int32_t TRACK_FIRST_YEAR = -120000;  // year of track_table entry 0
+constexpr int32_t TRACK_STEP_YEARS = 20000;    // years between track_table entries
 constexpr int32_t TRACK_INCL_WORD = 1 + TRACK_PLACE_WORDS;  // word offsets in a track record
 constexpr int32_t TRACK_NODE_WORD = TRACK_INCL_WORD + 1;
 constexpr int32_t TRACK_ARG0_WORD = TRACK_INCL_WORD + 2;
 constexpr int32_t TRACK_TABLE_WORD = TRACK_INCL_WORD + 3;
 
 // Counts.
-constexpr int32_t ZONE_COUNT = 32;                 // zone test points, records 0..31
-constexpr int32_t STAR_COUNT = 1615;               // stars, the Sun apart
-constexpr int32_t SUN_STAR = STAR_COUNT;           // star number of the Sun
+constexpr int32_t ZONE_COUNT = 32;                                // zone test points, records 0..31
+constexpr int32_t STAR_COUNT = 1615;                              // stars, the Sun apart
+constexpr int32_t SUN_STAR = STAR_COUNT;                          // star number of the Sun
 constexpr int32_t CATALOG_RECORDS = ZONE_COUNT + STAR_COUNT + 1;  // 1648
 constexpr int32_t FIRST_STAR_WORD = ZONE_COUNT * RECORD_WORDS;    // 160
 
@@ -131,6 +132,9 @@ constexpr int32_t catalog_record_length(int16_t header) {
 // Field accessors of a header word.
 constexpr int32_t header_zone(int16_t h) { return h & HEADER_ZONE_MASK; }
 constexpr int32_t header_kind(int16_t h) { return (h >> HEADER_KIND_SHIFT) & HEADER_KIND_MASK; }
-constexpr int32_t header_magnitude(int16_t h) { return (h >> HEADER_MAGNITUDE_SHIFT) & HEADER_MAGNITUDE_MASK; }
-constexpr int32_t header_spectral(int16_t h) { return (h >> HEADER_SPECTRAL_SHIFT) & HEADER_SPECTRAL_MASK; }
-
+constexpr int32_t header_magnitude(int16_t h) {
+  return (h >> HEADER_MAGNITUDE_SHIFT) & HEADER_MAGNITUDE_MASK;
+}
+constexpr int32_t header_spectral(int16_t h) {
+  return (h >> HEADER_SPECTRAL_SHIFT) & HEADER_SPECTRAL_MASK;
+}

@@ -13,9 +13,9 @@
 #include "data/star_catalog_layout.h"
 
 // Markers of the list; star numbers are 0 and above.
-constexpr int16_t LINE_BREAK = -1;            // the next star starts a new stroke of the same figure
-constexpr int16_t LINE_FIGURE_END = -2;       // end of a figure; the next star starts a new stroke
-constexpr int16_t LINE_LIST_END = -3;         // end of the list
+constexpr int16_t LINE_BREAK = -1;       // the next star starts a new stroke of the same figure
+constexpr int16_t LINE_FIGURE_END = -2;  // end of a figure; the next star starts a new stroke
+constexpr int16_t LINE_LIST_END = -3;    // end of the list
 constexpr int32_t LINE_LIST_MAX_WORDS = 900;  // a reader never reads further
 
 // ---- Globals of the constellation line list ----

@@ -2,12 +2,12 @@
 #include "data/sky_tables.h"
 
 const int16_t DOT_SIZE[DOT_SIZE_ENTRIES] = {
-    4, 4, 4, 4, 4, 4,   // classes 0..5: brighter than magnitude 1.5
-    3, 3,               // 6..7: magnitude 1.5 to 2.5
-    2, 2,               // 8..9: 2.5 to 3.5
-    1, 1,               // 10..11: 3.5 to 4.5
-    0, 0, 0, 0,         // 12..15: 4.5 and fainter, and long-period variables
-    0, 0, 0, 0,         // 16..19: reached only by dimmed stars (class + 2)
+    4, 4, 4, 4, 4, 4,  // classes 0..5: brighter than magnitude 1.5
+    3, 3,              // 6..7: magnitude 1.5 to 2.5
+    2, 2,              // 8..9: 2.5 to 3.5
+    1, 1,              // 10..11: 3.5 to 4.5
+    0, 0, 0, 0,        // 12..15: 4.5 and fainter, and long-period variables
+    0, 0, 0, 0,        // 16..19: reached only by dimmed stars (class + 2)
 };
 
 const int16_t CLASS_COLOUR[CLASS_COLOUR_ENTRIES] = {

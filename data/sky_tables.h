@@ -32,9 +32,9 @@ extern const char* const COMPASS_LABELS[COMPASS_LABEL_COUNT];
 // Group 4 holds the 3 bytes of pixels that spill into the next byte: 80h for group 3 at b = 6,
 // C0h at b = 7 (E0h is not used). Pixels that fall into the byte before (b = 0) or after
 // (b = 7) are written there with group 0's entry 7 or entry 0.
-constexpr int32_t DOT_MASK_GROUP = 8;                         // bytes in groups 0..3
-constexpr int32_t DOT_MASK_SPILL = 4 * DOT_MASK_GROUP;        // first byte of group 4
-constexpr int32_t DOT_MASK_BYTES = DOT_MASK_SPILL + 3;        // 35
+constexpr int32_t DOT_MASK_GROUP = 8;                   // bytes in groups 0..3
+constexpr int32_t DOT_MASK_SPILL = 4 * DOT_MASK_GROUP;  // first byte of group 4
+constexpr int32_t DOT_MASK_BYTES = DOT_MASK_SPILL + 3;  // 35
 extern const uint8_t DOT_MASKS[DOT_MASK_BYTES];
 
 // The eight palette colours loaded at start-up, 12-bit 0xGRB values for entries 0..7:

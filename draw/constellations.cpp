@@ -7,7 +7,7 @@
 #include "sky/sky_globals.h"
 
 constexpr int16_t LINE_COLOUR = PALETTE_GREY_VIOLET;
-constexpr uint16_t LINE_STYLE = 0xAAAA;   // every other pixel
+constexpr uint16_t LINE_STYLE = 0xAAAA;  // every other pixel
 
 void draw_line_list(const int16_t* list, int32_t words) {
   int32_t end = words < LINE_LIST_MAX_WORDS ? words : LINE_LIST_MAX_WORDS;
@@ -20,7 +20,8 @@ void draw_line_list(const int16_t* list, int32_t words) {
       continue;
     }
     int16_t x = star_x[v], y = star_y[v];
-    if (pen_down) glio_line(pen_x, pen_y, x, y, LINE_COLOUR, GLIO_SHAPE_LINE, GLIO_SWITCH_STYLE, LINE_STYLE);
+    if (pen_down)
+      glio_line(pen_x, pen_y, x, y, LINE_COLOUR, GLIO_SHAPE_LINE, GLIO_SWITCH_STYLE, LINE_STYLE);
     pen_down = true;
     pen_x = x;
     pen_y = y;

@@ -11,8 +11,8 @@ constexpr int32_t MASK_ONE = 0;                      // pixel x
 constexpr int32_t MASK_PAIR = DOT_MASK_GROUP;        // pixels x, x + 1
 constexpr int32_t MASK_TRIPLE = 2 * DOT_MASK_GROUP;  // pixels x - 1 .. x + 1
 constexpr int32_t MASK_QUAD = 3 * DOT_MASK_GROUP;    // pixels x - 1 .. x + 2
-constexpr int32_t FIRST_BIT = 0;                   // x mod 8 of a byte's leftmost pixel
-constexpr int32_t LAST_BIT = PIXELS_PER_BYTE - 1;  // x mod 8 of a byte's rightmost pixel
+constexpr int32_t FIRST_BIT = 0;                     // x mod 8 of a byte's leftmost pixel
+constexpr int32_t LAST_BIT = PIXELS_PER_BYTE - 1;    // x mod 8 of a byte's rightmost pixel
 // Group 0's entries for one pixel at either edge of a byte (80h, 01h).
 constexpr int32_t MASK_LEFT_EDGE = MASK_ONE + FIRST_BIT;
 constexpr int32_t MASK_RIGHT_EDGE = MASK_ONE + LAST_BIT;
@@ -46,7 +46,8 @@ static void charger_on(int16_t colour) {
   port_out(PORT_GRCG_MODE, GRCG_MODE_RMW_ALL);
   for (int p = 0; p < GVRAM_PLANES; ++p) port_out(PORT_GRCG_TILE, tiles[p]);
   system_area_write(SYSTEM_AREA_GRCG_MODE, GRCG_MODE_RMW_ALL);
-  for (int p = 0; p < GVRAM_PLANES; ++p) system_area_write(static_cast<uint16_t>(SYSTEM_AREA_GRCG_MODE + 1 + p), tiles[p]);
+  for (int p = 0; p < GVRAM_PLANES; ++p)
+    system_area_write(static_cast<uint16_t>(SYSTEM_AREA_GRCG_MODE + 1 + p), tiles[p]);
 }
 
 static void charger_off() {
@@ -59,9 +60,7 @@ void plot_dot(int16_t x, int16_t y, int16_t colour, int16_t size) {
   int32_t column = x / PIXELS_PER_BYTE, b = x % PIXELS_PER_BYTE;
   charger_on(colour);
   switch (size) {
-    case DOT_PIXEL:
-      put_row(y, column, b, MASK_ONE);
-      break;
+    case DOT_PIXEL: put_row(y, column, b, MASK_ONE); break;
     case DOT_SQUARE:
       put_row(y, column, b, MASK_PAIR);
       put_row(y + 1, column, b, MASK_PAIR);

@@ -15,7 +15,8 @@ constexpr int16_t DOT_PIXEL = 0;   // (x, y)
 constexpr int16_t DOT_SQUARE = 1;  // 2 x 2 from (x, y) right and down
 constexpr int16_t DOT_PLUS = 2;    // a plus of 5 pixels around (x, y)
 constexpr int16_t DOT_BLOCK = 3;   // 3 x 3 around (x, y)
-constexpr int16_t DOT_ROUND = 4;   // 12 pixels: rows of 2, 4, 4, 2 from y - 1, columns x - 1 .. x + 2
+constexpr int16_t DOT_ROUND =
+    4;  // 12 pixels: rows of 2, 4, 4, 2 from y - 1, columns x - 1 .. x + 2
 constexpr int16_t DOT_SIZES = 16;  // the star plotting hands over sizes 0..15 only
 
 // Sets the pixels of a dot on the drawing page to colour and leaves all others as they are.

@@ -15,7 +15,8 @@ static void grid_segment(int32_t a, int32_t b) {
   // A point the projection culled is not on the sky: a line toward it would run to the
   // screen's top-left corner, far above the picture.
   if (grid_y[a] == OFF_CHART_Y || grid_y[b] == OFF_CHART_Y) return;
-  glio_line(grid_x[a], grid_y[a], grid_x[b], grid_y[b], GRID_COLOUR, GLIO_SHAPE_LINE, GLIO_SWITCH_STYLE, GRID_STYLE);
+  glio_line(grid_x[a], grid_y[a], grid_x[b], grid_y[b], GRID_COLOUR, GLIO_SHAPE_LINE,
+            GLIO_SWITCH_STYLE, GRID_STYLE);
 }
 
 void draw_grid() {

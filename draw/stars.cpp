@@ -2,6 +2,7 @@
 #include "draw/stars.h"
 
 #include "control/program_state.h"
+#include "data/screen_layout.h"
 #include "data/sky_tables.h"
 #include "data/star_catalog.h"
 #include "draw/dot.h"
@@ -12,9 +13,9 @@
 
 static_assert(CATALOG_RECORDS - ZONE_COUNT <= STAR_CACHE_ENTRIES, "a star without a cache entry");
 
-// The status panel's box, which the stars leave free: x 0..124, y 0..144.
-constexpr int16_t PANEL_STAR_X = 124;
-constexpr int16_t PANEL_STAR_Y = 144;
+// The status panel's box, which the stars leave free: x 0..124, y 0..144 (data/screen_layout.h).
+constexpr int16_t PANEL_STAR_X = PANEL_RIGHT;
+constexpr int16_t PANEL_STAR_Y = STATUS_ROWS_BOTTOM;
 
 // Colours (palette entries, data/sky_tables.h).
 constexpr int16_t DIMMED_FAINT_COLOUR = PALETTE_GREY_VIOLET;
@@ -37,8 +38,8 @@ constexpr int16_t COMPASS_LABELS_DRAWN = 16;  // two rounds of the eight points 
 constexpr int16_t COMPASS_POINTS = 8;
 
 static void draw_horizon_bar(int16_t azimuth) {
-  glio_line(0, HORIZON_BAR_TOP, SCREEN_LAST_X, SCREEN_LAST_Y, HORIZON_BAR_COLOUR, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE,
-            HORIZON_BAR_COLOUR);
+  glio_line(0, HORIZON_BAR_TOP, SCREEN_LAST_X, SCREEN_LAST_Y, HORIZON_BAR_COLOUR, GLIO_SHAPE_FILLED,
+            GLIO_SWITCH_STYLE, HORIZON_BAR_COLOUR);
   int16_t shift = static_cast<int16_t>(azimuth / PLANISPHERE_UNITS_PER_PIXEL);  // cut toward zero
   for (int16_t k = 0; k < COMPASS_LABELS_DRAWN; ++k) {
     int16_t x = static_cast<int16_t>(COMPASS_STEP_PIXELS * k + COMPASS_FIRST_X - shift);
@@ -53,10 +54,12 @@ void draw_stars(int16_t shade_half, int16_t flags, int16_t azimuth) {
   int16_t y_limit = planisphere ? STAR_Y_LIMIT_PLANISPHERE : STAR_Y_LIMIT_CHART;
   int16_t x = HIDDEN_X, y = 0;
   int32_t n = 0;
-  for (int32_t w = FIRST_STAR_WORD; STAR_CATALOG[w] != 0; w += catalog_record_length(STAR_CATALOG[w]), ++n) {
+  for (int32_t w = FIRST_STAR_WORD; STAR_CATALOG[w] != 0;
+       w += catalog_record_length(STAR_CATALOG[w]), ++n) {
     int16_t header = STAR_CATALOG[w];
     int32_t m = header_magnitude(header);
-    int16_t colour = dimmed && m > DIMMED_FAINT_CLASS ? DIMMED_FAINT_COLOUR : CLASS_COLOUR[header_spectral(header)];
+    int16_t colour = dimmed && m > DIMMED_FAINT_CLASS ? DIMMED_FAINT_COLOUR
+                                                      : CLASS_COLOUR[header_spectral(header)];
     int16_t size = DOT_SIZE[dimmed ? m + DIMMED_CLASS_STEP : m];
     x = star_x[n];
     y = star_y[n];
@@ -69,7 +72,7 @@ void draw_stars(int16_t shade_half, int16_t flags, int16_t azimuth) {
   }
   // The last record walked is the Sun.
   if (x > 0 && x < SCREEN_LAST_X && y > 0 && y < SCREEN_LAST_Y)
-    glio_circle(x, y, SUN_DISC_RADIUS, SUN_DISC_RADIUS, SUN_DISC_COLOUR, GLIO_CIRCLE_FILL, 0, 0, 0, 0,
-                SUN_DISC_COLOUR);
+    glio_circle(x, y, SUN_DISC_RADIUS, SUN_DISC_RADIUS, SUN_DISC_COLOUR, GLIO_CIRCLE_FILL, 0, 0, 0,
+                0, SUN_DISC_COLOUR);
   if (planisphere) draw_horizon_bar(azimuth);
 }

@@ -6,7 +6,8 @@
 #include "platform/graphics_memory.h"
 #include "sky/angle.h"
 
-constexpr int32_t PATTERN_ROWS_AT = BIOS_FONT_BUFFER_BYTES - BIOS_FONT_ROWS;  // after the size bytes
+constexpr int32_t PATTERN_ROWS_AT =
+    BIOS_FONT_BUFFER_BYTES - BIOS_FONT_ROWS;  // after the size bytes
 
 void draw_text8(const char* text, int16_t x, int16_t y, int16_t colour) {
   for (int32_t i = 0; i < TEXT8_MAX_CHARS && text[i] != 0; ++i) {

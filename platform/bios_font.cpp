@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-constexpr uint16_t FIRST_CODE = 0x20;  // space
-constexpr uint16_t LAST_CODE = 0x7E;   // tilde
+constexpr uint16_t FIRST_CODE = 0x20;        // space
+constexpr uint16_t LAST_CODE = 0x7E;         // tilde
 constexpr uint8_t PATTERN_WIDTH_BYTES = 1;   // size byte 0: one byte across
 constexpr uint8_t PATTERN_HEIGHT_UNITS = 1;  // size byte 1: one unit of 8 rows down
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-constexpr int BIOS_FONT_ROWS = 8;                       // rows of an 8 x 8 pattern
+constexpr int BIOS_FONT_ROWS = 8;                           // rows of an 8 x 8 pattern
 constexpr int BIOS_FONT_BUFFER_BYTES = 2 + BIOS_FONT_ROWS;  // two size bytes, then the rows
 
 // Reads the pattern of character code into buffer: buffer[0] the width in bytes (1),

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-constexpr uint8_t NIBBLE_TO_BYTE = 0x11;  // a 4-bit colour level n shows as n * 17 (0..255)
-constexpr uint8_t LEVEL_FULL = 0xFF;      // a text colour's components are all or nothing
+constexpr uint8_t NIBBLE_TO_BYTE = 0x11;   // a 4-bit colour level n shows as n * 17 (0..255)
+constexpr uint8_t LEVEL_FULL = 0xFF;       // a text colour's components are all or nothing
 constexpr uint16_t UNICODE_GETA = 0x3013;  // shown for a kanji code without a character
 
 // A palette entry 0xGRB as its three bytes R, G, B.
@@ -91,13 +91,15 @@ void machine_compose_rgb(uint8_t rgb[SCREEN_RGB_BYTES]) {
     if (!(attr & ATTR_SHOWN) || (code == TEXT_BLANK && !reverse)) continue;
     uint8_t rows[CELL_H] = {};
     cell_glyph(code, rows);
-    uint8_t ink[RGB_BYTES] = {attr & ATTR_RED ? LEVEL_FULL : uint8_t(0), attr & ATTR_GREEN ? LEVEL_FULL : uint8_t(0),
+    uint8_t ink[RGB_BYTES] = {attr & ATTR_RED ? LEVEL_FULL : uint8_t(0),
+                              attr & ATTR_GREEN ? LEVEL_FULL : uint8_t(0),
                               attr & ATTR_BLUE ? LEVEL_FULL : uint8_t(0)};
     int x0 = cell % TEXT_COLUMNS * CELL_W, y0 = cell / TEXT_COLUMNS * CELL_H;
     for (int r = 0; r < CELL_H; ++r) {
       uint8_t bits = reverse ? static_cast<uint8_t>(~rows[r]) : rows[r];
       for (int c = 0; c < CELL_W; ++c)
-        if (bits & (LEFTMOST_PIXEL >> c)) std::memcpy(rgb + ((y0 + r) * SCREEN_W + x0 + c) * RGB_BYTES, ink, RGB_BYTES);
+        if (bits & (LEFTMOST_PIXEL >> c))
+          std::memcpy(rgb + ((y0 + r) * SCREEN_W + x0 + c) * RGB_BYTES, ink, RGB_BYTES);
     }
   }
 }
@@ -129,7 +131,8 @@ static uint16_t cell_unicode(int cell) {
     return ' ';
   }
   if (code & TEXT_KANJI_RIGHT) {
-    bool paired = cell % TEXT_COLUMNS > 0 && text_memory.code[cell - 1] == (code & ~TEXT_KANJI_RIGHT) &&
+    bool paired = cell % TEXT_COLUMNS > 0 &&
+                  text_memory.code[cell - 1] == (code & ~TEXT_KANJI_RIGHT) &&
                   (text_memory.attr[cell - 1] & ATTR_SHOWN);
     return paired ? 0 : ' ';
   }

@@ -10,7 +10,7 @@
 
 constexpr uint8_t ESC = 0x1B;
 constexpr int LAST_COLUMN = TEXT_COLUMNS - 1;
-constexpr int PARAM_MAX = 9999;          // larger numbers in a sequence are held at this
+constexpr int PARAM_MAX = 9999;  // larger numbers in a sequence are held at this
 constexpr int SGR_RESET = 0, SGR_COLOUR_FIRST = 30, SGR_COLOUR_LAST = 37;
 constexpr int MODE_25_LINES = 3, MODE_KEY_LINE = 1, MODE_CURSOR = 5;  // "\e[>n h/l"
 
@@ -25,8 +25,10 @@ static void new_line() {
     ++console_state.row;
     return;
   }
-  std::memmove(text_memory.code, text_memory.code + TEXT_COLUMNS, sizeof text_memory.code[0] * (TEXT_CELLS - TEXT_COLUMNS));
-  std::memmove(text_memory.attr, text_memory.attr + TEXT_COLUMNS, sizeof text_memory.attr[0] * (TEXT_CELLS - TEXT_COLUMNS));
+  std::memmove(text_memory.code, text_memory.code + TEXT_COLUMNS,
+               sizeof text_memory.code[0] * (TEXT_CELLS - TEXT_COLUMNS));
+  std::memmove(text_memory.attr, text_memory.attr + TEXT_COLUMNS,
+               sizeof text_memory.attr[0] * (TEXT_CELLS - TEXT_COLUMNS));
   for (int i = TEXT_CELLS - TEXT_COLUMNS; i < TEXT_CELLS; ++i) {
     text_memory.code[i] = TEXT_BLANK;
     text_memory.attr[i] = console_state.attr;
@@ -60,8 +62,8 @@ static void clear_screen() {
 
 // The console colour code c (0..7: bit 0 red, bit 1 green, bit 2 blue) as attribute bits.
 static uint8_t colour_attr(int c) {
-  return static_cast<uint8_t>((c & 1 ? ATTR_RED : 0) | (c & 2 ? ATTR_GREEN : 0) | (c & 4 ? ATTR_BLUE : 0) |
-                              ATTR_SHOWN);
+  return static_cast<uint8_t>((c & 1 ? ATTR_RED : 0) | (c & 2 ? ATTR_GREEN : 0) |
+                              (c & 4 ? ATTR_BLUE : 0) | ATTR_SHOWN);
 }
 
 // Carries out the complete sequence ESC "[" ... final in console_state.sequence.
@@ -108,18 +110,19 @@ static void run_control_sequence() {
       int row = given[0] && params[0] > 0 ? params[0] : 1;
       int column = n > 1 && given[1] && params[1] > 0 ? params[1] : 1;
       console_state.row = static_cast<int16_t>((row > TEXT_ROWS ? TEXT_ROWS : row) - 1);
-      console_state.column = static_cast<int16_t>((column > TEXT_COLUMNS ? TEXT_COLUMNS : column) - 1);
+      console_state.column =
+          static_cast<int16_t>((column > TEXT_COLUMNS ? TEXT_COLUMNS : column) - 1);
       break;
     }
     case 'm':
       for (int i = 0; i < n; ++i) {
-        if (params[i] == SGR_RESET) console_state.attr = ATTR_WHITE;
+        if (params[i] == SGR_RESET)
+          console_state.attr = ATTR_WHITE;
         else if (params[i] >= SGR_COLOUR_FIRST && params[i] <= SGR_COLOUR_LAST)
           console_state.attr = colour_attr(params[i] - SGR_COLOUR_FIRST);
       }
       break;
-    default:
-      break;  // unknown sequences change nothing
+    default: break;  // unknown sequences change nothing
   }
 }
 
@@ -133,7 +136,8 @@ static void sequence_byte(uint8_t b) {
   }
   if (console_state.sequence_length < CONSOLE_SEQUENCE_MAX)
     console_state.sequence[console_state.sequence_length] = static_cast<char>(b);
-  if (console_state.sequence_length <= CONSOLE_SEQUENCE_MAX) ++console_state.sequence_length;  // held past the end
+  if (console_state.sequence_length <= CONSOLE_SEQUENCE_MAX)
+    ++console_state.sequence_length;  // held past the end
   int length = console_state.sequence_length;
   if (length == 2) {
     if (b == '[') return;  // a control sequence: read on to its final byte
@@ -141,7 +145,8 @@ static void sequence_byte(uint8_t b) {
     console_state.sequence_length = 0;  // ESC and one byte: "\e*" or skipped
     return;
   }
-  if (b < 0x20 || b > 0x7E) {  // not part of any sequence: the sequence is dropped, b read on its own
+  if (b < 0x20 ||
+      b > 0x7E) {  // not part of any sequence: the sequence is dropped, b read on its own
     console_state.sequence_length = 0;
     console_byte(b);
     return;

@@ -26,7 +26,8 @@ static void draw_glyph(const uint8_t* rows, int bytes_per_row) {
       uint8_t bits = rows[r * bytes_per_row + b];
       for (int c = 0; c < PIXELS_PER_BYTE; ++c)
         if (bits & (LEFTMOST_PIXEL >> c))
-          gvram_put_pixel(glio_state.pen_x + b * PIXELS_PER_BYTE + c, glio_state.pen_y + r, CTOOL_TEXT_COLOUR);
+          gvram_put_pixel(glio_state.pen_x + b * PIXELS_PER_BYTE + c, glio_state.pen_y + r,
+                          CTOOL_TEXT_COLOUR);
     }
 }
 

@@ -1,8 +1,8 @@
 // The DOS date and time from the host's local clock.
 #include "platform/dos_clock.h"
 
-#include <ctime>
 #include <sys/time.h>
+#include <ctime>
 
 constexpr int TM_YEAR_BASE = 1900;  // struct tm counts years from 1900
 constexpr int TM_MONTH_BASE = 1;    // and months from 0
@@ -26,6 +26,7 @@ void dos_get_time(DosTime* time) {
   localtime_r(&seconds, &local);
   time->hour = static_cast<uint8_t>(local.tm_hour);
   time->minute = static_cast<uint8_t>(local.tm_min);
-  time->second = static_cast<uint8_t>(local.tm_sec > 59 ? 59 : local.tm_sec);  // a leap second reads 59
+  time->second =
+      static_cast<uint8_t>(local.tm_sec > 59 ? 59 : local.tm_sec);  // a leap second reads 59
   time->hundredths = static_cast<uint8_t>(now.tv_usec / MICROSECONDS_PER_HUNDREDTH);
 }

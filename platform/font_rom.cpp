@@ -16,7 +16,8 @@ uint16_t font_kanji_unicode(uint16_t jis) {
 // for 21h..5Fh), 9Fh..FCh the even row.
 uint16_t font_sjis_to_jis(uint8_t lead, uint8_t trail) {
   constexpr int LOW_LEAD_BASE = 0x70, HIGH_LEAD_BASE = 0xB0, HIGH_LEAD_FIRST = 0xA0;
-  constexpr int EVEN_ROW_TRAIL = 0x9F, ODD_TRAIL_BASE = 0x1F, EVEN_TRAIL_BASE = 0x7E, TRAIL_GAP = 0x80;
+  constexpr int EVEN_ROW_TRAIL = 0x9F, ODD_TRAIL_BASE = 0x1F, EVEN_TRAIL_BASE = 0x7E,
+                TRAIL_GAP = 0x80;
   int j1 = (lead - (lead < HIGH_LEAD_FIRST ? LOW_LEAD_BASE : HIGH_LEAD_BASE)) * 2;
   int j2;
   if (trail < EVEN_ROW_TRAIL) {

@@ -6,18 +6,18 @@
 
 #include <cstdint>
 
-constexpr int FONT_ANK_CODES = 256;   // one-cell codes 00h..FFh
-constexpr int FONT_ANK_ROWS = 16;     // 8 x 16: one byte a row, bit 7 the leftmost pixel
+constexpr int FONT_ANK_CODES = 256;     // one-cell codes 00h..FFh
+constexpr int FONT_ANK_ROWS = 16;       // 8 x 16: one byte a row, bit 7 the leftmost pixel
 constexpr int FONT_ASCII_FIRST = 0x20;  // the one-cell codes that have a glyph: ASCII 20h..7Eh
 constexpr int FONT_ASCII_LAST = 0x7E;   // as U+0020..U+007E,
 constexpr int FONT_KANA_FIRST = 0xA1;   // and half-width katakana A1h..DFh
 constexpr int FONT_KANA_LAST = 0xDF;    // as U+FF61..U+FF9F
 constexpr int FONT_KANA_UNICODE_FIRST = 0xFF61;  // the Unicode character of code A1h
-constexpr int FONT_JIS_FIRST = 0x21;  // JIS X 0208 rows and cells run 21h..7Eh
+constexpr int FONT_JIS_FIRST = 0x21;             // JIS X 0208 rows and cells run 21h..7Eh
 constexpr int FONT_JIS_LAST = 0x7E;
 constexpr int FONT_JIS_SPAN = FONT_JIS_LAST - FONT_JIS_FIRST + 1;  // 94
 constexpr int FONT_JIS_CODES = FONT_JIS_SPAN * FONT_JIS_SPAN;      // 8836 codes 2121h..7E7Eh
-constexpr int FONT_KANJI_ROWS = 16;   // 16 x 16: two bytes a row, left byte first
+constexpr int FONT_KANJI_ROWS = 16;  // 16 x 16: two bytes a row, left byte first
 constexpr int FONT_KANJI_BYTES = 2 * FONT_KANJI_ROWS;
 
 // The index of JIS code (j1 << 8 | j2) in the kanji tables, 94 * (j1 - 21h) + (j2 - 21h), or

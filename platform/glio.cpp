@@ -8,20 +8,23 @@
 
 #include <cstring>
 
-constexpr int DIGITAL_COLOURS = 8;        // palette indexes glio_palette accepts: 0..7
-constexpr uint8_t COLOUR_MASK = 0x0F;     // a colour number has one bit a plane
-constexpr int STYLE_BITS = 16;            // a line style repeats every 16 pixels
-constexpr uint16_t STYLE_FIRST_BIT = 0x8000;  // the style bit of a line's first pixel
+constexpr int DIGITAL_COLOURS = 8;              // palette indexes glio_palette accepts: 0..7
+constexpr uint8_t COLOUR_MASK = 0x0F;           // a colour number has one bit a plane
+constexpr int STYLE_BITS = 16;                  // a line style repeats every 16 pixels
+constexpr uint16_t STYLE_FIRST_BIT = 0x8000;    // the style bit of a line's first pixel
 constexpr uint16_t BOX_INTERIOR_MASK = 0x00FF;  // a filled box's interior colour: low byte of style
 
 static uint8_t colour_number(int16_t colour) { return static_cast<uint8_t>(colour & COLOUR_MASK); }
 
-static void clear_page(int page) { std::memset(graphics.plane[page], 0, sizeof graphics.plane[page]); }
+static void clear_page(int page) {
+  std::memset(graphics.plane[page], 0, sizeof graphics.plane[page]);
+}
 
 int16_t glio_open() {
   for (int page = 0; page < GVRAM_PAGES; ++page) clear_page(page);
   graphics.display_page = 0;
   graphics.drawing_page = 0;
+  glio_state.open = true;
   host_show_page();
   return 0;
 }
@@ -43,7 +46,9 @@ void glio_palette(int16_t index, int16_t colour) {
 
 void glio_cls() { clear_page(graphics.drawing_page); }
 
-void glio_pset(int16_t x, int16_t y, int16_t colour) { gvram_put_pixel(x, y, colour_number(colour)); }
+void glio_pset(int16_t x, int16_t y, int16_t colour) {
+  gvram_put_pixel(x, y, colour_number(colour));
+}
 
 // ---- Lines ----------------------------------------------------------------------------
 //
@@ -83,8 +88,10 @@ static void axis_range(int32_t c1, int32_t step, int32_t max, int32_t* lo, int32
 static int32_t first_at_least(const LineAxes& l, int32_t lo, int32_t hi, int32_t k) {
   while (lo <= hi) {
     int32_t mid = lo + (hi - lo) / 2;
-    if (minor_offset(l, mid) >= k) hi = mid - 1;
-    else lo = mid + 1;
+    if (minor_offset(l, mid) >= k)
+      hi = mid - 1;
+    else
+      lo = mid + 1;
   }
   return lo;
 }
@@ -94,9 +101,9 @@ static void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t co
   int32_t dx = x2 - x1, dy = y2 - y1;
   int32_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
   int32_t x_step = dx < 0 ? -1 : 1, y_step = dy < 0 ? -1 : 1;
-  const LineAxes l = adx >= ady
-      ? LineAxes{x1, y1, x_step, y_step, adx, ady, SCREEN_W - 1, SCREEN_H - 1, true}
-      : LineAxes{y1, x1, y_step, x_step, ady, adx, SCREEN_H - 1, SCREEN_W - 1, false};
+  const LineAxes l =
+      adx >= ady ? LineAxes{x1, y1, x_step, y_step, adx, ady, SCREEN_W - 1, SCREEN_H - 1, true}
+                 : LineAxes{y1, x1, y_step, x_step, ady, adx, SCREEN_H - 1, SCREEN_W - 1, false};
   int32_t lo = 0, hi = l.n, a_lo, a_hi;
   axis_range(l.major1, l.major_step, l.major_max, &a_lo, &a_hi);
   if (a_lo > lo) lo = a_lo;
@@ -110,8 +117,10 @@ static void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t co
     if (styled && !(style & (STYLE_FIRST_BIT >> (i % STYLE_BITS)))) continue;
     int32_t major = l.major1 + l.major_step * i;
     int32_t minor = l.minor1 + l.minor_step * minor_offset(l, i);
-    if (l.x_major) gvram_put_pixel(major, minor, colour);
-    else gvram_put_pixel(minor, major, colour);
+    if (l.x_major)
+      gvram_put_pixel(major, minor, colour);
+    else
+      gvram_put_pixel(minor, major, colour);
   }
 }
 
@@ -138,9 +147,7 @@ void glio_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, i
   uint8_t c = colour_number(colour);
   bool styled = line_switch == GLIO_SWITCH_STYLE;
   switch (shape) {
-    case GLIO_SHAPE_LINE:
-      draw_line(x1, y1, x2, y2, c, styled, style);
-      break;
+    case GLIO_SHAPE_LINE: draw_line(x1, y1, x2, y2, c, styled, style); break;
     case GLIO_SHAPE_BOX:
       draw_line(x1, y1, x2, y1, c, styled, style);
       draw_line(x2, y1, x2, y2, c, styled, style);
@@ -148,10 +155,10 @@ void glio_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, i
       draw_line(x1, y2, x1, y1, c, styled, style);
       break;
     case GLIO_SHAPE_FILLED:
-      draw_filled_box(x1, y1, x2, y2, c, styled, static_cast<uint8_t>(style & BOX_INTERIOR_MASK & COLOUR_MASK));
+      draw_filled_box(x1, y1, x2, y2, c, styled,
+                      static_cast<uint8_t>(style & BOX_INTERIOR_MASK & COLOUR_MASK));
       break;
-    default:
-      break;  // no other shape
+    default: break;  // no other shape
   }
 }
 
@@ -174,8 +181,8 @@ static int64_t isqrt(uint64_t v) {
 }
 
 struct Ellipse {
-  int64_t rx, ry;   // radii, both above 0
-  int64_t bound;    // rx² ry² + rx ry (rx + ry) / 2
+  int64_t rx, ry;  // radii, both above 0
+  int64_t bound;   // rx² ry² + rx ry (rx + ry) / 2
 };
 
 // Half-width of row dy of the ellipse's pixel set, or -1 when the row has none.
@@ -224,6 +231,9 @@ void glio_close() {
   for (int page = 0; page < GVRAM_PAGES; ++page) clear_page(page);
   graphics.display_page = 0;
   graphics.drawing_page = 0;
+  glio_state.open = false;
   host_show_page();
   palette_standard();
 }
+
+bool machine_picture_kept() { return glio_state.open; }

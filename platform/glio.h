@@ -63,8 +63,8 @@ void glio_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, i
                int16_t line_switch, uint16_t style = 0);
 
 // Circle or ellipse around (x, y) with radii rx, ry (pixels; negative radii count as their
-// size). Its pixels are those (x + dx, y + dy) with dx² ry² + dy² rx² <= rx² ry² + rx ry (rx + ry) / 2
-// (for a circle: dx² + dy² <= r² + r, radius 5 giving rows of 11, 11, 11, 9, 7, 5 pixels from
+// size). Its pixels are those (x + dx, y + dy) with dx² ry² + dy² rx² <= rx² ry² + rx ry (rx + ry)
+// / 2 (for a circle: dx² + dy² <= r² + r, radius 5 giving rows of 11, 11, 11, 9, 7, 5 pixels from
 // the middle out); the outline is the pixels of that set with a 4-neighbour outside it. With
 // mode bit 20h the others take fill_colour, otherwise they stay. The arc arguments (start and
 // end points of a partial arc) are not used: the whole circle is drawn. The program passes

@@ -17,7 +17,9 @@ void grcg_write(uint8_t (&page)[GVRAM_PLANES][GVRAM_PLANE_BYTES], uint16_t offse
   for (int p = 0; p < GVRAM_PLANES; ++p) {
     if (grcg.mode & (1 << p)) continue;  // plane switched off in the mode register
     uint8_t& b = page[p][offset];
-    if (grcg.mode & GRCG_RMW) b = static_cast<uint8_t>((b & ~value) | (grcg.tile[p] & value));
-    else b = grcg.tile[p];
+    if (grcg.mode & GRCG_RMW)
+      b = static_cast<uint8_t>((b & ~value) | (grcg.tile[p] & value));
+    else
+      b = grcg.tile[p];
   }
 }

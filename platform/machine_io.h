@@ -40,7 +40,7 @@ void host_pointer_moved(int x, int y);
 
 // ---- Implemented by the machine, called by the host -------------------------------------
 
-constexpr int MOUSE_LEFT = 0;   // the button numbers of mouse_host_button
+constexpr int MOUSE_LEFT = 0;  // the button numbers of mouse_host_button
 constexpr int MOUSE_RIGHT = 1;
 
 // Whether a mouse driver is resident; true unless the host is told --no-mouse. Called by the
@@ -63,10 +63,16 @@ void machine_pointer(int* x, int* y, bool* shown);
 // machine_end_requested (platform/program.h).
 void machine_request_end();
 
+// Whether the graphics kit is still open (glio_open without glio_close since): after the
+// program has returned, its picture stays on the screen, as the machine shows it once the
+// program is back at the DOS prompt (the quit menu's 保存). False once the kit was closed,
+// which clears the screen (消去), and before it was opened.
+bool machine_picture_kept();
+
 // The picture a person sees (platform/compose.cpp): the shown page through the palette, then
 // the text screen over it, as 640 x 400 RGB pixels, row by row, 3 bytes a pixel (the pointer
 // is not included; the host draws it).
-constexpr int RGB_BYTES = 3;                                    // R, G, B, 8 bits each
+constexpr int RGB_BYTES = 3;                                       // R, G, B, 8 bits each
 constexpr int SCREEN_RGB_BYTES = SCREEN_W * SCREEN_H * RGB_BYTES;  // a whole picture
 void machine_compose_rgb(uint8_t rgb[SCREEN_RGB_BYTES]);
 

@@ -7,9 +7,15 @@
 constexpr int LEFT = MOUSE_LEFT, RIGHT = MOUSE_RIGHT;
 constexpr int32_t PRESS_COUNT_MAX = 32767;  // a press count is a signed 16-bit word
 
-static int16_t clamp_x(int x) { return static_cast<int16_t>(x < 0 ? 0 : x >= SCREEN_W ? SCREEN_W - 1 : x); }
-static int16_t clamp_y(int y) { return static_cast<int16_t>(y < 0 ? 0 : y >= SCREEN_H ? SCREEN_H - 1 : y); }
-static int16_t button_state(int button) { return mouse_state.down[button] ? BUTTON_DOWN : BUTTON_UP; }
+static int16_t clamp_x(int x) {
+  return static_cast<int16_t>(x < 0 ? 0 : x >= SCREEN_W ? SCREEN_W - 1 : x);
+}
+static int16_t clamp_y(int y) {
+  return static_cast<int16_t>(y < 0 ? 0 : y >= SCREEN_H ? SCREEN_H - 1 : y);
+}
+static int16_t button_state(int button) {
+  return mouse_state.down[button] ? BUTTON_DOWN : BUTTON_UP;
+}
 static void store(int16_t* p, int16_t value) {
   if (p) *p = value;
 }

@@ -10,16 +10,9 @@ void port_out(uint16_t port, uint8_t value) {
       graphics.display_page = value & PAGE_SELECT_BIT;
       host_show_page();
       break;
-    case PORT_DRAWING_PAGE:
-      graphics.drawing_page = value & PAGE_SELECT_BIT;
-      break;
-    case PORT_GRCG_MODE:
-      grcg_set_mode(value);
-      break;
-    case PORT_GRCG_TILE:
-      grcg_set_tile(value);
-      break;
-    default:
-      break;  // no other port of the machine is emulated
+    case PORT_DRAWING_PAGE: graphics.drawing_page = value & PAGE_SELECT_BIT; break;
+    case PORT_GRCG_MODE: grcg_set_mode(value); break;
+    case PORT_GRCG_TILE: grcg_set_tile(value); break;
+    default: break;  // no other port of the machine is emulated
   }
 }

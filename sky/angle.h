@@ -12,11 +12,14 @@
 typedef int16_t bangle_t;  // binary angle, 65536 units a turn
 typedef int16_t unit_t;    // unit value, 16384 = 1.0
 
-constexpr int32_t UNIT_SHIFT = 14;                   // unit value = n >> UNIT_SHIFT after a product
-constexpr int32_t UNIT_ONE = 1 << UNIT_SHIFT;        // 1.0 as a unit value
-constexpr int32_t QUARTER_TURN = 16384;              // 90 degrees in binary-angle units
-constexpr int32_t HALF_TURN = 2 * QUARTER_TURN;      // 180 degrees
-constexpr int32_t FULL_TURN = 4 * QUARTER_TURN;      // 360 degrees, the modulus of every angle sum
+constexpr int32_t UNIT_SHIFT = 14;               // unit value = n >> UNIT_SHIFT after a product
+constexpr int32_t UNIT_ONE = 1 << UNIT_SHIFT;    // 1.0 as a unit value
+constexpr int32_t QUARTER_TURN = 16384;          // 90 degrees in binary-angle units
+constexpr int32_t HALF_TURN = 2 * QUARTER_TURN;  // 180 degrees
+constexpr int32_t FULL_TURN = 4 * QUARTER_TURN;  // 360 degrees, the modulus of every angle sum
+
+// pi in double precision, for the few conversions to and from radians.
+constexpr double PI = 3.14159265358979323846;
 
 // Degrees become binary angles by this factor exactly; the original used 182, not 65536/360.
 constexpr int32_t UNITS_PER_DEGREE = 182;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t GRID_EQUATOR_ROW = 8;               // row of declination 0
+constexpr int32_t GRID_EQUATOR_ROW = 8;                   // row of declination 0
 constexpr int32_t GRID_RA_STEP = 15 * UNITS_PER_DEGREE;   // 2730: one hour of right ascension
 constexpr int32_t GRID_DEC_STEP = 10 * UNITS_PER_DEGREE;  // 1820: ten degrees of declination
 
@@ -44,8 +44,8 @@ void graticule_pass(int16_t mode) {
       int16_t x = GRID_NOT_PROJECTED;
       int16_t y = GRID_NOT_PROJECTED;
       if (!zone_hidden(GRID_ZONE_TABLE[k]))
-        x = project_to_screen(lo16(column * GRID_RA_STEP), lo16((GRID_EQUATOR_ROW - row) * GRID_DEC_STEP),
-                              mode, &y);
+        x = project_to_screen(lo16(column * GRID_RA_STEP),
+                              lo16((GRID_EQUATOR_ROW - row) * GRID_DEC_STEP), mode, &y);
       grid_x[k] = x;
       grid_y[k] = y;
       grid_vis[k] = grid_visibility(x, y);

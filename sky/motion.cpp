@@ -11,7 +11,7 @@
 // K5, the factor of year_sq: the double one unit in the last place below 1e-5.
 static const double K5 = std::bit_cast<double>(static_cast<uint64_t>(0x3EE4F8B588E368F0ull));
 
-constexpr double FRACTION_SCALE = 65536.0;       // track_fraction units in one step
+constexpr double FRACTION_SCALE = 65536.0;                    // track_fraction units in one step
 constexpr int32_t LAST_TRACK_STEP = TRACK_TABLE_ENTRIES - 2;  // j + 1 must be a table entry
 
 // Exact 32-bit product of two sign-extended values, kept modulo 2^32.
@@ -106,7 +106,8 @@ bool moved_part_in_range(int16_t rate, int16_t accel, int32_t year_limit) {
 
 // True when |start + moved part| stays below 32768: hi16 of a value within +-bound lies
 // within +-ceil(bound / 65536).
-static bool map_coordinate_in_range(int16_t start, int16_t rate, int16_t accel, int32_t year_limit) {
+static bool map_coordinate_in_range(int16_t start, int16_t rate, int16_t accel,
+                                    int32_t year_limit) {
   constexpr int64_t WORD = 65536;
   int64_t moved_max = (moved_bound(rate, accel, year_limit) + WORD - 1) / WORD;
   return std::abs(int64_t{start}) + moved_max <= INT16_MAX;

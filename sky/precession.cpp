@@ -11,19 +11,21 @@ namespace {
 // Polynomial coefficients of the precession, per year since 1900. Three are the doubles one
 // unit in the last place below their decimal form, as the original held them; they are given
 // by their bit patterns.
-constexpr double PREC_RATE = 3.8777777215e-05;           // general precession, turns a year
-constexpr double PREC_RATE_GROWTH = 8.5638888874e-11;    // its growth, turns a year per year
+constexpr double PREC_RATE = 3.8777777215e-05;         // general precession, turns a year
+constexpr double PREC_RATE_GROWTH = 8.5638888874e-11;  // its growth, turns a year per year
 const double TILT_RATE = std::bit_cast<double>(uint64_t{0x3E9862046F8EDB0Bull});  // 3.63333228e-07
-constexpr double TILT_RATE_GROWTH = 2.6944444442e-12;    // its decline a year
-const double NODE_RATE = std::bit_cast<double>(uint64_t{0x3EEA9652F80208ABull});  // 1.2677766563e-05 turns a year
-const double NODE_1900 = std::bit_cast<double>(uint64_t{0x3FDEECB40ABCFD0Aull});  // 0.48319722222 turns: 173.95 degrees
+constexpr double TILT_RATE_GROWTH = 2.6944444442e-12;  // its decline a year
+const double NODE_RATE =
+    std::bit_cast<double>(uint64_t{0x3EEA9652F80208ABull});  // 1.2677766563e-05 turns a year
+const double NODE_1900 =
+    std::bit_cast<double>(uint64_t{0x3FDEECB40ABCFD0Aull});  // 0.48319722222 turns: 173.95 degrees
 
-constexpr double YEAR_OF_CATALOG = 1900.0;    // the catalog's equinox
-constexpr double YEARS_TO_2000 = 100.0;       // T of MODE_EQUINOX_2000
-constexpr double LON_TURNS_OFFSET = 10.5;     // keep the fmod arguments positive over the
-constexpr double NODE_TURNS_OFFSET = 6.0;     // whole year range
-constexpr double TILT_UNITS_PER_TURN = 131072.0;     // prec_tilt's scale
-constexpr double ANGLE_UNITS_PER_TURN = 65535.0;    // the original's factor, one below 65536
+constexpr double YEAR_OF_CATALOG = 1900.0;        // the catalog's equinox
+constexpr double YEARS_TO_2000 = 100.0;           // T of MODE_EQUINOX_2000
+constexpr double LON_TURNS_OFFSET = 10.5;         // keep the fmod arguments positive over the
+constexpr double NODE_TURNS_OFFSET = 6.0;         // whole year range
+constexpr double TILT_UNITS_PER_TURN = 131072.0;  // prec_tilt's scale
+constexpr double ANGLE_UNITS_PER_TURN = 65535.0;  // the original's factor, one below 65536
 
 // A fraction of a turn (-1..1) as the original turned it into a binary angle:
 // trunc(f * 65535) - 32768, low 16 bits.

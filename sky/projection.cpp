@@ -22,7 +22,6 @@ constexpr int32_t MAX_CENTRE_DISTANCE = 30000;
 // 1.0 squared in unit values, 2^28.
 constexpr int32_t UNIT_SQUARED = UNIT_ONE * UNIT_ONE;
 
-
 // Signed 32-bit division truncating toward zero; a zero divisor gives 0.
 inline int32_t divide(int32_t a, int32_t b) { return b == 0 ? 0 : a / b; }
 
@@ -30,6 +29,15 @@ inline int32_t divide(int32_t a, int32_t b) { return b == 0 ? 0 : a / b; }
 
 int16_t project_to_screen(bangle_t lon, bangle_t lat, int16_t flags, int16_t* y_out) {
   rotate_to_view(lon, lat, flags);
+  return project_view_vector(flags, y_out);
+}
+
+int16_t project_vector_to_screen(ViewVector d, int16_t flags, int16_t* y_out) {
+  rotate_vector_to_view(d, flags);
+  return project_view_vector(flags, y_out);
+}
+
+int16_t project_view_vector(int16_t flags, int16_t* y_out) {
   const int32_t x = view_vector.x;
   const int32_t y = view_vector.y;
   const int32_t z = view_vector.z;
@@ -37,8 +45,8 @@ int16_t project_to_screen(bangle_t lon, bangle_t lat, int16_t flags, int16_t* y_
 
   const bool planisphere = (flags & PROJ_PLANISPHERE) != 0;
   if (!(flags & PROJ_NO_CULL)) {
-    const bool culled = planisphere ? (x < PLANISPHERE_MIN_X || z < PLANISPHERE_MIN_Z)
-                                    : z < CHART_MIN_Z;
+    const bool culled =
+        planisphere ? (x < PLANISPHERE_MIN_X || z < PLANISPHERE_MIN_Z) : z < CHART_MIN_Z;
     if (culled) {
       *y_out = OFF_CHART_Y;
       return 0;

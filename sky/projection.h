@@ -6,18 +6,20 @@
 #include <cstdint>
 
 #include "sky/angle.h"
+#include "sky/sky_globals.h"
 
 // Projection flags: the display mode number 0..3, plus PROJ_NO_CULL where culling is off.
 // Bit value 1 (chart 1 / chart 2, planisphere 1 / 2) has no effect on the projection.
-constexpr int16_t PROJ_PLANISPHERE = 2;  // planisphere culling, azimuth turn, scale 45, centre (320, 384)
-constexpr int16_t PROJ_NO_CULL = 4;      // the point is never culled
+constexpr int16_t PROJ_PLANISPHERE =
+    2;  // planisphere culling, azimuth turn, scale 45, centre (320, 384)
+constexpr int16_t PROJ_NO_CULL = 4;  // the point is never culled
 
 // Screen scales (binary-angle units a pixel) and centres of the two families. The view
 // navigation turns clicks back into directions with the same scales.
-constexpr int16_t CHART_SCALE = 28;        // 0.1538 degrees a pixel
-constexpr int16_t CHART_CENTRE_X = 320;    // the chart centre on the screen
+constexpr int16_t CHART_SCALE = 28;      // 0.1538 degrees a pixel
+constexpr int16_t CHART_CENTRE_X = 320;  // the chart centre on the screen
 constexpr int16_t CHART_CENTRE_Y = 200;
-constexpr int16_t PLANISPHERE_SCALE = 45;  // 0.2472 degrees a pixel
+constexpr int16_t PLANISPHERE_SCALE = 45;      // 0.2472 degrees a pixel
 constexpr int16_t PLANISPHERE_CENTRE_X = 320;  // the horizon point of the view azimuth
 constexpr int16_t PLANISPHERE_CENTRE_Y = 384;
 
@@ -33,3 +35,12 @@ constexpr int16_t OFF_CHART_Y = -1000;
 // Planispheres: the horizon point at the view azimuth at (320, 384), zenith at (320, 20),
 // 45 units a pixel.
 int16_t project_to_screen(bangle_t lon, bangle_t lat, int16_t flags, int16_t* y_out);
+
+// The same projection for a direction given as a vector of unit values in the input frame
+// (rotate_vector_to_view, sky/rotation.h): the modern sky pass's stars and Sun.
+int16_t project_vector_to_screen(ViewVector d, int16_t flags, int16_t* y_out);
+
+// The projection's steps after the rotation: culling, centre distance and screen mapping of
+// the view_vector that the last rotation left, with the flags of that rotation. Stores
+// last_view_x as project_to_screen does.
+int16_t project_view_vector(int16_t flags, int16_t* y_out);

@@ -31,15 +31,19 @@ void switch_off_ecliptic_turn() { view_rotation.rot_ecliptic.sine = 0; }
 
 void rotate_to_view(bangle_t lon, bangle_t lat, int16_t flags) {
   const unit_t k = fx_cos(lat);
-  unit_t x = fx_mul(fx_cos(lon), k);
-  unit_t y = fx_mul(fx_sin(lon), k);
-  unit_t z = fx_sin(lat);
+  rotate_vector_to_view(ViewVector{fx_mul(fx_cos(lon), k), fx_mul(fx_sin(lon), k), fx_sin(lat)},
+                        flags);
+}
 
+void rotate_vector_to_view(ViewVector d, int16_t flags) {
+  unit_t x = d.x;
+  unit_t y = d.y;
+  unit_t z = d.z;
   const ViewRotation& r = view_rotation;
   if (r.rot_ecliptic.sine != 0) turn(r.rot_ecliptic, y, z);  // about X
-  turn(r.rot_hour, x, y);                                     // about Z
-  turn(r.rot_pole, z, x);                                     // about Y: x' = c x - s z, z' = c z + s x
-  if (flags & PROJ_PLANISPHERE) turn(r.rot_azimuth, y, z);    // about X
+  turn(r.rot_hour, x, y);                                    // about Z
+  turn(r.rot_pole, z, x);  // about Y: x' = c x - s z, z' = c z + s x
+  if (flags & PROJ_PLANISPHERE) turn(r.rot_azimuth, y, z);  // about X
 
   view_vector = ViewVector{x, y, z};
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "sky/angle.h"
+#include "sky/sky_globals.h"
 
 // Stores (fx_sin, fx_cos) of the four binary angles into rot_ecliptic, rot_hour, rot_pole
 // and rot_azimuth, in that order. Called by the sky pass once per pass.
@@ -22,3 +23,9 @@ void switch_off_ecliptic_turn();
 // result in `view_vector`. Of flags only PROJ_PLANISPHERE matters: it adds the azimuth turn.
 // Every product is fx_mul, rounded down on its own; each output is the 16-bit sum of two.
 void rotate_to_view(bangle_t lon, bangle_t lat, int16_t flags);
+
+// The turns of rotate_to_view from its second step on, for a direction already given as a
+// vector of unit values in the input frame (components within -16384..16384; the modern sky
+// pass, sky/modern_sky.h, enters here). rotate_to_view(lon, lat, flags) is this with the
+// vector (fx_mul(fx_cos(lon), fx_cos(lat)), fx_mul(fx_sin(lon), fx_cos(lat)), fx_sin(lat)).
+void rotate_vector_to_view(ViewVector d, int16_t flags);

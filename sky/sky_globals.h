@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "data/catalog_format.h"
 #include "sky/angle.h"
 
 // ---- View rotation --------------------------------------------------------------------
@@ -41,7 +42,8 @@ extern int16_t last_view_x;
 
 // ---- Zone culling ----------------------------------------------------------------------
 
-constexpr int32_t SKY_ZONES = 32;  // zones 0..31, one test point each (catalog records 0..31)
+constexpr int32_t SKY_ZONES =
+    ZONE_COUNT;  // zones 0..31, one test point each (catalog records 0..31)
 constexpr int16_t ZONE_VISIBLE = 0;
 constexpr int16_t ZONE_HIDDEN = 1;
 

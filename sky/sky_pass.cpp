@@ -11,21 +11,6 @@
 #include "sky/trig.h"
 #include "sky/zone_culling.h"
 
-namespace {
-
-// A star keeps its place in the cache only strictly inside these bounds, a margin around the
-// 640 x 400 screen.
-constexpr int16_t CACHE_X_ABOVE = -50;
-constexpr int16_t CACHE_X_BELOW = 690;
-constexpr int16_t CACHE_Y_ABOVE = -50;
-constexpr int16_t CACHE_Y_BELOW = 450;
-
-bool inside_cache_bounds(int16_t x, int16_t y) {
-  return x > CACHE_X_ABOVE && x < CACHE_X_BELOW && y > CACHE_Y_ABOVE && y < CACHE_Y_BELOW;
-}
-
-}  // namespace
-
 void sky_pass_over(const int16_t* catalog, double year, double tilt, double hour, double pole,
                    double azimuth, int16_t mode) {
   const PassConstants k = compute_pass_constants(year, mode);

@@ -10,9 +10,24 @@
 
 #include <cstdint>
 
+// Radians of the ecliptic turn that the program always hands to the pass: -23.5 degrees
+// (angle_from_radians makes it -4277 units, 23.49 degrees).
+constexpr double ECLIPTIC_TILT = -0.4101522;
+
+// A star keeps its place in the cache only strictly inside these bounds, a margin around the
+// 640 x 400 screen.
+constexpr int16_t CACHE_X_ABOVE = -50;
+constexpr int16_t CACHE_X_BELOW = 690;
+constexpr int16_t CACHE_Y_ABOVE = -50;
+constexpr int16_t CACHE_Y_BELOW = 450;
+
+inline bool inside_cache_bounds(int16_t x, int16_t y) {
+  return x > CACHE_X_ABOVE && x < CACHE_X_BELOW && y > CACHE_Y_ABOVE && y < CACHE_Y_BELOW;
+}
+
 // One pass over the built-in catalog (STAR_CATALOG, data/star_catalog.h).
 //   year     calendar year, an integer value; the main loop keeps it within -100000..100000
-//   tilt     radians of the ecliptic turn; the main loop passes -0.4101522 (-23.5 degrees)
+//   tilt     radians of the ecliptic turn; the program passes ECLIPTIC_TILT
 //   hour     radians of the hour turn
 //   pole     radians of the pole turn
 //   azimuth  radians of the azimuth turn (planisphere modes only)

@@ -1,5 +1,6 @@
 // Fixed-point sine, tangent, arcsines, arctangent and square root over the tables of
-// sky/trig_tables.h. Every result is the exact integer of its rule; see sky/trig.h for the contracts.
+// sky/trig_tables.h. Every result is the exact integer of its rule; see sky/trig.h for the
+// contracts.
 #include "sky/trig.h"
 
 #include <cmath>
@@ -26,8 +27,8 @@ inline int32_t interpolate_3point(const int16_t* table, int32_t m) {
   const int64_t c_minus = f * ((f - STEP) >> 1);
   const int64_t c_zero = (f + STEP) * (f - STEP);
   const int64_t c_plus = f * ((f + STEP) >> 1);
-  const int64_t s = c_minus * entry(table, k - 1) - c_zero * entry(table, k) +
-                    c_plus * entry(table, k + 1);
+  const int64_t s =
+      c_minus * entry(table, k - 1) - c_zero * entry(table, k) + c_plus * entry(table, k + 1);
   return static_cast<int32_t>(s >> LAGRANGE_SHIFT);
 }
 
@@ -94,9 +95,9 @@ bangle_t fx_atan2(int32_t y_in, int32_t x_in) {
   // callers' range (below 131072) the product fits 32 bits and the cheaper division serves.
   int32_t q = 0;
   if (large != 0) {
-    q = large < ATAN2_RANGE
-            ? static_cast<int32_t>(static_cast<uint32_t>(small * UNIT_ONE) / static_cast<uint32_t>(large))
-            : static_cast<int32_t>((small * UNIT_ONE) / large);
+    q = large < ATAN2_RANGE ? static_cast<int32_t>(static_cast<uint32_t>(small * UNIT_ONE) /
+                                                   static_cast<uint32_t>(large))
+                            : static_cast<int32_t>((small * UNIT_ONE) / large);
   }
   int32_t theta = interpolate_3point(ARCTANGENT_TABLE.data(), q);
   theta = swapped ? QUARTER_TURN - theta : theta;
@@ -110,8 +111,10 @@ uint16_t fx_isqrt(uint32_t n) {
   // (n and the root each rounded to 24 bits), so its integer part is floor(sqrt(n)) or one
   // off either way; one integer correction makes the result exact.
   uint32_t r = static_cast<uint32_t>(std::sqrt(static_cast<float>(n)));
-  if (r * r > n) --r;
-  else if ((r + 1) * (r + 1) <= n) ++r;
+  if (r * r > n)
+    --r;
+  else if ((r + 1) * (r + 1) <= n)
+    ++r;
   return static_cast<uint16_t>(r);
 }
 
@@ -119,6 +122,6 @@ bangle_t angle_from_radians(double r) {
   const double v = r * ANGLE_UNITS_PER_RADIAN;
   if (v >= ANGLE_CONVERSION_LIMIT) return ANGLE_SATURATED;
   if (v <= -ANGLE_CONVERSION_LIMIT) return -ANGLE_SATURATED;
-  if (v != v) return 0;  // not a number: no angle to give
+  if (v != v) return 0;                  // not a number: no angle to give
   return lo16(static_cast<int32_t>(v));  // truncates toward zero, then keeps the low 16 bits
 }

@@ -12,9 +12,7 @@
 
 // Unit product: floor(a * b / 16384), the exact 32-bit product shifted right arithmetically
 // by 14. Rounds toward minus infinity: fx_mul(-1, 1) = -1. Returns the low 16 bits.
-inline unit_t fx_mul(int16_t a, int16_t b) {
-  return lo16((int32_t{a} * int32_t{b}) >> UNIT_SHIFT);
-}
+inline unit_t fx_mul(int16_t a, int16_t b) { return lo16((int32_t{a} * int32_t{b}) >> UNIT_SHIFT); }
 
 // Linear interpolation in a table of sky/trig_tables.h at h: entry k = h >> 8 plus
 // floor((T[k+1] - T[k]) * f / 256), f = h & 255. The difference is never negative where f is
@@ -32,12 +30,12 @@ inline unit_t fx_sin(bangle_t a) {
   // Written without branches: the fold and the sign are data, not decisions, since the
   // callers' angles come in no predictable order.
   const int32_t word = static_cast<uint16_t>(a);
-  const int32_t negative = word >> 15;                // 1 from 180 degrees on
-  int32_t h = word & (HALF_TURN - 1);                 // 0..180 degrees
+  const int32_t negative = word >> 15;  // 1 from 180 degrees on
+  int32_t h = word & (HALF_TURN - 1);   // 0..180 degrees
   const int32_t mirrored = HALF_TURN - h;
-  h = h < mirrored ? h : mirrored;                    // 0..90: sine is symmetric about 90 degrees
+  h = h < mirrored ? h : mirrored;  // 0..90: sine is symmetric about 90 degrees
   const int32_t v = table_interpolate_linear(SINE_TABLE.data(), h);
-  return lo16((v ^ -negative) + negative);            // v, or -v from 180 degrees on
+  return lo16((v ^ -negative) + negative);  // v, or -v from 180 degrees on
 }
 
 // Cosine: fx_sin(a + QUARTER_TURN) with 16-bit wrap.

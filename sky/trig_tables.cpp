@@ -6,9 +6,10 @@
 
 #include <cmath>
 
+#include "sky/angle.h"
+
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double UNIT = 16384.0;                   // 1.0 as a unit value
 constexpr double ANGLE_PER_RADIAN = 32768.0 / PI;  // binary-angle units per radian
 constexpr double SINE_GRID = PI / 128.0;           // radians per step of the sine and tangent grid
@@ -17,13 +18,15 @@ int16_t word(double v) { return static_cast<int16_t>(v); }
 
 std::array<int16_t, SINE_ENTRIES> make_sine() {
   std::array<int16_t, SINE_ENTRIES> t{};
-  for (int k = -1; k <= 65; ++k) t[k + TABLE_GUARD] = word(std::round(UNIT * std::sin(k * SINE_GRID)));
+  for (int k = -1; k <= 65; ++k)
+    t[k + TABLE_GUARD] = word(std::round(UNIT * std::sin(k * SINE_GRID)));
   return t;
 }
 
 std::array<int16_t, TANGENT_ENTRIES> make_tangent() {
   std::array<int16_t, TANGENT_ENTRIES> t{};
-  for (int k = -1; k <= 33; ++k) t[k + TABLE_GUARD] = word(std::round(UNIT * std::tan(k * SINE_GRID)));
+  for (int k = -1; k <= 33; ++k)
+    t[k + TABLE_GUARD] = word(std::round(UNIT * std::tan(k * SINE_GRID)));
   return t;
 }
 

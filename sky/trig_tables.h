@@ -12,9 +12,9 @@
 constexpr int TABLE_GUARD = 1;  // array index of entry 0
 
 // Grid of the sine, arcsine and arctangent tables: 64 steps of 256 units each.
-constexpr int TABLE_INDEX_SHIFT = 8;                        // argument >> 8 = grid index
+constexpr int TABLE_INDEX_SHIFT = 8;                               // argument >> 8 = grid index
 constexpr int TABLE_FRACTION_MASK = (1 << TABLE_INDEX_SHIFT) - 1;  // argument & 255 = weight
-constexpr int TABLE_STEPS = 64;                             // regular entries 0..64
+constexpr int TABLE_STEPS = 64;                                    // regular entries 0..64
 
 // SINE_TABLE: entries -1..65 (67 words). Entry k = round(16384 * sin(k * pi / 128)): the sine
 // of binary angle 256 k, from 0 to 90 degrees and one step beyond on each side.

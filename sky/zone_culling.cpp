@@ -5,6 +5,7 @@
 
 // GRID_ZONE_TABLE: the zone whose test point lies nearest to each graticule point.
 // One row a declination (named at its end), one column an hour of right ascension, 0h..23h.
+// clang-format off
 const int8_t GRID_ZONE_TABLE[GRID_POINTS] = {
      0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // +80°
      0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // +70°
@@ -24,6 +25,7 @@ const int8_t GRID_ZONE_TABLE[GRID_POINTS] = {
     31, 31, 31, 31, 31, 31, 31, 31, 13, 31, 31, 31, 18, 31, 31, 31, 23, 31, 31, 31, 31, 31, 31, 31,  // -70°
     31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31,  // -80°
 };
+// clang-format on
 
 namespace {
 

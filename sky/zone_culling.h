@@ -19,6 +19,53 @@ enum ZonePass : uint8_t {
   ZONE_PASS_GRATICULE,  // the graticule pass (grid points)
 };
 
+// A zone test point: the longitude and latitude words of its catalog record, binary angles.
+struct ZonePoint {
+  bangle_t lon, lat;
+};
+constexpr ZonePoint zone_point_degrees(int32_t lon, int32_t lat) {
+  return {lo16(lon * UNITS_PER_DEGREE), lo16(lat * UNITS_PER_DEGREE)};
+}
+
+// ZONE_TEST_POINTS: the direction of each zone, entry z the point of zone z, every coordinate
+// a whole number of degrees times UNITS_PER_DEGREE. The catalog generator (tools/catalog/)
+// writes them as catalog records 0..31 (header UNZONED_LINEAR_HEADER, rates 0), where the
+// passes read them.
+constexpr ZonePoint ZONE_TEST_POINTS[SKY_ZONES] = {
+    zone_point_degrees(0, 89),      // zone 0
+    zone_point_degrees(0, 48),      // zone 1
+    zone_point_degrees(0, 11),      // zone 2
+    zone_point_degrees(0, -53),     // zone 3
+    zone_point_degrees(-22, -19),   // zone 4
+    zone_point_degrees(22, -19),    // zone 5
+    zone_point_degrees(60, 53),     // zone 6
+    zone_point_degrees(60, -11),    // zone 7
+    zone_point_degrees(60, -48),    // zone 8
+    zone_point_degrees(38, 19),     // zone 9
+    zone_point_degrees(82, 19),     // zone 10
+    zone_point_degrees(120, 48),    // zone 11
+    zone_point_degrees(120, 11),    // zone 12
+    zone_point_degrees(120, -53),   // zone 13
+    zone_point_degrees(98, -19),    // zone 14
+    zone_point_degrees(142, -19),   // zone 15
+    zone_point_degrees(180, 53),    // zone 16
+    zone_point_degrees(180, -11),   // zone 17
+    zone_point_degrees(180, -48),   // zone 18
+    zone_point_degrees(158, 19),    // zone 19
+    zone_point_degrees(-158, 19),   // zone 20
+    zone_point_degrees(-120, 48),   // zone 21
+    zone_point_degrees(-120, 11),   // zone 22
+    zone_point_degrees(-120, -53),  // zone 23
+    zone_point_degrees(-142, -19),  // zone 24
+    zone_point_degrees(-98, -19),   // zone 25
+    zone_point_degrees(-60, 53),    // zone 26
+    zone_point_degrees(-60, -11),   // zone 27
+    zone_point_degrees(-60, -48),   // zone 28
+    zone_point_degrees(-82, 19),    // zone 29
+    zone_point_degrees(-38, 19),    // zone 30
+    zone_point_degrees(0, -89),     // zone 31
+};
+
 // Zone of each graticule point, GRID_POINTS entries indexed by k = row * 24 + column: rows from
 // declination +80 down to -80 degrees in steps of 10, columns from right ascension 0 in steps
 // of 15 degrees. Values 0..31.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once optimised, once under ASan and UBSan; then the
-# fuzz targets for 10 seconds each (ORB_FUZZ_SECONDS to change it).
+# Sets up, checks the layout of the C++, builds and runs every test: once optimised, once under
+# ASan and UBSan; then the fuzz targets for 10 seconds each (ORB_FUZZ_SECONDS to change it).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/setup.sh"
 jobs=$(nproc)
+# The layout of the C++ by .clang-format, before anything is built.
+"$top/tools/format.sh" --check
 "$top/tools/build.sh" release
 (cd "$top/build" && ctest --output-on-failure -j "$jobs")
 "$top/tools/build.sh" sanitize

@@ -62,8 +62,9 @@ int32_t parse_date_time(const char* text, int32_t* minute_of_year) {
   const int64_t month_from_0 = int64_t{field[MONTH]} - 1;
   const int64_t month_years = floor_divide(month_from_0, MONTHS_PER_YEAR);
   const int32_t month_index = static_cast<int32_t>(month_from_0 - month_years * MONTHS_PER_YEAR);
-  const int64_t minute = (int64_t{DAYS_BEFORE_MONTH[month_index]} + field[DAY] - 1) * MINUTES_PER_DAY +
-                         int64_t{field[HOUR]} * MINUTES_PER_HOUR + field[MINUTE];
+  const int64_t minute =
+      (int64_t{DAYS_BEFORE_MONTH[month_index]} + field[DAY] - 1) * MINUTES_PER_DAY +
+      int64_t{field[HOUR]} * MINUTES_PER_HOUR + field[MINUTE];
   const YearAndMinute ym = carry_whole_years(sign * field[YEAR] + month_years, minute);
   *minute_of_year = ym.minute;
   return saturate_int32(ym.year);

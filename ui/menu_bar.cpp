@@ -23,24 +23,33 @@ constexpr int16_t LABEL_COLOUR = PALETTE_ORANGE;
 
 constexpr int16_t OK_TEXT_X = 600, OK_TEXT_Y = 5;
 
-// The scale bar from x 135, 4 to R, 14; full ticks span it, short ticks stop a pixel inside.
+// The scale bar from x SCALE_LEFT, 4 to the row's bar_right, 14; full ticks span it, short
+// ticks stop a pixel inside.
 constexpr int16_t BAR_TOP = 4, BAR_BOTTOM = 14;
 constexpr int16_t SHORT_TICK_TOP = 5, SHORT_TICK_BOTTOM = 13;
-constexpr int16_t BAR_RIGHT_YEAR = 535, BAR_RIGHT_DATE = 500, BAR_RIGHT_STEP = 564, BAR_RIGHT = 495;
 // Labels stand under the bar, most of them 6 pixels left of their tick (the date's 5).
 constexpr int16_t LABEL_Y = 16;
 constexpr int16_t LABEL_OFFSET = 6, DATE_LABEL_OFFSET = 5;
 
 // Year scale: a tick every 10 pixels over 400, year 0 at 200, 20 pixels to 10000 years.
-constexpr int16_t YEAR_SPAN = 400, YEAR_TICK_STEP = 10, YEAR_MAJOR_STEP = 20, YEAR_LABEL_STEP = 40;
-constexpr int16_t YEAR_ZERO = 200, YEAR_LABEL_UNIT = 20;
+constexpr MenuScale YEAR_SCALE = MENU_SCALES[STATUS_ROW_YEAR];
+constexpr int16_t YEAR_SPAN = YEAR_SCALE.bar_right - SCALE_LEFT;
+constexpr int16_t YEAR_TICK_STEP = 10, YEAR_MAJOR_STEP = 20, YEAR_LABEL_STEP = 40;
+constexpr int16_t YEAR_ZERO = YEAR_SCALE.zero_x - SCALE_LEFT;
+constexpr int32_t YEARS_PER_LABEL_UNIT = 10000;  // the labels count in 10^4 years
+constexpr int16_t YEAR_LABEL_UNIT = YEARS_PER_LABEL_UNIT / YEAR_SCALE.units_per_pixel;  // pixels
 constexpr int16_t YEAR_EXPONENT_X = 545;
 // Date scale: a short tick every 10 days of a month.
 constexpr int16_t DATE_TICK_DAYS = 10;
 // Time and angle scales: a tick every 15 pixels over 360, a label every 45.
 constexpr int16_t TURN_SPAN = 360, TURN_TICK_STEP = 15, TURN_LABEL_STEP = 45;
 // Declination scale: a tick every 20 half-degrees, a major one and a label every 60, 0 at 180.
-constexpr int16_t DEC_TICK_STEP = 20, DEC_LABEL_STEP = 60, DEC_ZERO = 180, DEC_HALF_DEGREES = 2;
+constexpr int16_t DEC_TICK_STEP = 20, DEC_LABEL_STEP = 60, DEC_HALF_DEGREES = 2;
+constexpr int16_t DEC_ZERO = MENU_SCALES[STATUS_ROW_DEC_LATITUDE].zero_x - SCALE_LEFT;
+
+// The step scale's last position carries the bar's end.
+static_assert(MENU_SCALES[STATUS_ROW_STEP].bar_right == SCALE_LEFT + STEP_SCALE_POSITIONS - 1,
+              "the step scale's bar does not end on its last position");
 
 // The time-step scale. Range r covers positions STEP_SCALE_RANGE_START[r] up to, not
 // including, STEP_SCALE_RANGE_END[r], counting in STEP_UNIT_MINUTES[r]; each decade of a
@@ -53,7 +62,8 @@ constexpr int16_t DECADE_POSITIONS = 40;
 // One mantissa for every two positions of a decade.
 constexpr int32_t POSITIONS_PER_MANTISSA = 2;
 constexpr double STEP_MANTISSAS[DECADE_POSITIONS / POSITIONS_PER_MANTISSA] = {
-    1.0, 1.1, 1.2, 1.3, 1.5, 1.7, 2.0, 2.2, 2.5, 3.0, 3.2, 3.5, 4.0, 4.5, 5.0, 5.5, 6.0, 7.0, 8.0, 9.0};
+    1.0, 1.1, 1.2, 1.3, 1.5, 1.7, 2.0, 2.2, 2.5, 3.0,
+    3.2, 3.5, 4.0, 4.5, 5.0, 5.5, 6.0, 7.0, 8.0, 9.0};
 // Added before rounding down, so that products such as 1.1 x 10 come out as 11.
 constexpr double STEP_ROUNDING = 0.1;
 // A count of minutes from this on is a year step; the original compared with 525599, a minute
@@ -61,8 +71,8 @@ constexpr double STEP_ROUNDING = 0.1;
 constexpr double YEAR_STEP_FROM_MINUTES = 525599.0;
 
 static void tick(int16_t x, bool full, int16_t colour) {
-  glio_line(x, full ? BAR_TOP : SHORT_TICK_TOP, x, full ? BAR_BOTTOM : SHORT_TICK_BOTTOM, colour, GLIO_SHAPE_LINE,
-            GLIO_SWITCH_PLAIN);
+  glio_line(x, full ? BAR_TOP : SHORT_TICK_TOP, x, full ? BAR_BOTTOM : SHORT_TICK_BOTTOM, colour,
+            GLIO_SHAPE_LINE, GLIO_SWITCH_PLAIN);
 }
 
 static void number_label(int32_t n, int16_t x) {
@@ -80,7 +90,8 @@ void draw_menu_strip() { draw_box(MENU_STRIP_LEFT, 0, MENU_STRIP_RIGHT, MENU_BAR
 static void draw_year_scale() {
   for (int16_t i = 0; i <= YEAR_SPAN; i += YEAR_TICK_STEP) {
     tick(SCALE_LEFT + i, false, i % YEAR_MAJOR_STEP == 0 ? OUTLINE_COLOUR : MINOR_TICK_COLOUR);
-    if (i % YEAR_LABEL_STEP == 0) number_label((i - YEAR_ZERO) / YEAR_LABEL_UNIT, SCALE_LEFT - LABEL_OFFSET + i);
+    if (i % YEAR_LABEL_STEP == 0)
+      number_label((i - YEAR_ZERO) / YEAR_LABEL_UNIT, SCALE_LEFT - LABEL_OFFSET + i);
   }
   draw_text8("*10^4", YEAR_EXPONENT_X, LABEL_Y, LABEL_COLOUR);
 }
@@ -91,7 +102,8 @@ static void draw_date_scale() {
     tick(SCALE_LEFT + first, true, OUTLINE_COLOUR);
     if (m == DAYS_BEFORE_MONTH_ENTRIES - 1) break;  // the year's end: no month follows
     number_label(m + 1, SCALE_LEFT - DATE_LABEL_OFFSET + first);
-    for (int16_t day = first + DATE_TICK_DAYS; day < DAYS_BEFORE_MONTH[m + 1]; day += DATE_TICK_DAYS)
+    for (int16_t day = first + DATE_TICK_DAYS; day < DAYS_BEFORE_MONTH[m + 1];
+         day += DATE_TICK_DAYS)
       tick(SCALE_LEFT + day, false, MINOR_TICK_COLOUR);
   }
 }
@@ -103,8 +115,10 @@ static void draw_turn_scale(bool compass) {
     tick(SCALE_LEFT + i, true, OUTLINE_COLOUR);
     if (i % TURN_LABEL_STEP != 0) continue;
     int16_t x = SCALE_LEFT - LABEL_OFFSET + i;
-    if (compass) draw_text8(COMPASS_LABELS[i / TURN_LABEL_STEP], x, LABEL_Y, LABEL_COLOUR);
-    else number_label(i / TURN_TICK_STEP, x);
+    if (compass)
+      draw_text8(COMPASS_LABELS[i / TURN_LABEL_STEP], x, LABEL_Y, LABEL_COLOUR);
+    else
+      number_label(i / TURN_TICK_STEP, x);
   }
 }
 
@@ -123,7 +137,8 @@ static void draw_step_scale() {
   int16_t b = 0;
   while (r < STEP_UNITS) {
     if (j == 0) draw_text8(STEP_UNIT_LABELS[r], SCALE_LEFT + b, LABEL_Y, LABEL_COLOUR);
-    int16_t p = static_cast<int16_t>(b + (j / DECADE_DIGITS) * DECADE_POSITIONS + DECADE_TICK_OFFSETS[j % DECADE_DIGITS]);
+    int16_t p = static_cast<int16_t>(b + (j / DECADE_DIGITS) * DECADE_POSITIONS +
+                                     DECADE_TICK_OFFSETS[j % DECADE_DIGITS]);
     if (p >= STEP_SCALE_RANGE_END[r]) {
       ++r;
       j = 0;
@@ -139,10 +154,7 @@ void draw_row_menu(int16_t row) {
   draw_menu_strip();
   draw_box(OK_BUTTON_LEFT, 0, OK_BUTTON_RIGHT, MENU_BAR_BOTTOM);
   ctool_text(OK_TEXT_X, OK_TEXT_Y, "\x97\xB9\x89\xF0");  // "了解"
-  int16_t right = row == STATUS_ROW_YEAR ? BAR_RIGHT_YEAR
-                  : row == STATUS_ROW_DATE ? BAR_RIGHT_DATE
-                  : row == STATUS_ROW_STEP ? BAR_RIGHT_STEP
-                                           : BAR_RIGHT;
+  const int16_t right = row >= 0 && row <= LAST_MENU_ROW ? MENU_SCALES[row].bar_right : BAR_RIGHT;
   if (row != STATUS_ROW_TITLE) draw_box(SCALE_LEFT, BAR_TOP, right, BAR_BOTTOM);
   program_state.pending_value = NO_PENDING;
   switch (row) {
@@ -159,7 +171,9 @@ void draw_row_menu(int16_t row) {
 }
 
 int32_t step_from_scale(int16_t position) {
-  int16_t p = position < 0 ? 0 : position >= STEP_SCALE_POSITIONS ? STEP_SCALE_POSITIONS - 1 : position;
+  int16_t p = position < 0                       ? 0
+              : position >= STEP_SCALE_POSITIONS ? STEP_SCALE_POSITIONS - 1
+                                                 : position;
   int32_t r = 0;
   while (p >= STEP_SCALE_RANGE_END[r]) ++r;
   int32_t q = p - STEP_SCALE_RANGE_START[r];
@@ -168,7 +182,8 @@ int32_t step_from_scale(int16_t position) {
     q -= DECADE_POSITIONS;
     multiplier *= 10.0;
   }
-  double n = static_cast<double>(static_cast<int64_t>(multiplier * STEP_MANTISSAS[q / POSITIONS_PER_MANTISSA] + STEP_ROUNDING));
+  double n = static_cast<double>(static_cast<int64_t>(
+      multiplier * STEP_MANTISSAS[q / POSITIONS_PER_MANTISSA] + STEP_ROUNDING));
   double minutes = STEP_UNIT_MINUTES[r] * n;
   if (minutes >= YEAR_STEP_FROM_MINUTES)
     return static_cast<int32_t>(minutes / MINUTES_PER_YEAR + YEAR_STEP_BASE);

@@ -7,18 +7,7 @@
 
 #include <cstdint>
 
-// Clicks with y below this lie in the menu bar (while a row is open).
-constexpr int16_t MENU_BAR_CLICK_BOTTOM = 26;
-// Clicks with x above this hit the OK button.
-constexpr int16_t OK_BUTTON_CLICK_X = 590;
-// x of scale position 0: a scale position is x - SCALE_LEFT.
-constexpr int16_t SCALE_LEFT = 135;
-
-// The strip (126, 0)-(588, 25) and the OK button (592, 0)-(639, 25): colour 1 inside a
-// colour-7 outline.
-constexpr int16_t MENU_STRIP_LEFT = 126, MENU_STRIP_RIGHT = 588;
-constexpr int16_t OK_BUTTON_LEFT = 592, OK_BUTTON_RIGHT = 639;
-constexpr int16_t MENU_BAR_BOTTOM = 25;
+#include "data/screen_layout.h"  // the bar, its scales and its click regions
 
 // The time-step scale's positions, 0..429: minutes from 0, hours from 71, days from 126,
 // years from 229 up to 100000 years at 429.
@@ -35,9 +24,9 @@ constexpr int16_t STEP_SCALE_POSITIONS = 430;
 //   7  the angle scale, a degree a pixel: the hours 0 .. 24 in the star-chart modes, the
 //      compass points N .. N in the planisphere modes
 //   8  the declination or latitude scale, half a degree a pixel, labels -90 .. 90
-// Every row but 1 has the scale bar (135, 4)-(R, 14) drawn first, R 535, 500, 564 for rows 2,
-// 3, 5 and 495 for the others (row 6's menu covers it at once). Any other row draws the strip,
-// the OK button and the bar alone.
+// Every row but 1 has the scale bar (135, 4)-(R, 14) drawn first, R the row's bar_right of
+// MENU_SCALES: 535, 500, 564 for rows 2, 3, 5 and 495 for the others (row 6's menu covers it
+// at once). Any other row draws the strip, the OK button and the bar (to BAR_RIGHT) alone.
 void draw_row_menu(int16_t row);
 
 // The time step at a position of the time-step scale (0..429), in the time_step encoding:

@@ -11,8 +11,11 @@ constexpr int16_t PROMPT_X = 160, CHOICE_X = 400, QUIT_TEXT_Y = 4;
 
 void draw_quit_menu() {
   draw_menu_strip();
-  ctool_text(PROMPT_X, QUIT_TEXT_Y, "\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x82\xF0\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB7"
-                                    "  \x81\x6D\x89\xE6\x96\xCA    \x81\x6E");  // "プログラムを終了します  ［画面    ］"
-  ctool_text(CHOICE_X, QUIT_TEXT_Y, program_state.erase_on_exit == 1 ? "\x8F\xC1\x8B\x8E"    // "消去"
-                                                                      : "\x95\xDB\x91\xB6");  // "保存"
+  ctool_text(
+      PROMPT_X, QUIT_TEXT_Y,
+      "\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x82\xF0\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB7"
+      "  \x81\x6D\x89\xE6\x96\xCA    \x81\x6E");  // "プログラムを終了します  ［画面    ］"
+  ctool_text(CHOICE_X, QUIT_TEXT_Y,
+             program_state.erase_on_exit == 1 ? "\x8F\xC1\x8B\x8E"    // "消去"
+                                              : "\x95\xDB\x91\xB6");  // "保存"
 }

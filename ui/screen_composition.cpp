@@ -2,6 +2,7 @@
 #include "ui/screen_composition.h"
 
 #include "control/program_state.h"
+#include "data/screen_layout.h"
 #include "data/sky_tables.h"
 #include "draw/constellations.h"
 #include "draw/grid.h"
@@ -22,7 +23,8 @@ constexpr char TITLE_MARK[] = "\x81\xA1";  // "■"
 constexpr char CREDIT_PROGRAM[] = PROGRAM_NAME " star chart";
 constexpr char CREDIT_LINE[] = "Stars: Yale Bright Star Catalog";
 constexpr int32_t CREDIT_MAX_CHARS = 32;
-static_assert(sizeof CREDIT_PROGRAM - 1 <= CREDIT_MAX_CHARS && sizeof CREDIT_LINE - 1 <= CREDIT_MAX_CHARS,
+static_assert(sizeof CREDIT_PROGRAM - 1 <= CREDIT_MAX_CHARS &&
+                  sizeof CREDIT_LINE - 1 <= CREDIT_MAX_CHARS,
               "a credit line runs off the screen");
 constexpr int16_t CREDIT_X = 380, CREDIT_Y = 360, CREDIT_LINE_STEP = 10;
 constexpr int16_t CREDIT_COLOUR = PALETTE_PALE_BLUE_WHITE;
@@ -37,11 +39,9 @@ constexpr int16_t SHADE_GREEN_FROM = 5;
 constexpr int32_t PALETTE_GREEN_SHIFT = 8;
 constexpr int16_t BACKGROUND_ENTRY = 0;
 
-// The status panel's frame: a colour-1 box in a colour-7 outline, a rule under the title row
-// and one over the strip of four step buttons, whose cells the short rules divide.
-constexpr int16_t PANEL_RIGHT = 124, PANEL_BOTTOM = 145;
-constexpr int16_t TITLE_RULE_Y = 15, BUTTON_RULE_Y = 128;
-constexpr int16_t BUTTON_CELL_EDGES[] = {32, 64, 96};
+// The status panel's frame (data/screen_layout.h): a colour-1 box in a colour-7 outline, a
+// rule under the title row and one over the strip of four step buttons, whose cells the short
+// rules divide.
 constexpr int16_t FRAME_COLOUR = PALETTE_WHITE;
 constexpr int16_t PANEL_INTERIOR = PALETTE_DARK_BLUE;
 
@@ -64,10 +64,11 @@ static void solid_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 static void draw_panel_frame() {
-  glio_line(0, 0, PANEL_RIGHT, PANEL_BOTTOM, FRAME_COLOUR, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE, PANEL_INTERIOR);
-  solid_line(0, BUTTON_RULE_Y, PANEL_RIGHT, BUTTON_RULE_Y);
-  solid_line(0, TITLE_RULE_Y, PANEL_RIGHT, TITLE_RULE_Y);
-  for (int16_t x : BUTTON_CELL_EDGES) solid_line(x, BUTTON_RULE_Y, x, PANEL_BOTTOM);
+  glio_line(0, 0, PANEL_RIGHT, PANEL_BOTTOM, FRAME_COLOUR, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE,
+            PANEL_INTERIOR);
+  solid_line(0, PANEL_STEP_RULE_Y, PANEL_RIGHT, PANEL_STEP_RULE_Y);
+  solid_line(0, PANEL_TITLE_RULE_Y, PANEL_RIGHT, PANEL_TITLE_RULE_Y);
+  for (int16_t x : STEP_CELL_RULE_X) solid_line(x, PANEL_STEP_RULE_Y, x, PANEL_BOTTOM);
 }
 
 // Each glyph as four solid lines: point 1 to itself (a dot), then 1 to 2, 2 to 3, 3 to 4.
@@ -94,7 +95,8 @@ void compose_screen(int16_t sky_shade, int16_t clear) {
   if ((s.display_flags & FLAG_CONSTELLATIONS) && sky_shade == 0) draw_constellations();
   draw_stars(static_cast<int16_t>(sky_shade / 2), lo16(s.display_flags), lo16(s.view_azimuth));
 
-  int16_t green = sky_shade > SHADE_GREEN_FROM ? static_cast<int16_t>(sky_shade - SHADE_GREEN_FROM) : 0;
+  int16_t green =
+      sky_shade > SHADE_GREEN_FROM ? static_cast<int16_t>(sky_shade - SHADE_GREEN_FROM) : 0;
   glio_palette(BACKGROUND_ENTRY, static_cast<int16_t>((green << PALETTE_GREEN_SHIFT) + sky_shade));
 
   console_printf("\x1B[01;01H\x1B[3%dm%s %s", TITLE_TEXT_COLOUR, TITLE_MARK, PROGRAM_NAME);

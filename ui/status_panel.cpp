@@ -8,8 +8,8 @@
 #include "ui/ui_globals.h"
 
 constexpr int32_t MONTHS = DAYS_BEFORE_MONTH_ENTRIES - 1;  // 12
-constexpr int32_t DEGREES_PER_HOUR = 15;           // of right ascension
-constexpr int32_t RA_MINUTES_PER_DEGREE = 4;       // of right ascension
+constexpr int32_t DEGREES_PER_HOUR = 15;                   // of right ascension
+constexpr int32_t RA_MINUTES_PER_DEGREE = 4;               // of right ascension
 
 // Row 3: month and day of the month of the day of the year d = v / 1440 + 1. The month search
 // stops at December: a minute of the year beyond its end (which the command line can give)
@@ -29,7 +29,8 @@ static void print_step(int32_t value) {
   int32_t i = 1;
   while (i < STEP_UNITS && value >= STEP_UNIT_MINUTES[i]) ++i;
   int32_t unit = i - 1;
-  int32_t count = unit == STEP_UNIT_YEARS ? value - YEAR_STEP_BASE : value / STEP_UNIT_MINUTES[unit];
+  int32_t count =
+      unit == STEP_UNIT_YEARS ? value - YEAR_STEP_BASE : value / STEP_UNIT_MINUTES[unit];
   console_printf("Step %6ld%3s", static_cast<long>(count), STEP_UNIT_LABELS[unit]);
 }
 
@@ -43,17 +44,13 @@ void draw_status_row(int16_t row, int16_t colour, int32_t value) {
       // digit 0; C's precision 0 would print nothing there, so the precision is left out.
       console_printf("Year %7ld", static_cast<long>(value));
       break;
-    case STATUS_ROW_DATE:
-      print_date(value);
-      break;
+    case STATUS_ROW_DATE: print_date(value); break;
     case STATUS_ROW_TIME: {
       int16_t t = lo16(value % MINUTES_PER_DAY);
       console_printf("Time   %2d:%2d", t / MINUTES_PER_HOUR, t % MINUTES_PER_HOUR);
       break;
     }
-    case STATUS_ROW_STEP:
-      print_step(value);
-      break;
+    case STATUS_ROW_STEP: print_step(value); break;
     case STATUS_ROW_MODE:
       // Row 6 names the mode of the value handed over, so that a previewed mode shows its own.
       console_printf("Mode  %s", is_planisphere(value) ? "\x91\x81\x8C\xA9\x94\xD5"  // "早見盤"
@@ -61,15 +58,16 @@ void draw_status_row(int16_t row, int16_t colour, int32_t value) {
       break;
     case STATUS_ROW_RA_AZIMUTH:
       if (chart)
-        console_printf("R.A.   %2dh%2dm", degrees / DEGREES_PER_HOUR, degrees % DEGREES_PER_HOUR * RA_MINUTES_PER_DEGREE);
+        console_printf("R.A.   %2dh%2dm", degrees / DEGREES_PER_HOUR,
+                       degrees % DEGREES_PER_HOUR * RA_MINUTES_PER_DEGREE);
       else
         console_printf("Azi.     %3d\xDF", degrees);  // "Azi.     %3dﾟ"
       break;
     case STATUS_ROW_DEC_LATITUDE:
       console_printf("%s", chart ? "Dec.  " : "Lat.  ");
-      console_printf(" %5.1lf\xDF\n", static_cast<double>(value) / UNITS_PER_DEGREE);  // " %5.1lfﾟ\n"
+      // " %5.1lfﾟ\n"
+      console_printf(" %5.1lf\xDF\n", static_cast<double>(value) / UNITS_PER_DEGREE);
       break;
-    default:
-      break;  // no other row has a value
+    default: break;  // no other row has a value
   }
 }

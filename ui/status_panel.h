@@ -7,16 +7,7 @@
 
 #include <cstdint>
 
-// The panel's rows, 16 pixels each from the top: text row n covers y 16 (n - 1) .. 16 n - 1.
-constexpr int16_t STATUS_ROW_TITLE = 1;     // the title line; its menu is the quit prompt
-constexpr int16_t STATUS_ROW_YEAR = 2;
-constexpr int16_t STATUS_ROW_DATE = 3;
-constexpr int16_t STATUS_ROW_TIME = 4;
-constexpr int16_t STATUS_ROW_STEP = 5;
-constexpr int16_t STATUS_ROW_MODE = 6;
-constexpr int16_t STATUS_ROW_RA_AZIMUTH = 7;     // R.A. in the star-chart modes, Azi. otherwise
-constexpr int16_t STATUS_ROW_DEC_LATITUDE = 8;   // Dec. in the star-chart modes, Lat. otherwise
-constexpr int16_t STATUS_ROW_BUTTONS = 9;   // the four step buttons, drawn in the graphics plane
+#include "data/screen_layout.h"  // the rows STATUS_ROW_*
 
 // Writes one value row to the text screen, from column 2, in console colour colour.
 //   row     STATUS_ROW_YEAR .. STATUS_ROW_DEC_LATITUDE; any other row only moves the cursor

@@ -3,7 +3,8 @@
 
 #include "control/program_state.h"
 
-const int32_t STEP_UNIT_MINUTES[STEP_UNITS] = {1, MINUTES_PER_HOUR, MINUTES_PER_DAY, MINUTES_PER_YEAR};
+const int32_t STEP_UNIT_MINUTES[STEP_UNITS] = {1, MINUTES_PER_HOUR, MINUTES_PER_DAY,
+                                               MINUTES_PER_YEAR};
 const char* const STEP_UNIT_LABELS[STEP_UNITS] = {"min", "hr", "day", "yr"};
 
 int16_t credit_pending = 1;

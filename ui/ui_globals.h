@@ -8,7 +8,7 @@
 
 // ---- Time-step units ----------------------------------------------------------------------
 
-constexpr int32_t STEP_UNITS = 4;   // minutes, hours, days, years
+constexpr int32_t STEP_UNITS = 4;                    // minutes, hours, days, years
 constexpr int32_t STEP_UNIT_YEARS = STEP_UNITS - 1;  // the unit of the year steps
 
 // Minutes in one of each unit, 1; 60; 1440; 525600 (a year of 365 days). The original's table

@@ -29,7 +29,11 @@ const char* const HOST_USAGE =
     "  --record FILE       write what is done with the mouse as a script for --script\n"
     "  --png FILE          when the run ends, write the screen as a 640 x 400 PNG\n"
     "  --text FILE         when the run ends, write the 25 text rows as UTF-8 lines\n"
-    "  --positions FILE    when the run ends, write the star positions as CSV star,hr,x,y\n"
+    "  --positions FILE    when the run ends, write the star positions as CSV\n"
+    "                      star,hr,x,y,name,designation (names: IAU WGSN, UTF-8)\n"
+    "  --sky original|modern  the sky: the original's (default), or the modern one, every\n"
+    "                      star by its space motion and the long-term precession, right at\n"
+    "                      every year\n"
     "  --gif FILE          write the pages shown as a looping animated GIF (at most 256 MiB)\n"
     "  --gif-delay CS      show each frame of a GIF CS hundredths of a second, 1..65535\n"
     "                      (default 4)\n"
@@ -131,6 +135,20 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       bad = !take_number(argc, argv, &i, 1, GIF_DELAY_MAX, &opt->gif_delay, err);
     } else if (std::strcmp(w, "--gif-every") == 0) {
       bad = !take_number(argc, argv, &i, 1, GIF_EVERY_MAX, &opt->gif_every, err);
+    } else if (std::strcmp(w, "--sky") == 0) {
+      const char* v = take_value(argc, argv, &i, "original or modern", err);
+      if (v == nullptr) {
+        bad = true;
+      } else if (std::strcmp(v, "original") == 0) {
+        opt->sky = SKY_ORIGINAL;
+      } else if (std::strcmp(v, "modern") == 0) {
+        opt->sky = SKY_MODERN;
+      } else {
+        char quoted[quote_room(QUOTE_OPTION_BYTES)];
+        std::snprintf(err, MESSAGE_MAX, "option --sky needs original or modern, not '%s'",
+                      message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+        bad = true;
+      }
     } else {
       char quoted[quote_room(QUOTE_OPTION_BYTES)];
       std::snprintf(err, MESSAGE_MAX, "unknown option '%s' (try --help)",
@@ -139,8 +157,10 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
     }
     if (path != nullptr) {
       const char* v = take_value(argc, argv, &i, "a file name", err);
-      if (v == nullptr) bad = true;
-      else *path = v;
+      if (v == nullptr)
+        bad = true;
+      else
+        *path = v;
     }
   }
   positional[n] = nullptr;

@@ -9,14 +9,18 @@
 void host_show_page() {
   host_pages_shown++;
   gif_recording_page();
-  if (host_options.headless) headless_show_page();
-  else window_show_page();
+  if (host_options.headless)
+    headless_show_page();
+  else
+    window_show_page();
 }
 
 void host_poll(bool wait) {
   gif_recording_poll(wait);
-  if (host_options.headless) headless_poll(wait);
-  else window_poll(wait);
+  if (host_options.headless)
+    headless_poll(wait);
+  else
+    window_poll(wait);
 }
 
 void host_pointer_moved(int x, int y) {

@@ -40,9 +40,7 @@ void queue_button(int button, bool down, bool from_person) {
   push(MouseChange{CHANGE_BUTTON, from_person, static_cast<uint8_t>(button), down, 0, 0});
 }
 
-bool queue_taken_in(bool wait) {
-  return wait || host_pages_shown != event_queue.pages_at_change;
-}
+bool queue_taken_in(bool wait) { return wait || host_pages_shown != event_queue.pages_at_change; }
 
 bool queue_person_may_go(bool wait) {
   if (!script_player.started || !queue_taken_in(wait)) return false;

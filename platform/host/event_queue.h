@@ -42,7 +42,7 @@ bool queue_taken_in(bool wait);
 // is taken in, and tells the recorder (platform/host/recorder.h). A change of the person's
 // goes only where the script player would hand over one of its own: once the script has
 // started, and, unless the program waits, at the first poll after a page was shown; so that a
-// recorded session, played back, reaches the program at the same points of its run. A move to where the pointer already is, or a button going where it already
-// is, changes nothing and is passed over for the next change. Returns true when a change was
-// handed over. Called by host_poll.
+// recorded session, played back, reaches the program at the same points of its run. A move to where
+// the pointer already is, or a button going where it already is, changes nothing and is passed over
+// for the next change. Returns true when a change was handed over. Called by host_poll.
 bool queue_deliver(bool wait);

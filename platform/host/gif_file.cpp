@@ -8,16 +8,16 @@
 
 constexpr int SCREEN_PIXELS = SCREEN_W * SCREEN_H;
 constexpr int ROW_BYTES = SCREEN_W * RGB_BYTES;
-constexpr int GIF_TABLE_MAX = 256;           // entries of a colour table: 8-bit indices
+constexpr int GIF_TABLE_MAX = 256;                  // entries of a colour table: 8-bit indices
 constexpr int GIF_COLOURS_MAX = GIF_TABLE_MAX - 1;  // colours beside the transparent index
-constexpr uint8_t UNCHANGED = 0xFF;          // an unchanged pixel of the transparent frame until
-                                             // the table's size gives its transparent index
-constexpr int GIF_COLOUR_BITS = 8;           // bits a primary in the file: whole bytes
-constexpr int GCE_BYTES = 4;                 // a graphics control extension's data
-constexpr uint8_t NO_COLOUR = 0;             // index of the pixels before the first frame
-constexpr int CACHE_BITS = 8;                // the colour cache: 256 entries ...
+constexpr uint8_t UNCHANGED = 0xFF;           // an unchanged pixel of the transparent frame until
+                                              // the table's size gives its transparent index
+constexpr int GIF_COLOUR_BITS = 8;            // bits a primary in the file: whole bytes
+constexpr int GCE_BYTES = 4;                  // a graphics control extension's data
+constexpr uint8_t NO_COLOUR = 0;              // index of the pixels before the first frame
+constexpr int CACHE_BITS = 8;                 // the colour cache: 256 entries ...
 constexpr uint32_t CACHE_HASH = 0x9E3779B1u;  // ... picked by the top bits of colour * this
-constexpr uint32_t NO_RGB = 0xFFFFFFFFu;     // a cache entry that holds no colour
+constexpr uint32_t NO_RGB = 0xFFFFFFFFu;      // a cache entry that holds no colour
 // The transparent form is clearly the smaller when it has fewer than 3/4 of the opaque
 // form's runs; the opaque form when it has fewer than 9/10 of the transparent form's (at
 // equal runs the opaque form is mostly the smaller: it needs no index for "unchanged", and
@@ -52,22 +52,22 @@ struct Box {
 // being made in each form. Set up once; nothing is allocated per frame but by giflib when a
 // frame's colour table differs from the one before (its own copy of the table).
 struct GifEncoder {
-  GifFileType* gif;                        // null without an animation
-  bool have_last;                          // a frame has been made
-  uint8_t last_rgb[SCREEN_RGB_BYTES];      // the picture the last frame leaves on the screen
-  uint32_t table[GIF_TABLE_MAX];           // the colour table: 0xRRGGBB by index
-  int table_count;                         // colours in it, at most GIF_COLOURS_MAX
-  bool table_grew;                         // this frame added colours to it
-  bool used[GIF_TABLE_MAX];                // the colours this frame's rectangle shows
-  uint32_t cache_rgb[1 << CACHE_BITS];     // colours recently looked up (NO_RGB: none) ...
-  uint8_t cache_index[1 << CACHE_BITS];    // ... and their index in the table
-  bool map_new;                            // map differs from giflib's copy of the last table
+  GifFileType* gif;                         // null without an animation
+  bool have_last;                           // a frame has been made
+  uint8_t last_rgb[SCREEN_RGB_BYTES];       // the picture the last frame leaves on the screen
+  uint32_t table[GIF_TABLE_MAX];            // the colour table: 0xRRGGBB by index
+  int table_count;                          // colours in it, at most GIF_COLOURS_MAX
+  bool table_grew;                          // this frame added colours to it
+  bool used[GIF_TABLE_MAX];                 // the colours this frame's rectangle shows
+  uint32_t cache_rgb[1 << CACHE_BITS];      // colours recently looked up (NO_RGB: none) ...
+  uint8_t cache_index[1 << CACHE_BITS];     // ... and their index in the table
+  bool map_new;                             // map differs from giflib's copy of the last table
   GifColorType map_colours[GIF_TABLE_MAX];  // the table as giflib takes it
   ColorMapObject map;
-  uint8_t pixels[TRIALS][SCREEN_PIXELS];   // the rectangle's indices, row by row, in each form
-  uint8_t out[TRIALS][FRAME_BYTES_MAX];    // the bytes giflib made for each form
+  uint8_t pixels[TRIALS][SCREEN_PIXELS];  // the rectangle's indices, row by row, in each form
+  uint8_t out[TRIALS][FRAME_BYTES_MAX];   // the bytes giflib made for each form
   size_t out_size[TRIALS];
-  GifTrial target;                         // the buffer giflib writes into now
+  GifTrial target;  // the buffer giflib writes into now
 };
 static GifEncoder enc;
 
@@ -251,9 +251,9 @@ static int settle_table(int pixel_count) {
   if (enc.map_new) {
     for (int i = 0; i < (1 << bits); i++) {
       uint32_t c = i < enc.table_count ? enc.table[i] : 0;
-      enc.map_colours[i] = GifColorType{static_cast<GifByteType>(c >> 16),
-                                        static_cast<GifByteType>(c >> 8),
-                                        static_cast<GifByteType>(c)};
+      enc.map_colours[i] =
+          GifColorType{static_cast<GifByteType>(c >> 16), static_cast<GifByteType>(c >> 8),
+                       static_cast<GifByteType>(c)};
     }
     enc.map = ColorMapObject{1 << bits, bits, false, enc.map_colours};
   }
@@ -311,8 +311,10 @@ GifBytes gif_frame(const uint8_t rgb[SCREEN_RGB_BYTES], int delay_cs) {
   // both encoded and the sizes compared.
   int64_t runs_t = counts.runs[TRIAL_TRANSPARENT], runs_o = counts.runs[TRIAL_OPAQUE];
   GifTrial judged = TRIALS;
-  if (runs_t * TRANSPARENT_FEWER_DEN < runs_o * TRANSPARENT_FEWER_NUM) judged = TRIAL_TRANSPARENT;
-  else if (runs_o * OPAQUE_FEWER_DEN < runs_t * OPAQUE_FEWER_NUM) judged = TRIAL_OPAQUE;
+  if (runs_t * TRANSPARENT_FEWER_DEN < runs_o * TRANSPARENT_FEWER_NUM)
+    judged = TRIAL_TRANSPARENT;
+  else if (runs_o * OPAQUE_FEWER_DEN < runs_t * OPAQUE_FEWER_NUM)
+    judged = TRIAL_OPAQUE;
   bool both = judged == TRIALS || gif_compare_always;
   if (both || judged == TRIAL_TRANSPARENT)
     if (!encode(TRIAL_TRANSPARENT, b, delay_cs, transparent)) return GifBytes{nullptr, 0};
@@ -322,9 +324,8 @@ GifBytes gif_frame(const uint8_t rgb[SCREEN_RGB_BYTES], int delay_cs) {
     (judged == TRIAL_OPAQUE ? gif_choices.opaque : gif_choices.transparent)++;
     return bytes_of(judged, true);
   }
-  GifTrial kept = enc.out_size[TRIAL_OPAQUE] < enc.out_size[TRIAL_TRANSPARENT]
-                      ? TRIAL_OPAQUE
-                      : TRIAL_TRANSPARENT;
+  GifTrial kept = enc.out_size[TRIAL_OPAQUE] < enc.out_size[TRIAL_TRANSPARENT] ? TRIAL_OPAQUE
+                                                                               : TRIAL_TRANSPARENT;
   (kept == TRIAL_OPAQUE ? gif_choices.opaque : gif_choices.transparent)++;
   gif_choices.compared++;
   if (judged != TRIALS && judged != kept) {

@@ -7,10 +7,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "platform/host/cmdline.h"
 #include "platform/host/mouse_script.h"
+#include "platform/host/output_file.h"
 
 // The exit status of a run that could not do what was asked: a bad option or script, no
 // window, a file or the standard output that could not be written.
@@ -56,41 +56,37 @@ struct EventQueue {
 
 // Where the recorder of --record (platform/host/recorder.h) stands.
 struct Recorder {
-  std::FILE* file = nullptr;  // the recording being written; null without --record and once
+  bool recording = false;     // a recording is being written: not without --record, nor once
                               // the run has ended
+  OutputFile file;            // the recording, written line by line and put in place at the end
   int64_t resume_pages = -1;  // host_pages_shown where a player of the recording goes on after
                               // the last change (or starts); -1 until that point has come
-  int write_error = 0;        // errno of the first write that failed; 0 while none has
 };
-
-constexpr int GIF_PATH_ROOM = 4096 + 64;  // a file name given and the suffix of its temporary file
 
 // Where the GIF recording (platform/host/gif_recording.h) stands.
 struct GifRecording {
-  std::FILE* file = nullptr;      // the recording being written; null when none is
-  bool numbered = false;          // an F11 recording into orb-NNNN.gif; else --gif's file
-  bool replaces = false;          // written beside its name and renamed into place at the end
-                                  // (false: a device or pipe, written as it is)
-  bool full = false;              // the size limit was reached: no more frames are added
-  int32_t number = 0;             // numbered: NNNN
-  char name[GIF_PATH_ROOM] = {};  // where it goes: --gif's FILE, or orb-NNNN.gif
-  char temp[GIF_PATH_ROOM] = {};  // replaces: the file being written beside it
-  int64_t pages = 0;              // pages shown since it started (one in --gif-every is kept)
-  int64_t bytes = 0;              // bytes written
-  int64_t pages_at_check = -1;    // host_pages_shown and event_queue.changes_handed when the
-  int64_t changes_at_check = -1;  // screen of a waiting program was last looked at
-  int write_error = 0;            // errno of the first write that failed; 0 while none has
+  bool recording = false;           // a recording is being written
+  OutputFile file;                  // the animation, written frame by frame and put in place at
+                                    // the end
+  bool numbered = false;            // an F11 recording into orb-NNNN.gif; else --gif's file
+  bool full = false;                // the size limit was reached: no more frames are added
+  int32_t number = 0;               // numbered: NNNN
+  char name[OUTPUT_PATH_MAX] = {};  // where it goes: --gif's FILE, or orb-NNNN.gif
+  int64_t pages = 0;                // pages shown since it started (one in --gif-every is kept)
+  int64_t bytes = 0;                // bytes written
+  int64_t pages_at_check = -1;      // host_pages_shown and event_queue.changes_handed when the
+  int64_t changes_at_check = -1;    // screen of a waiting program was last looked at
 };
 
-extern HostOptions host_options;  // the options of the command line
-extern MouseScript host_script;   // the script of --script; no steps without one
+extern HostOptions host_options;    // the options of the command line
+extern MouseScript host_script;     // the script of --script; no steps without one
 extern ScriptPlayer script_player;  // where the script stands
 extern EventQueue event_queue;      // the mouse changes on their way to the machine
 extern Recorder recorder;           // the recording of --record
 extern GifRecording gif_recording;  // the GIF of --gif or F11
-extern int64_t host_pages_shown;  // pages the program has shown (host_show_page calls)
-extern bool host_run_ended;       // the run has ended and the end-of-run files are written
-extern int host_exit_status;      // 0, or HOST_STATUS_FAILED once a file could not be written
+extern int64_t host_pages_shown;    // pages the program has shown (host_show_page calls)
+extern bool host_run_ended;         // the run has ended and the end-of-run files are written
+extern int host_exit_status;        // 0, or HOST_STATUS_FAILED once a file could not be written
 
 // Puts every global above into its start value: the options' defaults, no script, nothing
 // played, queued or shown, the run going on, status 0. Called by main() before it reads the

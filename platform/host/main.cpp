@@ -32,17 +32,12 @@ int main(int argc, char** argv) {
   std::vector<char*> positional(static_cast<size_t>(argc) + 2);
   int positional_count = 0;
   char err[MESSAGE_MAX];
-  switch (parse_command_line(argc, argv, &host_options, positional.data(), &positional_count,
-                             err)) {
-    case CMDLINE_BAD:
-      std::fprintf(stderr, "orb: %s\n", err);
-      return HOST_STATUS_FAILED;
-    case CMDLINE_HELP:
-      return print_and_exit(HOST_USAGE);
-    case CMDLINE_VERSION:
-      return print_and_exit("orb " ORB_VERSION "\n");
-    case CMDLINE_RUN:
-      break;
+  switch (
+      parse_command_line(argc, argv, &host_options, positional.data(), &positional_count, err)) {
+    case CMDLINE_BAD: std::fprintf(stderr, "orb: %s\n", err); return HOST_STATUS_FAILED;
+    case CMDLINE_HELP: return print_and_exit(HOST_USAGE);
+    case CMDLINE_VERSION: return print_and_exit("orb " ORB_VERSION "\n");
+    case CMDLINE_RUN: break;
   }
   if (host_options.script_path != nullptr &&
       !script_read(host_options.script_path, &host_script, err)) {
@@ -63,9 +58,13 @@ int main(int argc, char** argv) {
   machine_reset();
   mouse_host_set_driver(!host_options.no_mouse);
 
+  program_set_sky(host_options.sky);
   int status = program_main(positional_count, positional.data());
 
   host_end_run();  // the program ended by itself: the screen after its exit sequence
-  if (!host_options.headless) window_close();
+  if (!host_options.headless) {
+    window_hold_kept_picture();
+    window_close();
+  }
   return host_exit_status != 0 ? host_exit_status : status;
 }

@@ -16,8 +16,10 @@ const char* message_quote(const char* text, int max_bytes, char* out, int out_si
     bool plain = b >= PRINTABLE_FIRST && b <= PRINTABLE_LAST;
     int width = plain ? 1 : ESCAPED_BYTES;
     if (n + width >= out_size) break;
-    if (plain) out[n] = static_cast<char>(b);
-    else std::snprintf(out + n, static_cast<size_t>(out_size - n), "\\x%02X", b);
+    if (plain)
+      out[n] = static_cast<char>(b);
+    else
+      std::snprintf(out + n, static_cast<size_t>(out_size - n), "\\x%02X", b);
     n += width;
   }
   int cut = static_cast<int>(std::strlen(CUT_MARK));

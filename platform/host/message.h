@@ -4,10 +4,10 @@
 // words, file names.
 #pragma once
 
-constexpr int MESSAGE_MAX = 1024;        // room for one message line and its 0
-constexpr int QUOTE_WORD_BYTES = 32;     // bytes of a script word shown in a message
-constexpr int QUOTE_OPTION_BYTES = 64;   // bytes of an option word shown
-constexpr int QUOTE_PATH_BYTES = 160;    // bytes of a file name shown
+constexpr int MESSAGE_MAX = 1024;       // room for one message line and its 0
+constexpr int QUOTE_WORD_BYTES = 32;    // bytes of a script word shown in a message
+constexpr int QUOTE_OPTION_BYTES = 64;  // bytes of an option word shown
+constexpr int QUOTE_PATH_BYTES = 160;   // bytes of a file name shown
 
 // Room for a quote of at most bytes bytes: each one escaped as \xHH, "..." and the 0.
 constexpr int quote_room(int bytes) { return 4 * bytes + 4; }

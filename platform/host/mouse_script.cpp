@@ -9,7 +9,7 @@
 #include "platform/host/decimal.h"
 #include "platform/machine_io.h"
 
-constexpr int SCRIPT_WORDS_MAX = 4;  // more words than any command takes, to see extra ones
+constexpr int SCRIPT_WORDS_MAX = 4;          // more words than any command takes, to see extra ones
 constexpr char UTF8_BOM[] = "\xEF\xBB\xBF";  // the byte-order mark some editors put first
 constexpr int UTF8_BOM_BYTES = 3;
 
@@ -62,9 +62,12 @@ static bool parse_line(const ScriptLine& l, int32_t line, MouseScript* out, char
   size_t room = static_cast<size_t>(why_size);
   ScriptOp place_op = SCRIPT_MOVE;
   const char* place_form = nullptr;
-  if (std::strcmp(cmd, "move") == 0) place_op = SCRIPT_MOVE, place_form = "move X Y";
-  else if (std::strcmp(cmd, "click") == 0) place_op = SCRIPT_CLICK, place_form = "click X Y";
-  else if (std::strcmp(cmd, "rclick") == 0) place_op = SCRIPT_RCLICK, place_form = "rclick X Y";
+  if (std::strcmp(cmd, "move") == 0)
+    place_op = SCRIPT_MOVE, place_form = "move X Y";
+  else if (std::strcmp(cmd, "click") == 0)
+    place_op = SCRIPT_CLICK, place_form = "click X Y";
+  else if (std::strcmp(cmd, "rclick") == 0)
+    place_op = SCRIPT_RCLICK, place_form = "rclick X Y";
   if (place_form != nullptr) {
     if (!has_form(l, 3, place_form, why, why_size)) return false;
     int32_t x, y;

@@ -25,8 +25,8 @@
 
 #include "platform/host/message.h"
 
-constexpr int SCRIPT_LINE_MAX = 1024;             // longest line read, in bytes without its newline
-constexpr int32_t SCRIPT_LINES_MAX = 10000000;     // most lines read: an endless input is refused
+constexpr int SCRIPT_LINE_MAX = 1024;           // longest line read, in bytes without its newline
+constexpr int32_t SCRIPT_LINES_MAX = 10000000;  // most lines read: an endless input is refused
 constexpr int32_t SCRIPT_FRAMES_MAX = 1000000000;  // largest N of "frames N"
 
 enum ScriptOp : uint8_t {

@@ -4,6 +4,8 @@
 // the machine's composition (machine_compose_rgb, machine_text_utf8) and the program's
 // program_positions_csv.
 //
+// Every file is written whole or not at all (platform/host/output_file.h): one that cannot be
+// written leaves the older file of its name as it was.
 // A file that cannot be written is reported on standard error in one form for every file,
 // "orb: WHERE cannot write FILE: REASON" (WHERE "demo.txt:4: " or nothing), and makes the exit
 // status HOST_STATUS_FAILED; the run goes on.
@@ -12,24 +14,29 @@
 #include <cstdint>
 
 #include "platform/machine_io.h"
+#include "platform/program.h"
 
-constexpr int TEXT_DUMP_MAX = 8192;        // bytes of the text dump: 25 rows of at most 80 x 3 + 1
-constexpr int POSITIONS_CSV_MAX = 1 << 16;  // bytes of the CSV: 2000 rows of at most 26 bytes
-extern const char* const POSITIONS_CSV_HEADER;  // the CSV's first line "star,hr,x,y\n"
+constexpr int TEXT_DUMP_MAX = 8192;  // bytes of the text dump: 25 rows of at most 80 x 3 + 1
+// Bytes of the CSV rows: every row the program can write, and the terminating 0.
+constexpr int POSITIONS_CSV_MAX = POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1;
+extern const char* const
+    POSITIONS_CSV_HEADER;  // the CSV's first line "star,hr,x,y,name,designation\n"
 
 // The screen as a person sees it, without the pointer: a 640 x 400 RGB PNG.
 void host_write_shot(const char* path, const char* where);
 // The 25 rows of the text screen as UTF-8 lines, trailing blanks cut.
 void host_write_text(const char* path, const char* where);
-// The header line, then one row star,hr,x,y per star position cache entry not hidden.
+// The header line, then one row star,hr,x,y,name,designation per star position cache entry
+// not hidden (program_positions_csv, platform/program.h).
 void host_write_positions(const char* path, const char* where);
 
 constexpr int NUMBERED_FILES_MAX = 9999;  // the window's files orb-0001 .. orb-9999
 
 // F12 of the window: writes rgb (640 x 400, the picture a person sees) as a PNG into the
-// current directory under the first name orb-0001.png .. orb-9999.png that is free, created
-// so that an older file is never overwritten, and says where on standard error ("orb: the
-// picture is in DIR/orb-0001.png"). A picture that cannot be written is reported as above.
+// current directory under the first name orb-0001.png .. orb-9999.png that is free, so that
+// an older file is never overwritten, and says where on standard error ("orb: the picture is
+// in DIR/orb-0001.png"). A picture that cannot be written leaves no file and takes no number;
+// it is reported with its directory ("orb: cannot write DIR/orb-0004.png: REASON").
 void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]);
 
 // Says on standard error where the file name of the current directory is: "orb: WHAT DIR/NAME"

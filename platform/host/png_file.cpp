@@ -25,24 +25,20 @@ static void on_png_warning(png_structp, png_const_charp) {}
 static int png_write_errno;
 
 static void on_png_write(png_structp png, png_bytep data, size_t length) {
-  std::FILE* f = static_cast<std::FILE*>(png_get_io_ptr(png));
-  if (std::fwrite(data, 1, length, f) != length) {
-    png_write_errno = errno != 0 ? errno : EIO;
+  OutputFile* out = static_cast<OutputFile*>(png_get_io_ptr(png));
+  int error = output_write(out, data, length);
+  if (error != 0) {
+    png_write_errno = error;
     png_error(png, "write");
   }
 }
 
-static void on_png_flush(png_structp png) {
-  std::FILE* f = static_cast<std::FILE*>(png_get_io_ptr(png));
-  if (std::fflush(f) != 0) {
-    png_write_errno = errno != 0 ? errno : EIO;
-    png_error(png, "flush");
-  }
-}
+// Nothing to flush: every write goes straight to the file.
+static void on_png_flush(png_structp) {}
 
-int png_write_rgb(std::FILE* f, const uint8_t* rgb, int w, int h) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error,
-                                            on_png_warning);
+int png_write_rgb(OutputFile* out, const uint8_t* rgb, int w, int h) {
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);
@@ -53,13 +49,12 @@ int png_write_rgb(std::FILE* f, const uint8_t* rgb, int w, int h) {
     png_destroy_write_struct(&png, &info);
     return png_write_errno != 0 ? png_write_errno : EIO;
   }
-  png_set_write_fn(png, f, on_png_write, on_png_flush);
+  png_set_write_fn(png, out, on_png_write, on_png_flush);
   png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < h; y++) png_write_row(png, rgb + static_cast<size_t>(y) * w * RGB_BYTES);
   png_write_end(png, nullptr);
-  png_write_flush(png);
   png_destroy_write_struct(&png, &info);
   return 0;
 }
@@ -70,8 +65,8 @@ bool png_read_rgb(const char* path, uint8_t* rgb, int w, int h, char err[MESSAGE
     std::snprintf(err, MESSAGE_MAX, "cannot read %.200s: %s", path, std::strerror(errno));
     return false;
   }
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error,
-                                           on_png_warning);
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_read_struct(&png, nullptr, nullptr);

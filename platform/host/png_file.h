@@ -9,11 +9,12 @@
 #include <cstdio>
 
 #include "platform/host/message.h"
+#include "platform/host/output_file.h"
 
-// Writes w x h RGB pixels (row by row, 3 bytes each) as an 8-bit RGB PNG to f, open for
-// writing; f is flushed, not closed. Returns 0, or the errno of the write that failed
-// (ENOMEM when libpng has no memory, EIO for any other failure of libpng's own).
-int png_write_rgb(std::FILE* f, const uint8_t* rgb, int w, int h);
+// Writes w x h RGB pixels (row by row, 3 bytes each) as an 8-bit RGB PNG to out, open
+// (output_open); out is neither committed nor aborted. Returns 0, or the errno of the write
+// that failed (ENOMEM when libpng has no memory, EIO for any other failure of libpng's own).
+int png_write_rgb(OutputFile* out, const uint8_t* rgb, int w, int h);
 
 // Reads the PNG at path into rgb when it is exactly w x h pixels; any bit depth or colour type
 // is converted to 8-bit RGB. Returns false with a message in err for a missing or broken file

@@ -12,6 +12,12 @@
 // point of its run. When the host ends the run (the window closed), a last "frames N" brings
 // the replay to the same last picture.
 //
+// Every line of it is one the script reader takes (SCRIPT_LINE_MAX, platform/host/mouse_script.h):
+// a long list of arguments goes over several comment lines. The lines are written whole, one
+// at a time, to a file beside the recording's name that takes its place when the run ends
+// (platform/host/output_file.h): until then an older recording stays as it was, and a session
+// cut short leaves the file beside it with every line up to the last change.
+//
 // Opened by main() (platform/host/main.cpp); fed by the event queue and the script player;
 // ended by host_end_run (platform/host/output.h). In the window it records the person and a
 // --script alike; headless it records the script's changes.
@@ -22,10 +28,11 @@
 #include "platform/host/event_queue.h"
 #include "platform/host/host_state.h"
 
-// Creates the recording at host_options.record_path (replacing an older file) and writes its
-// opening comment: words are the positional arguments for the program (argv[1..count-1] of
+// Opens the recording that is to stand at host_options.record_path and writes its opening
+// comment: words are the positional arguments for the program (argv[1..count-1] of
 // program_main). Returns false, with the message reported (host_report_unwritable), when the
-// file cannot be created.
+// file cannot be created. The first write that fails is reported when it happens, and makes
+// the exit status HOST_STATUS_FAILED; the run goes on, and nothing more is written.
 bool recorder_open(int count, char** words);
 
 // A host poll begins with wait as the machine asked: the point where a player of the recording
@@ -37,6 +44,7 @@ void recorder_poll(bool wait);
 void recorder_change(const MouseChange& c);
 
 // The run ends: writes the last "frames N" (pages shown since the player went on after the
-// last change) and closes the file; a write that failed is reported, and makes the exit
+// last change) and puts the recording in place. After a failed write it is given up, the
+// older file left as it was; a failure to put it in place is reported, and makes the exit
 // status HOST_STATUS_FAILED. Nothing happens without a recording, or the second time.
 void recorder_end();

@@ -25,9 +25,12 @@ static void write_file_step(const ScriptStep& step) {
   message_quote(host_options.script_path, QUOTE_PATH_BYTES, path, sizeof path);
   std::snprintf(where, sizeof where, "%s:%d: ", path, step.line);
   const char* name = script_name(host_script, step);
-  if (step.op == SCRIPT_SHOT) host_write_shot(name, where);
-  else if (step.op == SCRIPT_TEXT) host_write_text(name, where);
-  else host_write_positions(name, where);
+  if (step.op == SCRIPT_SHOT)
+    host_write_shot(name, where);
+  else if (step.op == SCRIPT_TEXT)
+    host_write_text(name, where);
+  else
+    host_write_positions(name, where);
 }
 
 // Plays the script up to its next mouse step; wait is the poll's.
@@ -38,13 +41,9 @@ static ScriptPlay script_play(bool wait) {
     if (frames_holding()) return PLAY_FRAMES;
     const ScriptStep& step = host_script.steps[script_player.next++];
     switch (step.op) {
-      case SCRIPT_MOVE:
-        queue_move(step.a, step.b);
-        return PLAY_QUEUED;
+      case SCRIPT_MOVE: queue_move(step.a, step.b); return PLAY_QUEUED;
       case SCRIPT_DOWN:
-      case SCRIPT_UP:
-        queue_button(step.a, step.op == SCRIPT_DOWN, false);
-        return PLAY_QUEUED;
+      case SCRIPT_UP: queue_button(step.a, step.op == SCRIPT_DOWN, false); return PLAY_QUEUED;
       case SCRIPT_CLICK:
       case SCRIPT_RCLICK: {
         int button = step.op == SCRIPT_CLICK ? MOUSE_LEFT : MOUSE_RIGHT;
@@ -53,14 +52,10 @@ static ScriptPlay script_play(bool wait) {
         queue_button(button, false, false);
         return PLAY_QUEUED;
       }
-      case SCRIPT_FRAMES:
-        script_player.frames_until = script_player.frames_seen + step.a;
-        break;
+      case SCRIPT_FRAMES: script_player.frames_until = script_player.frames_seen + step.a; break;
       case SCRIPT_SHOT:
       case SCRIPT_TEXT:
-      case SCRIPT_POSITIONS:
-        write_file_step(step);
-        break;
+      case SCRIPT_POSITIONS: write_file_step(step); break;
     }
   }
   return frames_holding() ? PLAY_FRAMES : PLAY_OUT;

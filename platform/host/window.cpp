@@ -21,16 +21,20 @@
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
-constexpr int DEFAULT_REFRESH_HZ = 60;   // when the display does not say its refresh rate
-constexpr int IDLE_WAKE_MS = 1000;       // longest sleep while the program waits for the mouse
-constexpr int CHANGES_PER_EVENT = 2;     // a button event queues a move and the button
+constexpr int DEFAULT_REFRESH_HZ = 60;       // when the display does not say its refresh rate
+constexpr int IDLE_WAKE_MS = 1000;           // longest sleep while the program waits for the mouse
+constexpr int CHANGES_PER_EVENT = 2;         // a button event queues a move and the button
 constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
-constexpr int TITLE_MAX = 512;               // bytes of the window's title
+constexpr const char* WINDOW_TITLE_MODERN = "ORB \u2014 modern sky";  // with --sky modern
+// The title while the window holds the picture the program kept.
+constexpr const char* KEPT_PICTURE_TITLE = "ORB (ended: a click or a key closes the window)";
+constexpr int TITLE_MAX = 512;  // bytes of the window's title
 
 // The pointer the machine shows: an arrow with its hot spot at the top-left corner.
 // 'X' outline (black), '.' inside (white), ' ' the picture shows through.
 constexpr int POINTER_W = 11;
 constexpr int POINTER_H = 17;
+// clang-format off
 static const char* const POINTER_SHAPE[POINTER_H] = {
     "X          ",
     "XX         ",
@@ -50,23 +54,25 @@ static const char* const POINTER_SHAPE[POINTER_H] = {
     "     X..X  ",
     "      XX   ",
 };
+// clang-format on
 
-static SDL_Window* window;               // the window, or null before window_open
-static SDL_Renderer* renderer;           // draws into the window
-static SDL_Texture* texture;             // the 640 x 400 picture
+static SDL_Window* window;                   // the window, or null before window_open
+static SDL_Renderer* renderer;               // draws into the window
+static SDL_Texture* texture;                 // the 640 x 400 picture
 static uint8_t frame_rgb[SCREEN_RGB_BYTES];  // the picture with the pointer
-static uint64_t refresh_ticks;           // one display refresh in performance-counter ticks
-static uint64_t hold_ticks;              // least time a picture stays before the next present:
-                                         // one refresh, or 3/4 of one where the present itself
-                                         // waits for the display's refresh (vsync)
-static uint64_t last_present;            // performance counter at the last present (0: none)
-static bool picture_stale = true;        // the program may have changed the screen since the
-                                         // last present (it ran since a poll returned)
-static bool close_asked;                 // the person closed the window; the run ends at the
-                                         // next poll where a change could be handed over
-static SDL_Rect windowed_place;          // where the window stood before Alt+Enter made it
-                                         // full screen
-static char shown_title[TITLE_MAX];      // the title the window has
+static uint64_t refresh_ticks;               // one display refresh in performance-counter ticks
+static uint64_t hold_ticks;                  // least time a picture stays before the next present:
+                                             // one refresh, or 3/4 of one where the present itself
+                                             // waits for the display's refresh (vsync)
+static uint64_t last_present;                // performance counter at the last present (0: none)
+static bool picture_stale = true;            // the program may have changed the screen since the
+                                             // last present (it ran since a poll returned)
+static bool close_asked;                     // the person closed the window; the run ends at the
+                                             // next poll where a change could be handed over
+static SDL_Rect windowed_place;              // where the window stood before Alt+Enter made it
+                                             // full screen
+static bool picture_held;                    // the window holds the picture the program kept
+static char shown_title[TITLE_MAX];          // the title the window has
 
 #if defined(ORB_SANITIZE)
 // The sanitizer build runs in a window as it is: what the system's D-Bus library keeps until
@@ -92,16 +98,20 @@ static void draw_pointer(int px, int py) {
   }
 }
 
-// The window's title: the program's name, and while a GIF is recorded, that it is and where.
+// The window's title: the program's name (and the sky, when it is the modern one); while a
+// GIF is recorded, that it is and where; once the program has ended, how the window closes.
 // Set when it changes.
 static void update_title() {
   char title[TITLE_MAX];
-  if (gif_recording_active()) {
-    char name[quote_room(QUOTE_PATH_BYTES)];
-    std::snprintf(title, sizeof title, "%s - recording %s", WINDOW_TITLE,
-                  message_quote(gif_recording.name, QUOTE_PATH_BYTES, name, sizeof name));
+  const char* name = host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE;
+  if (picture_held) {
+    std::snprintf(title, sizeof title, "%s", KEPT_PICTURE_TITLE);
+  } else if (gif_recording_active()) {
+    char gif[quote_room(QUOTE_PATH_BYTES)];
+    std::snprintf(title, sizeof title, "%s (recording %s)", name,
+                  message_quote(gif_recording.name, QUOTE_PATH_BYTES, gif, sizeof gif));
   } else {
-    std::snprintf(title, sizeof title, "%s", WINDOW_TITLE);
+    std::snprintf(title, sizeof title, "%s", name);
   }
   if (std::strcmp(title, shown_title) == 0) return;
   std::memcpy(shown_title, title, sizeof title);
@@ -208,9 +218,9 @@ static void toggle_fullscreen() {
     SDL_SetWindowFullscreen(window, 0);
     if (windowed_place.w == 0) {  // opened full screen: back to the window it would have had
       int scale = host_options.scale;
-      windowed_place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
-                                static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * scale,
-                                SCREEN_H * scale};
+      windowed_place =
+          SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                   static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * scale, SCREEN_H * scale};
     }
     SDL_SetWindowSize(window, windowed_place.w, windowed_place.h);
     SDL_SetWindowPosition(window, windowed_place.x, windowed_place.y);
@@ -236,12 +246,8 @@ static void take_key(const SDL_KeyboardEvent& k) {
 // closing the window asks for the end of the run.
 static void take_event(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT:
-      close_asked = true;
-      break;
-    case SDL_KEYDOWN:
-      take_key(e.key);
-      break;
+    case SDL_QUIT: close_asked = true; break;
+    case SDL_KEYDOWN: take_key(e.key); break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keep_minimum_size();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -257,17 +263,19 @@ static void take_event(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int button;
-      if (e.button.button == SDL_BUTTON_LEFT) button = MOUSE_LEFT;
-      else if (e.button.button == SDL_BUTTON_RIGHT) button = MOUSE_RIGHT;
-      else break;
+      if (e.button.button == SDL_BUTTON_LEFT)
+        button = MOUSE_LEFT;
+      else if (e.button.button == SDL_BUTTON_RIGHT)
+        button = MOUSE_RIGHT;
+      else
+        break;
       int x, y;
       window_to_screen(e.button.x, e.button.y, &x, &y);
       queue_person_move(x, y);
       queue_button(button, e.type == SDL_MOUSEBUTTONDOWN, true);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -350,7 +358,8 @@ bool window_open(char err[MESSAGE_MAX]) {
     place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
                      static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * scale, SCREEN_H * scale};
   }
-  window = SDL_CreateWindow(WINDOW_TITLE, place.x, place.y, place.w, place.h, flags);
+  window = SDL_CreateWindow(host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE,
+                            place.x, place.y, place.w, place.h, flags);
   if (window != nullptr) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -364,7 +373,8 @@ bool window_open(char err[MESSAGE_MAX]) {
     return false;
   }
   SDL_SetWindowMinimumSize(window, SCREEN_W, SCREEN_H);
-  std::snprintf(shown_title, sizeof shown_title, "%s", WINDOW_TITLE);
+  picture_held = false;
+  shown_title[0] = '\0';
   update_title();
   SDL_ShowCursor(SDL_DISABLE);  // the machine's pointer is drawn instead
   SDL_DisplayMode mode;
@@ -376,8 +386,8 @@ bool window_open(char err[MESSAGE_MAX]) {
   // With vsync the present waits for the refresh; the hold only keeps a display that does not
   // honour it from showing pages faster, and is short enough never to miss a refresh.
   SDL_RendererInfo info;
-  bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 &&
-               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  bool vsync =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   hold_ticks = vsync ? refresh_ticks * 3 / 4 : refresh_ticks;
   std::memset(frame_rgb, 0, sizeof frame_rgb);
   SDL_UpdateTexture(texture, nullptr, frame_rgb, SCREEN_W * RGB_BYTES);
@@ -395,6 +405,56 @@ void window_close() {
   close_asked = false;
   windowed_place = SDL_Rect{};
   SDL_Quit();
+}
+
+// Whether a key pressed on the kept picture closes the window: the host's own keys keep their
+// use, and a modifier pressed alone (the Alt of Alt+Enter) is no key yet.
+static bool key_closes(const SDL_KeyboardEvent& k) {
+  if (k.repeat != 0) return false;
+  SDL_Keycode key = k.keysym.sym;
+  switch (key) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_MODE:
+    case SDLK_CAPSLOCK:
+    case SDLK_NUMLOCKCLEAR:
+    case SDLK_SCROLLLOCK:
+    case SDLK_F12: return false;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return (k.keysym.mod & KMOD_ALT) == 0;
+    default: return true;
+  }
+}
+
+void window_hold_kept_picture() {
+  if (window == nullptr || close_asked || !machine_picture_kept()) return;
+  present_picture();  // the exit sequence's picture; the pointer is hidden by then
+  picture_held = true;
+  update_title();
+  // What the person did before the picture was kept (a second click on 了解) closes nothing.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  SDL_ShowCursor(SDL_ENABLE);  // the program's pointer is gone; the person's own comes back
+  for (;;) {
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, IDLE_WAKE_MS)) continue;
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_MOUSEBUTTONDOWN: return;
+      case SDL_KEYDOWN:
+        if (key_closes(e.key)) return;
+        take_key(e.key);
+        break;
+      case SDL_WINDOWEVENT: take_event(e); break;
+      default: break;
+    }
+  }
 }
 
 void window_show_page() {
@@ -427,11 +487,13 @@ void window_poll(bool wait) {
   if (picture_stale) present_picture();
   bool frames_wait = feed.play == PLAY_FRAMES;
   int timeout_ms = frames_wait
-      ? static_cast<int>(refresh_ticks * 1000 / SDL_GetPerformanceFrequency())
-      : IDLE_WAKE_MS;
+                       ? static_cast<int>(refresh_ticks * 1000 / SDL_GetPerformanceFrequency())
+                       : IDLE_WAKE_MS;
   SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, timeout_ms)) take_event(e);
-  else if (frames_wait) script_frame_passed();
+  if (SDL_WaitEventTimeout(&e, timeout_ms))
+    take_event(e);
+  else if (frames_wait)
+    script_frame_passed();
   end_on_close(wait);
 }
 

@@ -61,7 +61,8 @@ void expect_recording(const GifFrames& g, const std::vector<std::vector<uint8_t>
     if (first >= 0) {
       for (size_t i = s, f = first; i < shot.size(); i += every, f++) {
         ASSERT_LT(f, g.pictures.size());
-        EXPECT_EQ(picture_difference(g.pictures[f], shot[i]), "") << "frame " << f << ", page " << i;
+        EXPECT_EQ(picture_difference(g.pictures[f], shot[i]), "")
+            << "frame " << f << ", page " << i;
       }
     }
   }
@@ -73,9 +74,9 @@ void expect_recording(const GifFrames& g, const std::vector<std::vector<uint8_t>
 TEST(GifRun, TraceEveryPageIsAFrame) {
   std::remove("gif_trace.gif");
   std::string script = shot_script("gif_trace", 12, std::string(RUN_CELL) + "\n");
-  OrbRun r = run_program(ORB, {"--headless", "--script", script, "--gif", "gif_trace.gif",
-                               "--gif-delay", "7", "--png", "gif_trace_end.png", "322",
-                               "1993 5 10 21 30", "5"});
+  OrbRun r =
+      run_program(ORB, {"--headless", "--script", script, "--gif", "gif_trace.gif", "--gif-delay",
+                        "7", "--png", "gif_trace_end.png", "322", "1993 5 10 21 30", "5"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   expect_recording(read_gif_frames("gif_trace.gif"), shots("gif_trace", 12), 1, 7,
@@ -88,8 +89,8 @@ TEST(GifRun, DuskKeepsEachPagesPalette) {
   std::remove("gif_dusk.gif");
   std::remove("gif_dusk3.gif");
   std::string script = shot_script("gif_dusk", 30, std::string(RUN_CELL) + "\n");
-  OrbRun r = run_program(ORB, {"--headless", "--script", script, "--gif", "gif_dusk.gif",
-                               "--png", "gif_dusk_end.png", "66", "1993 5 10 18 20", "5"});
+  OrbRun r = run_program(ORB, {"--headless", "--script", script, "--gif", "gif_dusk.gif", "--png",
+                               "gif_dusk_end.png", "66", "1993 5 10 18 20", "5"});
   ASSERT_EQ(r.status, 0) << r.err;
   GifFrames g = read_gif_frames("gif_dusk.gif");
   std::vector<std::vector<uint8_t>> shot = shots("gif_dusk", 30);
@@ -121,8 +122,8 @@ TEST(GifRun, EveryEndLeavesAWholeGif) {
     std::string gif = std::string(e.name) + ".gif", png = std::string(e.name) + ".png";
     std::remove(gif.c_str());
     std::string script = shot_script(e.name, 4, e.ending);
-    OrbRun r = run_program(ORB, {"--headless", "--script", script, "--gif", gif, "--png", png,
-                                 "66", "1993 5 10 21 30", "5"});
+    OrbRun r = run_program(ORB, {"--headless", "--script", script, "--gif", gif, "--png", png, "66",
+                                 "1993 5 10 21 30", "5"});
     ASSERT_EQ(r.status, 0) << e.name << ": " << r.err;
     SCOPED_TRACE(e.name);
     expect_recording(read_gif_frames(gif), shots(e.name, 4), 1, 4, png);
@@ -141,11 +142,16 @@ TEST(GifRun, UnwritableGifs) {
   } cases[] = {
       {{"--gif", "gif_dir"}, "orb: cannot write gif_dir: Is a directory\n"},
       {{"--gif", "/dev/full"}, "orb: cannot write /dev/full: No space left on device\n"},
-      {{"--gif", "gif_no_such_dir/a.gif"}, "orb: cannot write gif_no_such_dir/a.gif: No such file or directory\n"},
-      {{"--gif", "a.gif", "--gif-delay", "0"}, "orb: option --gif-delay needs a whole number 1..65535, not '0'\n"},
-      {{"--gif", "a.gif", "--gif-delay", "-5"}, "orb: option --gif-delay needs a whole number 1..65535, not '-5'\n"},
-      {{"--gif", "a.gif", "--gif-every", "0"}, "orb: option --gif-every needs a whole number 1..1000000, not '0'\n"},
-      {{"--gif", "a.gif", "--gif-every", "-1"}, "orb: option --gif-every needs a whole number 1..1000000, not '-1'\n"},
+      {{"--gif", "gif_no_such_dir/a.gif"},
+       "orb: cannot write gif_no_such_dir/a.gif: No such file or directory\n"},
+      {{"--gif", "a.gif", "--gif-delay", "0"},
+       "orb: option --gif-delay needs a whole number 1..65535, not '0'\n"},
+      {{"--gif", "a.gif", "--gif-delay", "-5"},
+       "orb: option --gif-delay needs a whole number 1..65535, not '-5'\n"},
+      {{"--gif", "a.gif", "--gif-every", "0"},
+       "orb: option --gif-every needs a whole number 1..1000000, not '0'\n"},
+      {{"--gif", "a.gif", "--gif-every", "-1"},
+       "orb: option --gif-every needs a whole number 1..1000000, not '-1'\n"},
       {{"--gif"}, "orb: option --gif needs a file name\n"},
   };
   for (const Case& c : cases) {
@@ -164,9 +170,9 @@ TEST(GifRun, UnwritableGifs) {
   // Files of at most 8 KB: the GIF's first bytes go, its frames pass the limit.
   write_text("gif_older.gif", "an older file");
   std::string script = shot_script("gif_fail", 0, "frames 30\n");
-  OrbRun r = run_program("/bin/sh", {"-c", "ulimit -f 16; trap '' XFSZ; exec \"$0\" \"$@\"", ORB,
-                                     "--headless", "--script", script, "--gif", "gif_older.gif",
-                                     "66", "1993 5 10 21 30", "5"});
+  OrbRun r = run_program(
+      "/bin/sh", {"-c", "ulimit -f 16; trap '' XFSZ; exec \"$0\" \"$@\"", ORB, "--headless",
+                  "--script", script, "--gif", "gif_older.gif", "66", "1993 5 10 21 30", "5"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "orb: cannot write gif_older.gif: File too large\n");
   EXPECT_EQ(read_file("gif_older.gif"), "an older file");
@@ -176,20 +182,23 @@ TEST(GifRun, UnwritableGifs) {
 // the middle of the run; the title says that it records.
 TEST_F(XvfbFixture, GifInTheWindow) {
   std::string script = shot_script("gif_window", 8, std::string(RUN_CELL) + "\n");
-  std::vector<std::string> args = {"--script", script, "--gif", "gif_window.gif", "--png",
-                                   "gif_window_end.png", "322", "1993 5 10 21 30", "5"};
+  std::vector<std::string> args = {
+      "--script",        script, "--gif", "gif_window.gif", "--png", "gif_window_end.png", "322",
+      "1993 5 10 21 30", "5"};
   std::remove("gif_window_end.png");
   std::remove("gif_window.gif");
-  pid_t orb = start_child([&] {
-    std::vector<std::string> a = args;
-    a.insert(a.begin(), ORB);
-    return a;
-  }(), window_env());
+  pid_t orb = start_child(
+      [&] {
+        std::vector<std::string> a = args;
+        a.insert(a.begin(), ORB);
+        return a;
+      }(),
+      window_env());
   std::string window = find_window();
   ASSERT_FALSE(window.empty());
   ASSERT_TRUE(wait_for_file("gif_window_7.png", 60));
   sleep(1);
-  EXPECT_EQ(xdo({"getwindowname", window}), "ORB - recording gif_window.gif\n");
+  EXPECT_EQ(xdo({"getwindowname", window}), "ORB (recording gif_window.gif)\n");
   close_window(orb);
   expect_recording(read_gif_frames("gif_window.gif"), shots("gif_window", 8), 1, 4,
                    "gif_window_end.png");
@@ -197,7 +206,8 @@ TEST_F(XvfbFixture, GifInTheWindow) {
   // Closed while the run goes on.
   std::remove("gif_window_20.png");
   std::remove("gif_window_close.gif");
-  write_text("gif_window_close.script", std::string(RUN_CELL) + "\nframes 20\nshot gif_window_20.png\n");
+  write_text("gif_window_close.script",
+             std::string(RUN_CELL) + "\nframes 20\nshot gif_window_20.png\n");
   orb = start_child({ORB, "--script", "gif_window_close.script", "--gif", "gif_window_close.gif",
                      "--png", "gif_window_close.png", "322", "1993 5 10 21 30", "5"},
                     window_env());
@@ -212,9 +222,9 @@ TEST_F(XvfbFixture, GifInTheWindow) {
 // F11 starts and stops a recording into the next free orb-NNNN.gif, beside older files that
 // it never overwrites, and says where; the title shows it while it records.
 TEST_F(XvfbFixture, F11RecordsIntoTheNextNumbers) {
-  ASSERT_EQ(run_program(ORB, {"--headless", "--png", "gif_f11_want.png", "66", "1993 5 10 21 30"})
-                .status,
-            0);
+  ASSERT_EQ(
+      run_program(ORB, {"--headless", "--png", "gif_f11_want.png", "66", "1993 5 10 21 30"}).status,
+      0);
   for (const char* name : {"orb-0001.gif", "orb-0002.gif", "orb-0003.gif", "orb-0004.gif"})
     std::remove(name);
   write_text("orb-0001.gif", "older");
@@ -226,7 +236,7 @@ TEST_F(XvfbFixture, F11RecordsIntoTheNextNumbers) {
   EXPECT_EQ(xdo({"getwindowname", window}), "ORB\n");
   xdo({"key", "F11"});
   sleep(1);
-  EXPECT_EQ(xdo({"getwindowname", window}), "ORB - recording orb-0003.gif\n");
+  EXPECT_EQ(xdo({"getwindowname", window}), "ORB (recording orb-0003.gif)\n");
   xdo({"key", "F11"});
   ASSERT_TRUE(wait_for_file("orb-0003.gif", 30));
   EXPECT_EQ(xdo({"getwindowname", window}), "ORB\n");
@@ -242,9 +252,10 @@ TEST_F(XvfbFixture, F11RecordsIntoTheNextNumbers) {
   ASSERT_NE(getcwd(dir, sizeof dir), nullptr);
   std::string d = dir;
   EXPECT_EQ(read_file("gif_f11.err"), "orb: recording the animation into " + d + "/orb-0003.gif\n" +
-                                         "orb: the animation is in " + d + "/orb-0003.gif\n" +
-                                         "orb: recording the animation into " + d + "/orb-0004.gif\n" +
-                                         "orb: the animation is in " + d + "/orb-0004.gif\n");
+                                          "orb: the animation is in " + d + "/orb-0003.gif\n" +
+                                          "orb: recording the animation into " + d +
+                                          "/orb-0004.gif\n" + "orb: the animation is in " + d +
+                                          "/orb-0004.gif\n");
   // The program waited all the while: one frame each, the screen as it was.
   for (const char* name : {"orb-0003.gif", "orb-0004.gif"}) {
     GifFrames g = read_gif_frames(name);

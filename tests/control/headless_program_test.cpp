@@ -26,14 +26,15 @@ std::string temp_path(const std::string& name) {
 std::string positions_here(std::vector<const char*> words) {
   test_host_reset();
   run_program(static_cast<int>(words.size()), words.data());
-  static char csv[1 << 16];
+  static char csv[POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1];
   program_positions_csv(csv, sizeof csv);
-  return std::string("star,hr,x,y\n") + csv;
+  return std::string("star,hr,x,y,name,designation\n") + csv;
 }
 
 TEST(HeadlessProgram, PositionsOfAChart) {
   const std::string csv = temp_path("chart.csv");
-  const OrbRun r = run_program(ORB, {"--headless", "--positions", csv, "0", "1993 1 1", "5", "90", "0"});
+  const OrbRun r =
+      run_program(ORB, {"--headless", "--positions", csv, "0", "1993 1 1", "5", "90", "0"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string got = read_file(csv);
   std::remove(csv.c_str());
@@ -46,6 +47,12 @@ TEST(HeadlessProgram, PositionsOfAChart) {
   ASSERT_EQ(std::sscanf(got.c_str() + at, ",2061,%d,%d", &x, &y), 2);
   EXPECT_NEAR(x, 328, 2);
   EXPECT_NEAR(y, 152, 2);
+  // The header names the columns; Betelgeuse's row ends with its name and designation in
+  // UTF-8.
+  EXPECT_EQ(got.rfind("star,hr,x,y,name,designation\n", 0), 0u);
+  const std::string row = got.substr(at, got.find('\n', at) - at);
+  EXPECT_EQ(row.substr(row.size() - std::string(",Betelgeuse,α Ori").size()), ",Betelgeuse,α Ori")
+      << row;
 }
 
 TEST(HeadlessProgram, FastForwardMovesOneStepAFrame) {
@@ -53,8 +60,8 @@ TEST(HeadlessProgram, FastForwardMovesOneStepAFrame) {
   // frames, and the cell again, which stops the run.
   const std::string script = temp_path("run.txt"), csv = temp_path("run.csv");
   write_text(script, "click 110 136\nframes 100\nclick 110 136\n");
-  const OrbRun r = run_program(ORB, {"--headless", "--script", script, "--positions", csv, "2",
-                                     "1993 6 1 12", "5"});
+  const OrbRun r = run_program(
+      ORB, {"--headless", "--script", script, "--positions", csv, "2", "1993 6 1 12", "5"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string got = read_file(csv);
   std::remove(script.c_str());
@@ -101,7 +108,8 @@ TEST(HeadlessProgram, QuitRowEndsTheProgramAfterItsExitSequence) {
   };
   for (const auto& c : cases) {
     write_text(script, c.script);
-    std::vector<std::string> args = {"--headless", "--script", script, "--png", png, "--text", text};
+    std::vector<std::string> args = {"--headless", "--script", script, "--png",
+                                     png,          "--text",   text};
     args.insert(args.end(), words.begin(), words.end());
     const OrbRun r = run_program(ORB, args);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -116,3 +124,37 @@ TEST(HeadlessProgram, QuitRowEndsTheProgramAfterItsExitSequence) {
 }
 
 }  // namespace
+
+// --sky modern: the program run here with the modern sky gives the executable's positions,
+// which at a far year are not the original's; the recording's first line replays it with the
+// same sky; any other value stops orb with one line.
+TEST(HeadlessProgram, ModernSky) {
+  const std::vector<const char*> words = {"0", "-50000 1 1", "5", "90", "0"};
+  const std::string csv = temp_path("modern.csv");
+  const OrbRun r = run_program(ORB, {"--headless", "--sky", "modern", "--positions", csv, "0",
+                                     "-50000 1 1", "5", "90", "0"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string got = read_file(csv);
+  std::remove(csv.c_str());
+  program_set_sky(SKY_MODERN);
+  const std::string modern = positions_here(words);
+  program_set_sky(SKY_ORIGINAL);
+  EXPECT_EQ(got, modern);
+  EXPECT_NE(got, positions_here(words));
+
+  const std::string script = temp_path("modern.script"), recording = temp_path("modern.rec");
+  write_text(script, "click 300 200\n");
+  const OrbRun rec = run_program(
+      ORB, {"--headless", "--sky", "modern", "--script", script, "--record", recording, "66"});
+  ASSERT_EQ(rec.status, 0) << rec.err;
+  const std::string text = read_file(recording);
+  std::remove(script.c_str());
+  std::remove(recording.c_str());
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            "# ORB session: orb --headless --sky modern --script THIS-FILE ARGUMENTS replays it");
+
+  const OrbRun bad = run_program(ORB, {"--headless", "--sky", "true", "66"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, "orb: option --sky needs original or modern, not 'true'\n");
+  EXPECT_NE(run_program(ORB, {"--help"}).out.find("\n  --sky original|modern "), std::string::npos);
+}

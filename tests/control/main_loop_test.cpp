@@ -30,7 +30,7 @@ const ProgramState& at_press(int k) { return program_test_host.pressed[k].state;
 const LoopState& loop_at_press(int k) { return program_test_host.pressed[k].loop; }
 
 std::string positions() {
-  static char csv[1 << 16];
+  static char csv[POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1];
   program_positions_csv(csv, sizeof csv);
   return csv;
 }
@@ -42,8 +42,8 @@ TEST(MainLoop, StepButtonBoundaries) {
     int x, direction;
     bool run;
   } cases[] = {
-      {0, -1, true},   {31, -1, true},  {32, -1, false}, {63, -1, false},
-      {64, 1, false},  {96, 1, false},  {97, 1, true},   {123, 1, true},
+      {0, -1, true},  {31, -1, true}, {32, -1, false}, {63, -1, false},
+      {64, 1, false}, {96, 1, false}, {97, 1, true},   {123, 1, true},
   };
   for (const auto& c : cases) {
     test_host_reset();
@@ -55,7 +55,8 @@ TEST(MainLoop, StepButtonBoundaries) {
     const int32_t moved = program_state.minute_of_year - start;
     if (c.run) {
       EXPECT_GE(moved * c.direction, 10 * 5) << "x " << c.x;
-      EXPECT_EQ(program_state.view_azimuth, 32760) << "x " << c.x << ": the stopping click did more";
+      EXPECT_EQ(program_state.view_azimuth, 32760)
+          << "x " << c.x << ": the stopping click did more";
     } else {
       EXPECT_EQ(moved, 5 * c.direction) << "x " << c.x;
       EXPECT_NE(program_state.view_azimuth, 32760) << "x " << c.x << ": the sky click was lost";
@@ -85,10 +86,10 @@ TEST(MainLoop, YearWrapAndClamp) {
     int x;
     int32_t year, minute;
   } cases[] = {
-      {"1993 12 31 23 58", "5", 80, 1994, 3},  // minute 525598 + 5
+      {"1993 12 31 23 58", "5", 80, 1994, 3},   // minute 525598 + 5
       {"1993 1 1 0 2", "5", 40, 1992, 525597},  // minute 2 - 5
-      {"1993 12 31 23 55", "5", 80, 1994, 0},  // exactly 525600: minute 0 of the next year
-      {"99990", "100", 80, 100000, 0},  // a year step, clamped
+      {"1993 12 31 23 55", "5", 80, 1994, 0},   // exactly 525600: minute 0 of the next year
+      {"99990", "100", 80, 100000, 0},          // a year step, clamped
       {"-99990 3 1", "100", 40, -100000, 59 * 1440},
       {"1993 6 1", "0", 80, 1993, 151 * 1440},  // a step of 0 redraws without moving time
       // Steps far outside a year are carried whole: -1000000 minutes backward from 1 January.
@@ -145,7 +146,8 @@ TEST(MainLoop, TraceDrawsOverTheShownPageUntilAnotherClick) {
   test_host_reset();
   queue_click(80, STEP_ROW_Y);
   run({"2", "1993 6 1"});
-  EXPECT_EQ(h.shown[h.pressed[0].shows].display_page, 1 - h.shown[h.pressed[0].shows - 1].display_page);
+  EXPECT_EQ(h.shown[h.pressed[0].shows].display_page,
+            1 - h.shown[h.pressed[0].shows - 1].display_page);
 }
 
 TEST(MainLoop, RightClickOpensAndClosesTheQuitBar) {
@@ -159,17 +161,17 @@ TEST(MainLoop, RightClickOpensAndClosesTheQuitBar) {
   EXPECT_EQ(h.pressed[1].shows, h.pressed[0].shows);  // the bar only: no page shown
   EXPECT_EQ(loop_at_press(2).open_row, 0);
   EXPECT_EQ(h.pressed[2].shows, h.pressed[1].shows + 1);  // closed: the whole screen again
-  EXPECT_EQ(at_press(2).view_azimuth, 32760);  // and nothing else moved
+  EXPECT_EQ(at_press(2).view_azimuth, 32760);             // and nothing else moved
 }
 
 TEST(MainLoop, ClicksWhileARowIsOpen) {
   test_host_reset();
-  queue_click(50, 20);   // row 2, Year: its bar opens
-  queue_click(400, 10);  // picks year 32500
+  queue_click(50, 20);        // row 2, Year: its bar opens
+  queue_click(400, 10);       // picks year 32500
   queue_click(SKY_X, SKY_Y);  // outside the bar: the pick is dropped, the bar stays
-  queue_click(50, 56);   // row 4 opens in its place
-  queue_click(50, 136);  // row 9 with a row open only closes it
-  queue_click(110, 300);  // the sky again: now it recentres
+  queue_click(50, 56);        // row 4 opens in its place
+  queue_click(50, 136);       // row 9 with a row open only closes it
+  queue_click(110, 300);      // the sky again: now it recentres
   run({"2", "1993 6 1"});
   EXPECT_EQ(loop_at_press(1).open_row, 2);
   EXPECT_EQ(at_press(2).pending_value, 32500);
@@ -245,8 +247,8 @@ TEST(MainLoop, BothButtonsAtOnceLeaveNoStaleCaches) {
   // bar closes comes from a graticule pass of that state.
   for (int k = 0; k < GRID_POINTS; ++k) grid_x[k] = grid_y[k] = grid_vis[k] = 12345;
   test_host_reset();
-  queue_click(50, 90);    // row 6: the mode menu
-  queue_click(300, 10);   // grid on
+  queue_click(50, 90);        // row 6: the mode menu
+  queue_click(300, 10);       // grid on
   queue_both_click(600, 10);  // OK, and the right button
   queue_right_click(SKY_X, SKY_Y);
   run({"2", "1993 6 1"});
@@ -258,9 +260,9 @@ TEST(MainLoop, BothButtonsAtOnceLeaveNoStaleCaches) {
 
 TEST(MainLoop, APressLetGoBeforeItWasReadDoesNotRepeatTheStep) {
   test_host_reset();
-  queue_click(80, STEP_ROW_Y);       // one step of 5 minutes
-  queue_hasty_click(SKY_X, SKY_Y);   // seen going down, up again when the program reads it
-  queue_click(SKY_X, 390);           // a bottom-strip click after it still counts
+  queue_click(80, STEP_ROW_Y);      // one step of 5 minutes
+  queue_hasty_click(SKY_X, SKY_Y);  // seen going down, up again when the program reads it
+  queue_click(SKY_X, 390);          // a bottom-strip click after it still counts
   run({"2", "1993 6 1", "5"});
   EXPECT_EQ(program_state.minute_of_year, 151 * 1440 + 5);
   EXPECT_EQ(program_state.view_azimuth, 32760 + (SKY_X - 320) * 45);

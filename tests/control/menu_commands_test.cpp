@@ -39,6 +39,7 @@ LoopFlags click(int32_t row, int x) {
 }
 
 TEST(MenuCommands, WhatEachRowPicks) {
+  // clang-format off
   const struct {
     int32_t row;
     int x;
@@ -62,6 +63,7 @@ TEST(MenuCommands, WhatEachRowPicks) {
       {5, 563, 100000, 10090000},  // 90,000 years
       {5, 564, 100000, NO_PENDING},
   };
+  // clang-format on
   for (const auto& c : cases) {
     open_fresh(0x042, c.minute);
     const LoopFlags f = click(c.row, c.x);
@@ -86,16 +88,15 @@ TEST(MenuCommands, ModeRowBuildsOnThePickedFlags) {
     int x;
     int32_t picked;
   } steps[] = {
-      {200, 0x043},  // mode 2 + 1
-      {200, 0x040},  // mode 3 + 1 wraps to 0
-      {300, 0x050},  // grid on
-      {300, 0x040},  // grid off again
-      {390, 0x000},  // constellation lines off
-      {485, 0x040},  // and on
-      {486, 0x140},  // trace on from its first column
-      {487, 0x040},  // and off
-      {557, 0x140},
-      {558, 0x140},  // beyond the items: nothing
+      {200, 0x043},                // mode 2 + 1
+      {200, 0x040},                // mode 3 + 1 wraps to 0
+      {300, 0x050},                // grid on
+      {300, 0x040},                // grid off again
+      {390, 0x000},                // constellation lines off
+      {485, 0x040},                // and on
+      {486, 0x140},                // trace on from its first column
+      {487, 0x040},                // and off
+      {557, 0x140}, {558, 0x140},  // beyond the items: nothing
       {134, 0x140},
   };
   for (const auto& s : steps) {
@@ -171,10 +172,13 @@ TEST(MenuCommands, OkWithNothingPickedOnlyCloses) {
 // The text and colours of status row 2..8 on the text screen, from column 2.
 std::string row_text(int row) {
   std::string t;
-  for (int c = 1; c < 16; ++c) t += static_cast<char>(text_memory.code[(row - 1) * TEXT_COLUMNS + c]);
+  for (int c = 1; c < 16; ++c)
+    t += static_cast<char>(text_memory.code[(row - 1) * TEXT_COLUMNS + c]);
   return t;
 }
-uint8_t row_attr(int row, int column) { return text_memory.attr[(row - 1) * TEXT_COLUMNS + column - 1]; }
+uint8_t row_attr(int row, int column) {
+  return text_memory.attr[(row - 1) * TEXT_COLUMNS + column - 1];
+}
 
 TEST(MenuCommands, PickedValueIsPreviewedInMagenta) {
   machine_reset();

@@ -32,17 +32,19 @@ TEST(Navigation, RecentreStarChart) {
     int32_t want_ra, want_dec;
   } cases[] = {
       {16380, 0, 320, 200, 16380, 0},
-      {16380, 5000, 320, 200, 16380, 5008},   // table rounding
+      {16380, 5000, 320, 200, 16380, 5008},  // table rounding
       {16380, 16000, 320, 200, 16380, 16382},
-      {0, 0, 320, 100, 0, 2799},              // 100 pixels above the centre
-      {0, 0, 420, 200, 62738, 0},             // 100 pixels right of it: -2798 wrapped
+      {0, 0, 320, 100, 0, 2799},   // 100 pixels above the centre
+      {0, 0, 420, 200, 62738, 0},  // 100 pixels right of it: -2798 wrapped
       {65000, 0, 320, 300, 65000, -2799},
   };
   for (const auto& c : cases) {
     set_view(CHART, c.ra, c.dec, 32760);
     recentre_view(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y));
-    EXPECT_EQ(program_state.chart_ra, c.want_ra) << c.ra << "," << c.dec << " at " << c.x << "," << c.y;
-    EXPECT_EQ(program_state.chart_dec, c.want_dec) << c.ra << "," << c.dec << " at " << c.x << "," << c.y;
+    EXPECT_EQ(program_state.chart_ra, c.want_ra)
+        << c.ra << "," << c.dec << " at " << c.x << "," << c.y;
+    EXPECT_EQ(program_state.chart_dec, c.want_dec)
+        << c.ra << "," << c.dec << " at " << c.x << "," << c.y;
     EXPECT_EQ(mouse_state.x, 320);
     EXPECT_EQ(mouse_state.y, 200);
     EXPECT_EQ(program_state.view_azimuth, 32760);
@@ -56,11 +58,8 @@ TEST(Navigation, RecentrePlanisphere) {
     int32_t want_azimuth;
     int pointer_y;
   } cases[] = {
-      {32760, 320, 385, 32760, 385},
-      {32760, 420, 385, 37250, 385},
-      {32760, 320, 300, 32760, 301},
-      {32760, 100, 300, 22466, 313},
-      {0, 140, 385, 57434, 385},  // wrapped below 0
+      {32760, 320, 385, 32760, 385}, {32760, 420, 385, 37250, 385}, {32760, 320, 300, 32760, 301},
+      {32760, 100, 300, 22466, 313}, {0, 140, 385, 57434, 385},  // wrapped below 0
   };
   for (const auto& c : cases) {
     set_view(PLANISPHERE, 1000, 2000, c.azimuth);
@@ -94,7 +93,8 @@ TEST(Navigation, TurnAndTilt) {
     int32_t want;
   } tilts[] = {
       {0, 0, 5600},  // the top edge: 30.8 degrees up
-      {16000, 100, 16384}, {-16000, 399, -16384},  // clamped
+      {16000, 100, 16384},
+      {-16000, 399, -16384},     // clamped
       {16383 - 28, 199, 16383},  // 16383 itself is kept
       {0, 200, 0},
   };

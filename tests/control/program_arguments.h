@@ -10,7 +10,8 @@ inline int run_program_with_words(int argc_words, const char* const* words) {
   static char name[] = "orb";
   char* argv[ARGV_MAX] = {name};
   int argc = 1;
-  for (int i = 0; i < argc_words && argc < ARGV_MAX - 1; ++i) argv[argc++] = const_cast<char*>(words[i]);
+  for (int i = 0; i < argc_words && argc < ARGV_MAX - 1; ++i)
+    argv[argc++] = const_cast<char*>(words[i]);
   argv[argc] = nullptr;
   return program_main(argc, argv);
 }

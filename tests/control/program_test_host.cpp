@@ -1,10 +1,10 @@
 #include "tests/control/program_test_host.h"
 
 #include "control/program_state.h"
+#include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
 #include "tests/control/program_arguments.h"
-#include "platform/machine.h"
 #include "ui/ui_globals.h"
 
 ProgramTestHost program_test_host;
@@ -71,9 +71,9 @@ void queue_hasty_click(int x, int y) {
 void host_show_page() {
   ProgramTestHost& h = program_test_host;
   if (h.shows < SHOWN_LOG_MAX)
-    h.shown[h.shows] = ShownPage{graphics.display_page,      graphics.drawing_page,
-                                 program_state.year,         program_state.minute_of_year,
-                                 program_state.display_flags, loop_state.open_row};
+    h.shown[h.shows] =
+        ShownPage{graphics.display_page,        graphics.drawing_page,       program_state.year,
+                  program_state.minute_of_year, program_state.display_flags, loop_state.open_row};
   ++h.shows;
 }
 

@@ -18,9 +18,9 @@
 
 // What the machine and the program showed at one host_show_page.
 struct ShownPage {
-  int display_page;   // the page shown
-  int drawing_page;   // the page drawing goes to
-  int32_t year;       // the state record's time then
+  int display_page;  // the page shown
+  int drawing_page;  // the page drawing goes to
+  int32_t year;      // the state record's time then
   int32_t minute_of_year;
   int32_t display_flags;
   int32_t open_row;

@@ -12,9 +12,10 @@
 #include "control/command_line.h"
 #include "control/program_state.h"
 #include "data/star_catalog.h"
+#include "data/star_names.h"
 #include "platform/dos_clock.h"
-#include "platform/machine_io.h"
 #include "platform/machine.h"
+#include "platform/machine_io.h"
 #include "platform/program.h"
 #include "sky/sky_globals.h"
 #include "tests/control/program_test_host.h"
@@ -26,8 +27,8 @@ TEST(CommandLine, FlagsArgument) {
     const char* text;
     int32_t flags;
   } cases[] = {
-      {"-1", 0x153},  // mode 3, grid, constellation lines, trace
-      {"4", 0},       // bit 0x004 is not kept
+      {"-1", 0x153},   // mode 3, grid, constellation lines, trace
+      {"4", 0},        // bit 0x004 is not kept
       {"256", 0x100},  // trace in mode 0
       {"66", 0x42},
       {"  +18xyz", 0x12},
@@ -42,24 +43,25 @@ TEST(CommandLine, StepArgument) {
     const char* text;
     int32_t step;
   } cases[] = {
-      {"99", 99},               // minutes
-      {"100", 10000100},        // 100 years
-      {"2.9", 2},               // truncated
-      {"-5", -5},               // a negative minute step: forward moves time backward
-      {"x", 0},                 // not a number: a step of 0
-      {"1e3", 10001000},        // an exponent
-      {"2.14e9", INT32_MAX},    // 2140000000 years held to the 32-bit range
-      {"1e30", INT32_MIN},      // beyond 32 bits: the x87 integer indefinite, a minute step
+      {"99", 99},             // minutes
+      {"100", 10000100},      // 100 years
+      {"2.9", 2},             // truncated
+      {"-5", -5},             // a negative minute step: forward moves time backward
+      {"x", 0},               // not a number: a step of 0
+      {"1e3", 10001000},      // an exponent
+      {"2.14e9", INT32_MAX},  // 2140000000 years held to the 32-bit range
+      {"1e30", INT32_MIN},    // beyond 32 bits: the x87 integer indefinite, a minute step
       {"-1e30", INT32_MIN},
-      {"inf", 0},               // not a decimal number
+      {"inf", 0},  // not a decimal number
       {"nan", 0},
-      {"0x10", 0},              // the leading 0 of a hexadecimal text
-      {"1e400", INT32_MIN},     // beyond the double range
+      {"0x10", 0},           // the leading 0 of a hexadecimal text
+      {"1e400", INT32_MIN},  // beyond the double range
   };
   for (const auto& c : cases) EXPECT_EQ(step_from_text(c.text), c.step) << "«" << c.text << "»";
 }
 
 TEST(CommandLine, AngleArguments) {
+  // clang-format off
   const struct {
     const char* text;
     int32_t units;
@@ -68,6 +70,7 @@ TEST(CommandLine, AngleArguments) {
       {"11799000", 2147418000},  // the largest degrees that fit
       {"1e12", INT32_MIN},       // beyond 32 bits
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(angle_from_text(c.text), c.units) << "«" << c.text << "»";
 }
 
@@ -119,7 +122,7 @@ TEST(StartUp, ArgumentsByModeFamily) {
   start_with({"3", "1993 4 11 12", "100", "35.5", "-10"});  // planisphere 2: Lat. and Azi.
   EXPECT_EQ(program_state.time_step, 10000100);
   EXPECT_EQ(program_state.latitude, 6461);
-  EXPECT_EQ(program_state.view_azimuth, -1820);  // not range-checked
+  EXPECT_EQ(program_state.view_azimuth, -1820);      // not range-checked
   EXPECT_EQ(program_state.chart_ra, 13500 + 17900);  // day 100 counted from 0
   EXPECT_EQ(program_state.chart_dec, 0);
 }
@@ -144,11 +147,10 @@ TEST(StartUp, TimeIsBroughtIntoRangeBeforeTheFirstPass) {
     const char* date;
     int32_t year, minute;
   } cases[] = {
-      {"abc", -1, 525600 - 20811},  // no number: minute -20811 of year 0 is in year -1
-      {"", -2, 525600 - 20811},     // an empty text gives year -1
+      {"abc", -1, 525600 - 20811},         // no number: minute -20811 of year 0 is in year -1
+      {"", -2, 525600 - 20811},            // an empty text gives year -1
       {"500000 6 1", 100000, 151 * 1440},  // held to 100000
-      {"-2000000", -100000, 0},
-      {"2000 1 1000", 2002, 269 * 1440},
+      {"-2000000", -100000, 0},           {"2000 1 1000", 2002, 269 * 1440},
   };
   for (const auto& c : cases) {
     start_with({"0", c.date});
@@ -156,7 +158,7 @@ TEST(StartUp, TimeIsBroughtIntoRangeBeforeTheFirstPass) {
     EXPECT_EQ(program_state.minute_of_year, c.minute) << c.date;
   }
   // The first sky pass already took the held year: the sky of 500000 is that of 100000.
-  static char held[1 << 16], limit[1 << 16];
+  static char held[POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1], limit[sizeof held];
   start_with({"0", "500000 6 1"});
   program_positions_csv(held, sizeof held);
   start_with({"0", "100000 6 1"});
@@ -175,7 +177,8 @@ TEST(StartUp, WithoutAMouseDriverTheMessageStays) {
   EXPECT_EQ(quit_state, QUIT_NO_MOUSE);
   char text[4096];
   machine_text_utf8(text, sizeof text);
-  EXPECT_EQ(std::string(text).substr(0, std::string("マウスドライバが常駐していません。 強制終了します。\n").size()),
+  EXPECT_EQ(std::string(text).substr(
+                0, std::string("マウスドライバが常駐していません。 強制終了します。\n").size()),
             "マウスドライバが常駐していません。 強制終了します。\n");
   EXPECT_TRUE(console_state.cursor_shown);
   EXPECT_FALSE(mouse_state.opened);
@@ -202,6 +205,7 @@ TEST(Exit, EraseClearsTheScreenKeepLeavesThePictureWithoutBarAndPanel) {
   for (int i = 0; i < SCREEN_RGB_BYTES; ++i) lit += rgb[i] != 0;
   EXPECT_EQ(lit, 0);
   EXPECT_EQ(graphics.palette[1], 0x00F);  // the standard palette is back
+  EXPECT_FALSE(machine_picture_kept());   // the window closes with the program
 
   // 保存: the choice flipped once, then OK; the status panel's box is an empty outline and a
   // pixel set on the bar's area is blanked.
@@ -212,12 +216,13 @@ TEST(Exit, EraseClearsTheScreenKeepLeavesThePictureWithoutBarAndPanel) {
   EXPECT_EQ(run_program(5, words), 0);
   EXPECT_EQ(program_state.erase_on_exit, 0);
   machine_compose_rgb(rgb);
-  EXPECT_EQ(seen(rgb, 0, 0), 0xFFFFFFu);    // the outline in colour 7
+  EXPECT_EQ(seen(rgb, 0, 0), 0xFFFFFFu);  // the outline in colour 7
   EXPECT_EQ(seen(rgb, 124, 145), 0xFFFFFFu);
-  EXPECT_EQ(seen(rgb, 60, 140), 0u);        // inside the box: colour 0
-  EXPECT_EQ(seen(rgb, 639, 25), 0u);        // the bar's area
-  EXPECT_EQ(console_state.row, 22);          // the cursor on row 23
+  EXPECT_EQ(seen(rgb, 60, 140), 0u);  // inside the box: colour 0
+  EXPECT_EQ(seen(rgb, 639, 25), 0u);  // the bar's area
+  EXPECT_EQ(console_state.row, 22);   // the cursor on row 23
   EXPECT_TRUE(console_state.cursor_shown);
+  EXPECT_TRUE(machine_picture_kept());  // the window stays open on the picture
 }
 
 }  // namespace
@@ -226,7 +231,7 @@ namespace {
 
 TEST(PositionsCsv, WholeRowsOfTheLastPassOnly) {
   start_with({"0", "1993 1 1", "5", "90", "0"});
-  static char csv[1 << 16];
+  static char csv[POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1];
   const int n = program_positions_csv(csv, sizeof csv);
   ASSERT_GT(n, 0);
   EXPECT_EQ(static_cast<int>(std::strlen(csv)), n);
@@ -239,6 +244,11 @@ TEST(PositionsCsv, WholeRowsOfTheLastPassOnly) {
     EXPECT_EQ(x, star_x[star]);
     EXPECT_EQ(y, star_y[star]);
     EXPECT_EQ(hr, star == SUN_STAR ? 0 : STAR_HR[star]);
+    // Then its names, as the table holds them (none of them needs quotes).
+    const char* names = p;
+    for (int comma = 0; comma < 4; ++comma) names = std::strchr(names, ',') + 1;
+    EXPECT_EQ(std::string(names, std::strchr(p, '\n')),
+              std::string(STAR_NAMES[star].proper) + "," + STAR_NAMES[star].designation);
     ++rows;
   }
   EXPECT_EQ(rows, shown);

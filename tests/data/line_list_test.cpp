@@ -11,7 +11,8 @@ namespace {
 TEST(LineList, EndsWithinTheReaderLimit) {
   ASSERT_LE(CONSTELLATION_LINE_WORDS, LINE_LIST_MAX_WORDS);
   EXPECT_EQ(CONSTELLATION_LINES[CONSTELLATION_LINE_WORDS - 1], LINE_LIST_END);
-  for (int i = 0; i < CONSTELLATION_LINE_WORDS - 1; i++) EXPECT_NE(CONSTELLATION_LINES[i], LINE_LIST_END) << i;
+  for (int i = 0; i < CONSTELLATION_LINE_WORDS - 1; i++)
+    EXPECT_NE(CONSTELLATION_LINES[i], LINE_LIST_END) << i;
 }
 
 // Every entry is a star (never the Sun) or a marker; every stroke joins at least two

@@ -38,7 +38,8 @@ TEST(DotSize, FollowsTheMagnitude) {
 TEST(Calendar, MonthLengths) {
   const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   EXPECT_EQ(DAYS_BEFORE_MONTH[0], 0);
-  for (int m = 0; m < 12; m++) EXPECT_EQ(DAYS_BEFORE_MONTH[m + 1] - DAYS_BEFORE_MONTH[m], days[m]) << m;
+  for (int m = 0; m < 12; m++)
+    EXPECT_EQ(DAYS_BEFORE_MONTH[m + 1] - DAYS_BEFORE_MONTH[m], days[m]) << m;
 }
 
 TEST(Colours, AreOfTheEightPaletteEntries) {

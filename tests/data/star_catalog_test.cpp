@@ -9,10 +9,10 @@
 
 #include "data/star_catalog.h"
 #include "sky/motion.h"
+#include "sky/zone_culling.h"
 
 namespace {
 
-constexpr double PI = 3.141592653589793238462643;
 constexpr double RADIANS_PER_BAM = 2.0 * PI / 65536.0;
 constexpr double ARCMIN_PER_RADIAN = 60.0 * 180.0 / PI;
 constexpr int32_t CATALOG_ECLIPTIC_BAM = 4277;  // the sky pass's turn to the equator
@@ -56,21 +56,23 @@ TEST(CatalogWalk, RecordsAndTerminator) {
 
 // Test points and the Sun: 8040h, then the point (the Sun's 0, 0); rates 0.
 TEST(CatalogWalk, TestPointsAndSun) {
-  const int16_t points[ZONE_COUNT][2] = {
-      {0, 16198},      {0, 8736},       {0, 2002},       {0, -9646},      {-4004, -3458},  {4004, -3458},
-      {10920, 9646},   {10920, -2002},  {10920, -8736},  {6916, 3458},    {14924, 3458},   {21840, 8736},
-      {21840, 2002},   {21840, -9646},  {17836, -3458},  {25844, -3458},  {32760, 9646},   {32760, -2002},
-      {32760, -8736},  {28756, 3458},   {-28756, 3458},  {-21840, 8736},  {-21840, 2002},  {-21840, -9646},
-      {-25844, -3458}, {-17836, -3458}, {-10920, 9646},  {-10920, -2002}, {-10920, -8736}, {-14924, 3458},
-      {-6916, 3458},   {0, -16198},
-  };
   for (int z = 0; z < ZONE_COUNT; z++) {
     const int16_t* rec = STAR_CATALOG + z * RECORD_WORDS;
     EXPECT_EQ(static_cast<uint16_t>(rec[0]), 0x8040) << "zone " << z;
-    EXPECT_EQ(rec[1], points[z][0]) << "zone " << z;
-    EXPECT_EQ(rec[2], points[z][1]) << "zone " << z;
+    EXPECT_EQ(rec[1], ZONE_TEST_POINTS[z].lon) << "zone " << z;
+    EXPECT_EQ(rec[2], ZONE_TEST_POINTS[z].lat) << "zone " << z;
     EXPECT_EQ(rec[3], 0);
     EXPECT_EQ(rec[4], 0);
+  }
+  // The table against the units listed beside its degrees: 89 degrees is 16198, -158 is -28756.
+  const struct {
+    int zone;
+    int16_t lon, lat;
+  } listed[] = {
+      {0, 0, 16198}, {4, -4004, -3458}, {16, 32760, 9646}, {20, -28756, 3458}, {31, 0, -16198}};
+  for (const auto& p : listed) {
+    EXPECT_EQ(ZONE_TEST_POINTS[p.zone].lon, p.lon) << "zone " << p.zone;
+    EXPECT_EQ(ZONE_TEST_POINTS[p.zone].lat, p.lat) << "zone " << p.zone;
   }
   const int16_t sun[RECORD_WORDS] = {static_cast<int16_t>(0x8040), 0, 0, 0, 0};
   for (int i = 0; i < RECORD_WORDS; i++) EXPECT_EQ(STAR_CATALOG[SUN_RECORD + i], sun[i]) << i;
@@ -135,12 +137,12 @@ TEST(KnownStars, ClassesFromTheCatalog) {
     int hr;
     int magnitude, spectral;
   } cases[] = {
-      {2491, 0, SPECTRAL_A},                   // Sirius, V -1.46
-      {2326, 1, SPECTRAL_F},                   // Canopus, V -0.72
-      {6134, 4, SPECTRAL_M},                   // Antares, V 0.96
-      {681, MAGNITUDE_VARIABLE, SPECTRAL_M},   // Mira
+      {2491, 0, SPECTRAL_A},                       // Sirius, V -1.46
+      {2326, 1, SPECTRAL_F},                       // Canopus, V -0.72
+      {6134, 4, SPECTRAL_M},                       // Antares, V 0.96
+      {681, MAGNITUDE_VARIABLE, SPECTRAL_M},       // Mira
       {7564, MAGNITUDE_VARIABLE, SPECTRAL_OTHER},  // Chi Cygni, type S
-      {424, 7, SPECTRAL_F},                    // Polaris, V 2.02
+      {424, 7, SPECTRAL_F},                        // Polaris, V 2.02
   };
   for (const auto& c : cases) {
     int n = star_of_hr(c.hr);
@@ -177,7 +179,8 @@ std::map<int, source_row> read_source() {
     double ra = (num(61, 2) + num(63, 2) / 60.0 + num(65, 4) / 3600.0) * 15.0;
     double dec = num(70, 2) + num(72, 2) / 60.0 + num(74, 2) / 3600.0;
     if (l[68] == '-') dec = -dec;
-    out[std::stoi(l.substr(0, 4))] = {ra * PI / 180.0, dec * PI / 180.0, std::hypot(num(149, 6), num(155, 6))};
+    out[std::stoi(l.substr(0, 4))] = {ra * PI / 180.0, dec * PI / 180.0,
+                                      std::hypot(num(149, 6), num(155, 6))};
   }
   return out;
 }
@@ -202,7 +205,8 @@ TEST(KnownStars, PlacesOf1900MatchTheB1900Column) {
     double x = std::cos(b) * std::cos(l), y = std::cos(b) * std::sin(l), z = std::sin(b);
     double ye = y * std::cos(eps) - z * std::sin(eps), ze = y * std::sin(eps) + z * std::cos(eps);
     const source_row& p = ref.at(STAR_HR[n]);
-    double xr = std::cos(p.dec) * std::cos(p.ra), yr = std::cos(p.dec) * std::sin(p.ra), zr = std::sin(p.dec);
+    double xr = std::cos(p.dec) * std::cos(p.ra), yr = std::cos(p.dec) * std::sin(p.ra),
+           zr = std::sin(p.dec);
     double c = x * xr + ye * yr + ze * zr;
     double sep = std::acos(std::min(1.0, c)) * ARCMIN_PER_RADIAN;
     bool track = header_kind(rec[0]) == MOTION_TRACK;
@@ -229,10 +233,11 @@ TEST(KnownStars, EveryMovingStarMoves) {
     if (header_kind(rec[0]) == MOTION_TRACK) {
       frozen = rec[TRACK_TABLE_WORD + TRACK_TABLE_ENTRIES - 1] == rec[TRACK_TABLE_WORD];
     } else {
-      for (int32_t w = FIRST_RATE_WORD; w < catalog_record_length(rec[0]); w++) frozen = frozen && rec[w] == 0;
+      for (int32_t w = FIRST_RATE_WORD; w < catalog_record_length(rec[0]); w++)
+        frozen = frozen && rec[w] == 0;
     }
-    EXPECT_FALSE(frozen) << "HR " << STAR_HR[n] << " kind " << header_kind(rec[0]) << ", proper motion "
-                         << ref.at(STAR_HR[n]).pm << "\"/yr";
+    EXPECT_FALSE(frozen) << "HR " << STAR_HR[n] << " kind " << header_kind(rec[0])
+                         << ", proper motion " << ref.at(STAR_HR[n]).pm << "\"/yr";
   }
   EXPECT_GT(moving, STAR_COUNT / 2);
 }
@@ -263,7 +268,8 @@ TEST(Zones, StarsThatMaySkipStayNearTheirTestPoint) {
       bangle_t lon, lat;
       motion_step(rec, k, &lon, &lat);
       direction(lon, lat, s);
-      double d = std::acos(std::min(1.0, s[0] * p[0] + s[1] * p[1] + s[2] * p[2])) / RADIANS_PER_BAM;
+      double d =
+          std::acos(std::min(1.0, s[0] * p[0] + s[1] * p[1] + s[2] * p[2])) / RADIANS_PER_BAM;
       if (d > farthest) farthest = d, farthest_year = k.year;
     }
     EXPECT_LE(farthest, ZONE_NEIGHBOURHOOD) << "HR " << STAR_HR[n] << " in year " << farthest_year;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793238462643;
 constexpr double BAM_PER_RADIAN = 32768.0 / PI;
 
 // Star charts: the strict bounds of the star position cache and the inclusive bounds of the
@@ -20,7 +19,8 @@ constexpr double BAM_PER_RADIAN = 32768.0 / PI;
 constexpr int CACHE_X0 = -50, CACHE_X1 = 690, CACHE_Y0 = -50, CACHE_Y1 = 450;
 constexpr int ZONE_X0 = -240, ZONE_X1 = 880, ZONE_Y0 = -240, ZONE_Y1 = 630;
 // The exact azimuthal equidistant map of the star charts, to aim at screen points.
-constexpr double CHART_UNITS_PER_PIXEL = CHART_SCALE, CHART_X = CHART_CENTRE_X, CHART_Y = CHART_CENTRE_Y;
+constexpr double CHART_UNITS_PER_PIXEL = CHART_SCALE, CHART_X = CHART_CENTRE_X,
+                 CHART_Y = CHART_CENTRE_Y;
 
 struct Dir {
   double x, y, z;
@@ -49,8 +49,10 @@ TEST(ZoneNeighbourhood, NoTestPointThatNearLeavesTheChartBounds) {
     double x0, y0, dx, dy;
     int steps;
   } edges[] = {
-      {CACHE_X0 + 1.0, CACHE_Y0 + 1.0, 4, 0, 185},  {CACHE_X0 + 1.0, CACHE_Y1 - 1.0, 4, 0, 185},
-      {CACHE_X0 + 1.0, CACHE_Y0 + 1.0, 0, 4, 125},  {CACHE_X1 - 1.0, CACHE_Y0 + 1.0, 0, 4, 125},
+      {CACHE_X0 + 1.0, CACHE_Y0 + 1.0, 4, 0, 185},
+      {CACHE_X0 + 1.0, CACHE_Y1 - 1.0, 4, 0, 185},
+      {CACHE_X0 + 1.0, CACHE_Y0 + 1.0, 0, 4, 125},
+      {CACHE_X1 - 1.0, CACHE_Y0 + 1.0, 0, 4, 125},
   };
   // One unit less, for the rounding of the test point to binary angles.
   const double d = (ZONE_NEIGHBOURHOOD - 1) / BAM_PER_RADIAN;
@@ -68,14 +70,15 @@ TEST(ZoneNeighbourhood, NoTestPointThatNearLeavesTheChartBounds) {
       Dir north = {-p.z * p.x / h, -p.z * p.y / h, h};
       for (int a = 0; a < 360; a++) {
         double al = a * PI / 180.0;
-        Dir q = {std::cos(d) * p.x + std::sin(d) * (std::cos(al) * north.x + std::sin(al) * east.x),
-                 std::cos(d) * p.y + std::sin(d) * (std::cos(al) * north.y + std::sin(al) * east.y),
-                 std::cos(d) * p.z + std::sin(d) * (std::cos(al) * north.z + std::sin(al) * east.z)};
+        Dir q = {
+            std::cos(d) * p.x + std::sin(d) * (std::cos(al) * north.x + std::sin(al) * east.x),
+            std::cos(d) * p.y + std::sin(d) * (std::cos(al) * north.y + std::sin(al) * east.y),
+            std::cos(d) * p.z + std::sin(d) * (std::cos(al) * north.z + std::sin(al) * east.z)};
         int qx, qy;
         project(q, MODE_CHART_1 | PROJ_NO_CULL, &qx, &qy);
         ASSERT_TRUE(qx >= ZONE_X0 && qx <= ZONE_X1 && qy >= ZONE_Y0 && qy <= ZONE_Y1)
-            << "star at (" << x << ", " << y << "), test point toward " << a << " deg at (" << qx << ", " << qy
-            << ")";
+            << "star at (" << x << ", " << y << "), test point toward " << a << " deg at (" << qx
+            << ", " << qy << ")";
       }
     }
   }

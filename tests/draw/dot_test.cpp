@@ -32,7 +32,7 @@ TEST(PlotDot, EverySizeAtTheByteEdges) {
 // first of the row below) and nothing lands beyond row 399.
 TEST(PlotDot, ShapesAreCutAtTheScreenEdges) {
   const DotCase cases[] = {
-      {0, 0, 0},   {0, 0, 2},     {0, 0, 3},     {0, 0, 4},     {0, 200, 2},   {0, 200, 4},
+      {0, 0, 0},     {0, 0, 2},     {0, 0, 3},     {0, 0, 4},     {0, 200, 2},   {0, 200, 4},
       {639, 399, 0}, {639, 399, 1}, {639, 399, 3}, {639, 399, 4}, {639, 200, 1}, {639, 200, 2},
       {638, 200, 4}, {637, 200, 4}, {200, 398, 4}, {200, 399, 1}, {1, 1, 4},     {7, 0, 4},
   };
@@ -40,16 +40,20 @@ TEST(PlotDot, ShapesAreCutAtTheScreenEdges) {
     picture_reset();
     fill_page(0, GROUND);
     fill_page(1, GROUND);
-    plot_dot(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y), INK, static_cast<int16_t>(c.size));
+    plot_dot(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y), INK,
+             static_cast<int16_t>(c.size));
     expected_dot(1, c.x, c.y, c.size, INK);
-    EXPECT_EQ(page_difference(0, 1), "") << "size " << c.size << " at (" << c.x << ", " << c.y << ")";
+    EXPECT_EQ(page_difference(0, 1), "")
+        << "size " << c.size << " at (" << c.x << ", " << c.y << ")";
   }
 }
 
 TEST(PlotDot, ADotOffTheScreenDrawsNothing) {
-  for (DotCase c : {DotCase{640, 10, 4}, DotCase{-1, 10, 4}, DotCase{10, 400, 4}, DotCase{10, -1, 4}}) {
+  for (DotCase c :
+       {DotCase{640, 10, 4}, DotCase{-1, 10, 4}, DotCase{10, 400, 4}, DotCase{10, -1, 4}}) {
     picture_reset();
-    plot_dot(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y), INK, static_cast<int16_t>(c.size));
+    plot_dot(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y), INK,
+             static_cast<int16_t>(c.size));
     EXPECT_EQ(count_colour(0), 640 * 400) << c.x << ", " << c.y;
   }
 }
@@ -67,7 +71,8 @@ TEST(PlotDot, WritesThroughTheChargerOnTheDrawingPage) {
   const uint8_t tiles[GVRAM_PLANES] = {0x00, 0xFF, 0x00, 0xFF};
   for (int p = 0; p < GVRAM_PLANES; ++p) EXPECT_EQ(grcg.tile[p], tiles[p]) << "plane " << p;
   EXPECT_EQ(system_area_grcg[0], 0);
-  for (int p = 0; p < GVRAM_PLANES; ++p) EXPECT_EQ(system_area_grcg[1 + p], tiles[p]) << "plane " << p;
+  for (int p = 0; p < GVRAM_PLANES; ++p)
+    EXPECT_EQ(system_area_grcg[1 + p], tiles[p]) << "plane " << p;
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct Place {
   int16_t x, y;
 };
 // Stars 0..5 of the line fixtures: three on the screen, two hidden, one beyond the right edge.
-constexpr Place STARS[] = {{100, 100}, {120, 100}, {120, 130}, {HIDDEN_X, 0}, {32000, 100}, {700, 100}};
+constexpr Place STARS[] = {{100, 100},    {120, 100},   {120, 130},
+                           {HIDDEN_X, 0}, {32000, 100}, {700, 100}};
 
 struct Segment {
   int a, b;  // star numbers, or grid point numbers
@@ -54,7 +55,8 @@ TEST(DrawLineList, PenRules) {
     picture_reset();
     place_stars();
     draw_line_list(c.list.data(), static_cast<int32_t>(c.list.size()));
-    for (const Segment& s : c.drawn) expected_dotted(1, STARS[s.a].x, STARS[s.a].y, STARS[s.b].x, STARS[s.b].y, LINE);
+    for (const Segment& s : c.drawn)
+      expected_dotted(1, STARS[s.a].x, STARS[s.a].y, STARS[s.b].x, STARS[s.b].y, LINE);
     EXPECT_EQ(page_difference(0, 1), "") << c.what;
   }
 }
@@ -98,10 +100,12 @@ struct GridCase {
 TEST(DrawGrid, SegmentRule) {
   const GridCase cases[] = {
       {"a ring's closing segment runs from 23h to 0h",
-       {{5, 23, 200, 100, 1}, {5, 0, 220, 100, 1}}, {{0, 1}}},
+       {{5, 23, 200, 100, 1}, {5, 0, 220, 100, 1}},
+       {{0, 1}}},
       {"an hour circle runs downward", {{3, 7, 300, 100, 1}, {4, 7, 300, 130, 1}}, {{0, 1}}},
       {"codes 0 and 0 draw nothing, even across the screen",
-       {{8, 0, -10, 50, 0}, {8, 1, 650, 50, 0}}, {}},
+       {{8, 0, -10, 50, 0}, {8, 1, 650, 50, 0}},
+       {}},
       {"codes 1 and -3 draw nothing", {{8, 0, 300, 50, 1}, {8, 1, 1200, 50, -3}}, {}},
       {"codes 1 and 0: clipped at the edge", {{8, 0, 600, 50, 1}, {8, 1, 700, 50, 0}}, {{0, 1}}},
       {"no segment toward a culled point", {{8, 0, 300, 200, 1}, {8, 1, 0, -1000, 0}}, {}},

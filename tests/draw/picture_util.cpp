@@ -10,8 +10,8 @@
 #include "data/catalog_format.h"
 #include "data/star_catalog.h"
 #include "platform/bios_font.h"
-#include "platform/machine_io.h"
 #include "platform/machine.h"
+#include "platform/machine_io.h"
 #include "sky/sky_globals.h"
 #include "tests/platform/machine_test_host.h"
 
@@ -32,10 +32,13 @@ void picture_reset() {
 
 int find_star(int magnitude_class, int spectral_class) {
   int n = 0;
-  for (int w = FIRST_STAR_WORD; STAR_CATALOG[w] != 0; w += catalog_record_length(STAR_CATALOG[w]), ++n)
-    if (header_magnitude(STAR_CATALOG[w]) == magnitude_class && header_spectral(STAR_CATALOG[w]) == spectral_class)
+  for (int w = FIRST_STAR_WORD; STAR_CATALOG[w] != 0;
+       w += catalog_record_length(STAR_CATALOG[w]), ++n)
+    if (header_magnitude(STAR_CATALOG[w]) == magnitude_class &&
+        header_spectral(STAR_CATALOG[w]) == spectral_class)
       return n;
-  ADD_FAILURE() << "no star of magnitude class " << magnitude_class << " and spectral class " << spectral_class;
+  ADD_FAILURE() << "no star of magnitude class " << magnitude_class << " and spectral class "
+                << spectral_class;
   return 0;
 }
 
@@ -66,7 +69,8 @@ std::string page_difference(int page_a, int page_b, int x0, int y0, int x1, int 
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       int a = test_pixel(page_a, x, y), b = test_pixel(page_b, x, y);
-      if (a != b && differ++ == 0) first << " the first at (" << x << ", " << y << "): " << a << " against " << b;
+      if (a != b && differ++ == 0)
+        first << " the first at (" << x << ", " << y << "): " << a << " against " << b;
     }
   if (differ == 0) return "";
   return std::to_string(differ) + " pixels differ," + first.str();
@@ -78,7 +82,8 @@ void expected_text8(int page, const std::string& text, int x, int y, int colour)
     bios_font_read(static_cast<uint8_t>(text[i]), pattern);
     for (int r = 0; r < 8; ++r)
       for (int c = 0; c < 8; ++c)
-        if (pattern[2 + r] & (0x80 >> c)) set_pixel(page, x + 8 * static_cast<int>(i) + c, y + r, colour);
+        if (pattern[2 + r] & (0x80 >> c))
+          set_pixel(page, x + 8 * static_cast<int>(i) + c, y + r, colour);
   }
 }
 
@@ -87,14 +92,15 @@ void expected_dot(int page, int x, int y, int size, int colour) {
     int dy, dx_first, dx_last;
   };
   static const std::vector<Run> shapes[5] = {
-      {{0, 0, 0}},                                           // a pixel
-      {{0, 0, 1}, {1, 0, 1}},                                // a 2 x 2 square
-      {{-1, 0, 0}, {0, -1, 1}, {1, 0, 0}},                   // a plus
-      {{-1, -1, 1}, {0, -1, 1}, {1, -1, 1}},                 // a 3 x 3 block
-      {{-1, 0, 1}, {0, -1, 2}, {1, -1, 2}, {2, 0, 1}},       // 2, 4, 4, 2: a round dot
+      {{0, 0, 0}},                                      // a pixel
+      {{0, 0, 1}, {1, 0, 1}},                           // a 2 x 2 square
+      {{-1, 0, 0}, {0, -1, 1}, {1, 0, 0}},              // a plus
+      {{-1, -1, 1}, {0, -1, 1}, {1, -1, 1}},            // a 3 x 3 block
+      {{-1, 0, 1}, {0, -1, 2}, {1, -1, 2}, {2, 0, 1}},  // 2, 4, 4, 2: a round dot
   };
   for (const Run& run : shapes[size > 4 ? 4 : size])
-    for (int dx = run.dx_first; dx <= run.dx_last; ++dx) set_pixel(page, x + dx, y + run.dy, colour);
+    for (int dx = run.dx_first; dx <= run.dx_last; ++dx)
+      set_pixel(page, x + dx, y + run.dy, colour);
 }
 
 void expected_dotted(int page, int x1, int y1, int x2, int y2, int colour) {
@@ -148,4 +154,6 @@ std::string text_row_utf8(int row) {
   return line;
 }
 
-int text_attr(int row, int column) { return text_memory.attr[(row - 1) * TEXT_COLUMNS + column - 1]; }
+int text_attr(int row, int column) {
+  return text_memory.attr[(row - 1) * TEXT_COLUMNS + column - 1];
+}

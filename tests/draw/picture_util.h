@@ -26,7 +26,8 @@ int count_colour(int colour);
 
 // "" when the two pages hold the same colours in the rectangle x0..x1, y0..y1 (the whole
 // screen by default); else how many pixels differ and the first of them with both colours.
-std::string page_difference(int page_a, int page_b, int x0 = 0, int y0 = 0, int x1 = 639, int y1 = 399);
+std::string page_difference(int page_a, int page_b, int x0 = 0, int y0 = 0, int x1 = 639,
+                            int y1 = 399);
 
 // Sets the pixels that 8 x 8 text would set, from the BIOS patterns, on page (clipped to the
 // screen). The tests' own rendering, to compare the drawing with.

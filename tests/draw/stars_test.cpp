@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int16_t CHART = 0x40;              // star chart 1 with the constellation lines
-constexpr int16_t PLANISPHERE = 0x42;        // planisphere 1 with the constellation lines
-constexpr int16_t PLANISPHERE_DIMMED = 0x02; // planisphere 1 without them: the stars dimmed
+constexpr int16_t CHART = 0x40;               // star chart 1 with the constellation lines
+constexpr int16_t PLANISPHERE = 0x42;         // planisphere 1 with the constellation lines
+constexpr int16_t PLANISPHERE_DIMMED = 0x02;  // planisphere 1 without them: the stars dimmed
 
 // The bar of the planisphere modes as the tests expect it: colour 1 from y 384 down, and
 // the labels in white.
@@ -26,7 +26,7 @@ void expected_bar(int page, const std::string labels[], const int xs[], int coun
 struct StarCase {
   const char* what;
   int16_t flags, shade_half;
-  int m, s;          // the star's magnitude and spectral class
+  int m, s;  // the star's magnitude and spectral class
   int16_t x, y;
   int size, colour;  // as drawn; size -1: not drawn
 };
@@ -128,9 +128,9 @@ TEST(DrawStars, CompassLabelsAlongTheHorizonBar) {
   const CompassCase cases[] = {
       {0, 3, {"NW", "N", "NE"}, {134, 316, 498}},
       {static_cast<int16_t>(0x8000), 3, {"SE", "S", "SW"}, {134, 316, 498}},
-      {-6165, 4, {"W", "NW", "N"}, {89, 271, 453}},     // and "NE" at 635, checked below
-      {-6210, 3, {"W", "NW", "N"}, {90, 272, 454}},     // the next one would start at 636
-      {44, 3, {"NW", "N", "NE"}, {134, 316, 498}},      // azimuth / 45 cuts toward zero
+      {-6165, 4, {"W", "NW", "N"}, {89, 271, 453}},  // and "NE" at 635, checked below
+      {-6210, 3, {"W", "NW", "N"}, {90, 272, 454}},  // the next one would start at 636
+      {44, 3, {"NW", "N", "NE"}, {134, 316, 498}},   // azimuth / 45 cuts toward zero
       {-44, 3, {"NW", "N", "NE"}, {134, 316, 498}},
       {45, 3, {"NW", "N", "NE"}, {133, 315, 497}},
   };

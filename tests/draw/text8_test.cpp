@@ -19,8 +19,8 @@ TEST(Text8, DrawsTheBiosPatternsAndOnlyThem) {
   const TextCase cases[] = {
       {"", 100, 100, ""},
       {"N", 316, 388, "N"},
-      {"A B", 100, 50, "A B"},           // the space draws nothing and still advances
-      {"\xB0" "A", 100, 50, " A"},       // a byte beyond ASCII has a blank pattern
+      {"A B", 100, 50, "A B"},      // the space draws nothing and still advances
+      {"\xB0\x41", 100, 50, " A"},  // a byte beyond ASCII has a blank pattern
       {"*10^4", 545, 16, "*10^4"},
       // Only the first 80 characters: from x -40 the 81st would start at 600.
       {long_text, -40, 200, long_text.substr(0, 80)},

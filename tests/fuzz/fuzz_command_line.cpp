@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<char*> positional(argv.size() + 1);
   int count = 0;
   char err[MESSAGE_MAX];
-  const CmdlineResult r = parse_command_line(argc, argv.data(), &opt, positional.data(), &count, err);
+  const CmdlineResult r =
+      parse_command_line(argc, argv.data(), &opt, positional.data(), &count, err);
   FUZZ_REQUIRE(r == CMDLINE_RUN || r == CMDLINE_HELP || r == CMDLINE_VERSION || r == CMDLINE_BAD);
   FUZZ_REQUIRE(std::memchr(err, 0, MESSAGE_MAX) != nullptr);
   FUZZ_REQUIRE((r == CMDLINE_BAD) == (err[0] != '\0'));

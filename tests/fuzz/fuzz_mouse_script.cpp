@@ -44,21 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(s.line >= line && s.line >= 1 && s.line <= SCRIPT_LINES_MAX);
     line = s.line;
     switch (s.op) {
-      case SCRIPT_MOVE: case SCRIPT_CLICK: case SCRIPT_RCLICK:
+      case SCRIPT_MOVE:
+      case SCRIPT_CLICK:
+      case SCRIPT_RCLICK:
         FUZZ_REQUIRE(s.a >= 0 && s.a < SCREEN_W && s.b >= 0 && s.b < SCREEN_H);
         break;
-      case SCRIPT_DOWN: case SCRIPT_UP:
-        FUZZ_REQUIRE(s.a == MOUSE_LEFT || s.a == MOUSE_RIGHT);
-        break;
-      case SCRIPT_FRAMES:
-        FUZZ_REQUIRE(s.a >= 0 && s.a <= SCRIPT_FRAMES_MAX);
-        break;
-      case SCRIPT_SHOT: case SCRIPT_TEXT: case SCRIPT_POSITIONS:
+      case SCRIPT_DOWN:
+      case SCRIPT_UP: FUZZ_REQUIRE(s.a == MOUSE_LEFT || s.a == MOUSE_RIGHT); break;
+      case SCRIPT_FRAMES: FUZZ_REQUIRE(s.a >= 0 && s.a <= SCRIPT_FRAMES_MAX); break;
+      case SCRIPT_SHOT:
+      case SCRIPT_TEXT:
+      case SCRIPT_POSITIONS:
         FUZZ_REQUIRE(s.name >= 0 && static_cast<size_t>(s.name) < script.names.size());
         FUZZ_REQUIRE(script_name(script, s)[0] != '\0');
         break;
-      default:
-        FUZZ_REQUIRE(false);
+      default: FUZZ_REQUIRE(false);
     }
   }
   return 0;

@@ -12,7 +12,8 @@ namespace {
 constexpr uint8_t GUARD = 0xA5;
 
 TEST(BiosFont, WritesTwoSizeBytesAndEightRowsForEveryCode) {
-  const uint16_t codes[] = {0x0020, 0x0041, 0x007E, 0x0000, 0x001F, 0x007F, 0x00FF, 0xFF80, 0xFFFF, 0x2422};
+  const uint16_t codes[] = {0x0020, 0x0041, 0x007E, 0x0000, 0x001F,
+                            0x007F, 0x00FF, 0xFF80, 0xFFFF, 0x2422};
   for (uint16_t code : codes) {
     uint8_t buffer[BIOS_FONT_BUFFER_BYTES + 4];
     std::memset(buffer, GUARD, sizeof buffer);
@@ -33,7 +34,8 @@ TEST(BiosFont, GlyphsAreDistinct) {
   for (uint16_t a = 0x20; a <= 0x7E; ++a) {
     bios_font_read(a, seen[a]);
     for (uint16_t b = 0x20; b < a; ++b)
-      EXPECT_NE(std::memcmp(seen[a], seen[b], sizeof seen[a]), 0) << char(a) << " looks like " << char(b);
+      EXPECT_NE(std::memcmp(seen[a], seen[b], sizeof seen[a]), 0)
+          << char(a) << " looks like " << char(b);
   }
 }
 
@@ -50,7 +52,9 @@ TEST(DosClock, LocalDateAndTime) {
   EXPECT_EQ(date.day, local.tm_mday);
   EXPECT_EQ(date.day_of_week, local.tm_wday);
   constexpr int MINUTES_PER_DAY = 1440;
-  int late = (time.hour * 60 + time.minute - (local.tm_hour * 60 + local.tm_min) + MINUTES_PER_DAY) % MINUTES_PER_DAY;
+  int late =
+      (time.hour * 60 + time.minute - (local.tm_hour * 60 + local.tm_min) + MINUTES_PER_DAY) %
+      MINUTES_PER_DAY;
   EXPECT_LE(late, 1) << "the same minute, or the next one if it just turned";
   EXPECT_LT(time.second, 60);
   EXPECT_LT(time.hundredths, 100);

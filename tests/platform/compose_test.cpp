@@ -52,15 +52,18 @@ TEST(Compose, TextPixelsInTheirColourOverTheGraphics) {
   for (int r = 0; r < CELL_H; ++r)
     for (int c = 0; c < CELL_W; ++c) {
       int y = 2 * CELL_H + r;
-      EXPECT_EQ(at(rgb, CELL_W + c, y), a[r] & 0x80 >> c ? 0xFF0000u : 0x0000FFu) << "A " << c << "," << r;
+      EXPECT_EQ(at(rgb, CELL_W + c, y), a[r] & 0x80 >> c ? 0xFF0000u : 0x0000FFu)
+          << "A " << c << "," << r;
       for (int half = 0; half < 2; ++half)
-        EXPECT_EQ(at(rgb, (2 + half) * CELL_W + c, y), kanji[2 * r + half] & 0x80 >> c ? 0x00FF00u : 0x0000FFu)
+        EXPECT_EQ(at(rgb, (2 + half) * CELL_W + c, y),
+                  kanji[2 * r + half] & 0x80 >> c ? 0x00FF00u : 0x0000FFu)
             << "kanji " << half << " " << c << "," << r;
       EXPECT_EQ(at(rgb, 4 * CELL_W + c, y), FONT_ANK['B'][r] & 0x80 >> c ? 0x000000u : 0x0000FFu);
     }
   int green = 0;
   for (int r = 0; r < CELL_H; ++r)
-    for (int c = 0; c < 2 * CELL_W; ++c) green += at(rgb, 2 * CELL_W + c, 2 * CELL_H + r) == 0x00FF00u;
+    for (int c = 0; c < 2 * CELL_W; ++c)
+      green += at(rgb, 2 * CELL_W + c, 2 * CELL_H + r) == 0x00FF00u;
   EXPECT_GT(green, 30) << "the kanji is drawn, in green";
   // A character hidden by its attribute shows the graphics only.
   text_memory.attr[2 * TEXT_COLUMNS + 1] &= static_cast<uint8_t>(~ATTR_SHOWN);
@@ -114,7 +117,8 @@ std::vector<uint8_t> reference_compose() {
         bits = FONT_ANK[code][r];
       } else {
         const uint16_t jis = static_cast<uint16_t>(((code & 0x7F) + 0x20) << 8 | code >> 8);
-        if (const uint8_t* glyph = font_kanji_glyph(jis)) bits = glyph[2 * r + (code & 0x80 ? 1 : 0)];
+        if (const uint8_t* glyph = font_kanji_glyph(jis))
+          bits = glyph[2 * r + (code & 0x80 ? 1 : 0)];
       }
       if (reverse) bits = static_cast<uint8_t>(~bits);
       for (int c = 0; c < CELL_W; ++c) {
@@ -149,7 +153,8 @@ TEST(Compose, MatchesThePlainReferenceOnRandomScreens) {
     for (int cell = 0; cell < TEXT_CELLS; ++cell) {
       const uint32_t r = lcg(s);
       switch (r >> 29) {
-        case 0: case 1: text_memory.code[cell] = TEXT_BLANK; break;
+        case 0:
+        case 1: text_memory.code[cell] = TEXT_BLANK; break;
         case 2: text_memory.code[cell] = static_cast<uint16_t>(0x21 + (r >> 8) % 0x5E); break;
         case 3: text_memory.code[cell] = static_cast<uint16_t>(0xA1 + (r >> 8) % 0x3F); break;
         case 4: text_memory.code[cell] = static_cast<uint16_t>((r >> 8) & 0xFF); break;

@@ -14,7 +14,9 @@ class Console : public ::testing::Test {
  protected:
   void SetUp() override { test_host_reset(); }
   static void print(const char* s) { console_write(s, static_cast<int>(std::strlen(s))); }
-  static uint16_t code(int row, int column) { return text_memory.code[row * TEXT_COLUMNS + column]; }
+  static uint16_t code(int row, int column) {
+    return text_memory.code[row * TEXT_COLUMNS + column];
+  }
   static uint8_t attr(int row, int column) { return text_memory.attr[row * TEXT_COLUMNS + column]; }
   static int cursor_row() { return console_state.row; }
   static int cursor_column() { return console_state.column; }
@@ -55,9 +57,12 @@ TEST_F(Console, StartUpAndExitSequences) {
 }
 
 TEST_F(Console, CursorPositionIsOneBasedAndHeldOnTheScreen) {
-  const struct { const char* seq; int row, column; } cases[] = {
-      {"\x1b[05;12H", 4, 11}, {"\x1b[25;80H", 24, 79}, {"\x1b[99;99H", 24, 79},
-      {"\x1b[H", 0, 0},       {"\x1b[;7H", 0, 6},       {"\x1b[3H", 2, 0},   {"\x1b[00;00H", 0, 0},
+  const struct {
+    const char* seq;
+    int row, column;
+  } cases[] = {
+      {"\x1b[05;12H", 4, 11}, {"\x1b[25;80H", 24, 79}, {"\x1b[99;99H", 24, 79}, {"\x1b[H", 0, 0},
+      {"\x1b[;7H", 0, 6},     {"\x1b[3H", 2, 0},       {"\x1b[00;00H", 0, 0},
   };
   for (const auto& k : cases) {
     print("\x1b[10;10H");
@@ -85,7 +90,7 @@ TEST_F(Console, ColourCodes) {
 TEST_F(Console, UnknownSequencesAreSkippedWhole) {
   print("\x1b[?25h\x1b[5q\x1b[>9h\x1b[2K\x1bZ\x1b[1;2;3;4;5;6;7;8;9;10m\x1b[44m");
   print("\x1b[000000000000000000000000000000001m");  // longer than a sequence can be
-  print("\x1b[3\n1m");                                 // broken by a newline
+  print("\x1b[3\n1m");                               // broken by a newline
   print("ok");
   EXPECT_EQ(row_text(0), "");
   EXPECT_EQ(row_text(1), "1mok");
@@ -107,7 +112,7 @@ TEST_F(Console, SequencesAndKanjiSplitAcrossWrites) {
 }
 
 TEST_F(Console, KanjiTakesTwoCellsAndKatakanaOne) {
-  print("\x88\x9F\xB6\xC5" "A");  // 亜, half-width ka, na, A
+  print("\x88\x9F\xB6\xC5\x41");  // 亜, half-width ka, na, A
   EXPECT_EQ(code(0, 0), KANJI_LEFT_3021);
   EXPECT_EQ(code(0, 1), KANJI_LEFT_3021 | TEXT_KANJI_RIGHT);
   EXPECT_EQ(code(0, 2), 0xB6);
@@ -154,7 +159,8 @@ TEST_F(Console, PrintfAndPuts) {
   EXPECT_EQ(row_text(1), "next");
   EXPECT_EQ(cursor_row(), 2);
   std::string big(2000, 'q');
-  EXPECT_EQ(console_printf("%s", big.c_str()), CONSOLE_PRINTF_MAX - 1) << "one call prints at most its buffer";
+  EXPECT_EQ(console_printf("%s", big.c_str()), CONSOLE_PRINTF_MAX - 1)
+      << "one call prints at most its buffer";
 }
 
 TEST_F(Console, TextDumpCutsTrailingBlanksAndFitsItsBuffer) {

@@ -32,7 +32,7 @@ class CtoolText : public ::testing::Test {
 };
 
 TEST_F(CtoolText, CharactersAndKanjiWithTheirWidths) {
-  ctool_text(100, 40, "A\xB1\x82\xA0" "B");  // A, half-width katakana a, hiragana a, B
+  ctool_text(100, 40, "A\xB1\x82\xA0\x42");  // A, half-width katakana a, hiragana a, B
   EXPECT_TRUE(glyph_at(100, 40, FONT_ANK['A'], 1));
   EXPECT_TRUE(glyph_at(108, 40, FONT_ANK[0xB1], 1));
   EXPECT_TRUE(glyph_at(116, 40, font_kanji_glyph(0x2422), 2)) << "82A0h is JIS 2422h";
@@ -43,12 +43,16 @@ TEST_F(CtoolText, CharactersAndKanjiWithTheirWidths) {
 }
 
 TEST_F(CtoolText, ShiftJisToJis) {
-  const struct { uint8_t lead, trail; uint16_t jis; } cases[] = {
+  const struct {
+    uint8_t lead, trail;
+    uint16_t jis;
+  } cases[] = {
       {0x81, 0x40, 0x2121}, {0x81, 0x7E, 0x215F}, {0x81, 0x80, 0x2160}, {0x81, 0x9E, 0x217E},
       {0x81, 0x9F, 0x2221}, {0x88, 0x9F, 0x3021}, {0x9F, 0xFC, 0x5E7E}, {0xE0, 0x40, 0x5F21},
       {0xEA, 0xA4, 0x7426}, {0x82, 0xA0, 0x2422},
   };
-  for (const auto& k : cases) EXPECT_EQ(font_sjis_to_jis(k.lead, k.trail), k.jis) << std::hex << k.lead << k.trail;
+  for (const auto& k : cases)
+    EXPECT_EQ(font_sjis_to_jis(k.lead, k.trail), k.jis) << std::hex << k.lead << k.trail;
 }
 
 TEST_F(CtoolText, NegativeCoordinatesKeepThePen) {
@@ -61,15 +65,19 @@ TEST_F(CtoolText, NegativeCoordinatesKeepThePen) {
 }
 
 TEST_F(CtoolText, WrapBeyond632Or624AndControlBytes) {
-  struct c { int16_t x, y; const char* text; int16_t glyph_x, glyph_y, pen_x, pen_y; } cases[] = {
-      {632, 0, "A", 632, 0, 640, 0},                  // fits exactly
-      {633, 0, "A", 0, 20, 8, 20},                    // wraps first
-      {624, 0, "\x88\x9F", 624, 0, 640, 0},           // a kanji fits at 624
-      {625, 0, "\x88\x9F", 0, 20, 16, 20},            // and wraps at 625
-      {300, 10, "\nA", 0, 30, 8, 30},                 // newline
-      {10, 0, "\tA", 64, 0, 72, 0},                   // tab to the next multiple of 64
+  struct c {
+    int16_t x, y;
+    const char* text;
+    int16_t glyph_x, glyph_y, pen_x, pen_y;
+  } cases[] = {
+      {632, 0, "A", 632, 0, 640, 0},         // fits exactly
+      {633, 0, "A", 0, 20, 8, 20},           // wraps first
+      {624, 0, "\x88\x9F", 624, 0, 640, 0},  // a kanji fits at 624
+      {625, 0, "\x88\x9F", 0, 20, 16, 20},   // and wraps at 625
+      {300, 10, "\nA", 0, 30, 8, 30},        // newline
+      {10, 0, "\tA", 64, 0, 72, 0},          // tab to the next multiple of 64
       {64, 0, "\tA", 128, 0, 136, 0},
-      {5, 0, "\x01\x1B\x7F" "A", 13, 0, 21, 0},       // bytes below 20h skipped; 7Fh is a character
+      {5, 0, "\x01\x1B\x7F\x41", 13, 0, 21, 0},  // bytes below 20h skipped; 7Fh is a character
   };
   for (const c& k : cases) {
     SetUp();
@@ -77,7 +85,8 @@ TEST_F(CtoolText, WrapBeyond632Or624AndControlBytes) {
     const char* last = k.text + std::strlen(k.text) - 1;
     bool kanji = static_cast<uint8_t>(k.text[0]) == 0x88;
     const uint8_t* rows = kanji ? font_kanji_glyph(0x3021) : FONT_ANK[static_cast<uint8_t>(*last)];
-    EXPECT_TRUE(glyph_at(k.glyph_x, k.glyph_y, rows, kanji ? 2 : 1)) << "text at " << k.x << "," << k.y;
+    EXPECT_TRUE(glyph_at(k.glyph_x, k.glyph_y, rows, kanji ? 2 : 1))
+        << "text at " << k.x << "," << k.y;
     EXPECT_EQ(pen_x(), k.pen_x) << k.x;
     EXPECT_EQ(pen_y(), k.pen_y) << k.x;
   }

@@ -1,6 +1,7 @@
 // The GLIO operations: palette, clear, points, lines, boxes, the disc, open and close.
 #include "platform/glio.h"
 #include "platform/machine.h"
+#include "platform/machine_io.h"
 #include "platform/ports.h"
 #include "tests/platform/machine_test_host.h"
 
@@ -31,9 +32,12 @@ class Glio : public ::testing::Test {
 };
 
 TEST_F(Glio, PaletteTakesIndexZeroToSevenAndTwelveBitColours) {
-  struct c { int16_t index, colour; bool taken; } cases[] = {
-      {0, 0x000, true}, {7, 0xFFF, true}, {3, 0x8F3, true}, {8, 0x123, false}, {-1, 0x123, false},
-      {2, 0x1000, false}, {2, -1, false}, {1, 0x009, true},
+  struct c {
+    int16_t index, colour;
+    bool taken;
+  } cases[] = {
+      {0, 0x000, true},   {7, 0xFFF, true},   {3, 0x8F3, true}, {8, 0x123, false},
+      {-1, 0x123, false}, {2, 0x1000, false}, {2, -1, false},   {1, 0x009, true},
   };
   for (const c& k : cases) {
     test_host_reset();
@@ -50,7 +54,8 @@ TEST_F(Glio, PaletteTakesIndexZeroToSevenAndTwelveBitColours) {
 
 TEST_F(Glio, PsetDrawsInsideTheScreenOnly) {
   const int16_t inside[][2] = {{0, 0}, {639, 0}, {0, 399}, {639, 399}, {320, 200}};
-  const int16_t outside[][2] = {{-1, 0}, {640, 0}, {0, -1}, {0, 400}, {-32768, -32768}, {32767, 32767}};
+  const int16_t outside[][2] = {{-1, 0},  {640, 0},         {0, -1},
+                                {0, 400}, {-32768, -32768}, {32767, 32767}};
   for (auto& p : outside) glio_pset(p[0], p[1], 7);
   EXPECT_EQ(test_count(0, 0), SCREEN_W * SCREEN_H);
   for (auto& p : inside) glio_pset(p[0], p[1], 0x13);  // colour bits above 3 are ignored
@@ -68,7 +73,10 @@ TEST_F(Glio, ClsClearsOnlyTheDrawingPage) {
 }
 
 TEST_F(Glio, SolidLinesHitTheNearestPixels) {
-  struct c { int16_t x1, y1, x2, y2; pixel_list want; } cases[] = {
+  struct c {
+    int16_t x1, y1, x2, y2;
+    pixel_list want;
+  } cases[] = {
       {3, 5, 3, 5, {{3, 5}}},
       {0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
       {4, 2, 0, 0, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},  // ties go away from the first end
@@ -89,8 +97,10 @@ void expect_clipped_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   glio_line(x1, y1, x2, y2, 7, GLIO_SHAPE_LINE, GLIO_SWITCH_PLAIN);
   double dx = x2 - x1, dy = y2 - y1;
   bool x_major = std::fabs(dx) >= std::fabs(dy);
-  int lo = x_major ? std::min(x1, x2) : std::min(y1, y2), hi = x_major ? std::max(x1, x2) : std::max(y1, y2);
-  int major_max = x_major ? SCREEN_W - 1 : SCREEN_H - 1, minor_max = x_major ? SCREEN_H - 1 : SCREEN_W - 1;
+  int lo = x_major ? std::min(x1, x2) : std::min(y1, y2),
+      hi = x_major ? std::max(x1, x2) : std::max(y1, y2);
+  int major_max = x_major ? SCREEN_W - 1 : SCREEN_H - 1,
+      minor_max = x_major ? SCREEN_H - 1 : SCREEN_W - 1;
   int expected = 0;
   for (int m = std::max(lo, 0); m <= std::min(hi, major_max); ++m) {
     double t = x_major ? (dx == 0 ? 0 : (m - x1) / dx) : (dy == 0 ? 0 : (m - y1) / dy);
@@ -99,13 +109,15 @@ void expect_clipped_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     for (int k = 0; k <= minor_max; ++k) {
       int x = x_major ? m : k, y = x_major ? k : m;
       if (test_pixel(0, x, y)) {
-        EXPECT_EQ(minor, -1) << "two pixels at one step, line " << x1 << "," << y1 << " - " << x2 << "," << y2;
+        EXPECT_EQ(minor, -1) << "two pixels at one step, line " << x1 << "," << y1 << " - " << x2
+                             << "," << y2;
         minor = k;
       }
     }
     if (exact > -0.5 && exact < minor_max + 0.49) {
       ++expected;
-      ASSERT_NE(minor, -1) << "missing pixel at " << m << ", line " << x1 << "," << y1 << " - " << x2 << "," << y2;
+      ASSERT_NE(minor, -1) << "missing pixel at " << m << ", line " << x1 << "," << y1 << " - "
+                           << x2 << "," << y2;
       EXPECT_LE(std::fabs(minor - exact), 0.5 + 1e-9) << "at " << m;
     }
   }
@@ -113,17 +125,21 @@ void expect_clipped_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 TEST_F(Glio, LinesAreClippedAtEveryEdgeAndFarOutside) {
+  // clang-format off
   const int16_t lines[][4] = {
       {-50, 100, 50, 120},      {600, 100, 700, 90},     {300, -40, 310, 30},   {300, 380, 290, 450},
       {-32768, -32768, 32767, 32767}, {32767, -32768, -32768, 32767}, {-32768, 200, 32767, 201},
       {-1000, 399, 1000, 399},  {639, -1000, 639, 1000}, {-20000, -300, 20000, 700},
       {0, 0, 639, 399},         {639, 0, 0, 399},
   };
+  // clang-format on
   for (auto& l : lines) expect_clipped_line(l[0], l[1], l[2], l[3]);
   // Lines that pass beside the screen draw nothing.
   test_host_reset();
-  const int16_t misses[][4] = {{-32768, -1, 32767, -1}, {640, -32768, 640, 32767},
-                               {-32768, 300, -100, 32767}, {700, -10, 32767, 5000}};
+  const int16_t misses[][4] = {{-32768, -1, 32767, -1},
+                               {640, -32768, 640, 32767},
+                               {-32768, 300, -100, 32767},
+                               {700, -10, 32767, 5000}};
   for (auto& l : misses) {
     glio_line(l[0], l[1], l[2], l[3], 7, GLIO_SHAPE_LINE, GLIO_SWITCH_PLAIN);
     EXPECT_EQ(test_count(0, 7), 0) << l[0] << "," << l[1] << " - " << l[2] << "," << l[3];
@@ -133,7 +149,8 @@ TEST_F(Glio, LinesAreClippedAtEveryEdgeAndFarOutside) {
 TEST_F(Glio, StyledLineStartsAtBit15AtTheFirstEndEvenWhenClipped) {
   for (int x = 0; x < 40; ++x) glio_pset(static_cast<int16_t>(x), 0, 2);
   glio_line(0, 0, 31, 0, 7, GLIO_SHAPE_LINE, GLIO_SWITCH_STYLE, 0xAAAA);
-  for (int x = 0; x < 40; ++x) EXPECT_EQ(test_pixel(0, x, 0), x < 32 && x % 2 == 0 ? 7 : 2) << "x " << x;
+  for (int x = 0; x < 40; ++x)
+    EXPECT_EQ(test_pixel(0, x, 0), x < 32 && x % 2 == 0 ? 7 : 2) << "x " << x;
 
   test_host_reset();
   glio_line(40, 5, 0, 5, 7, GLIO_SHAPE_LINE, GLIO_SWITCH_STYLE, 0x8001);  // backwards
@@ -141,7 +158,8 @@ TEST_F(Glio, StyledLineStartsAtBit15AtTheFirstEndEvenWhenClipped) {
 
   test_host_reset();
   glio_line(-3, 7, 20, 7, 7, GLIO_SHAPE_LINE, GLIO_SWITCH_STYLE, 0x8000);
-  EXPECT_EQ(pixels_of(7), (pixel_list{{13, 7}})) << "the clipped pixels keep their place in the pattern";
+  EXPECT_EQ(pixels_of(7), (pixel_list{{13, 7}}))
+      << "the clipped pixels keep their place in the pattern";
 
   test_host_reset();
   glio_line(10, 10, 13, 40, 7, GLIO_SHAPE_LINE, GLIO_SWITCH_STYLE, 0xC000);  // steep: steps along y
@@ -165,10 +183,14 @@ TEST_F(Glio, FilledBoxIsClippedAndItsOutlineStaysAtTheCorners) {
   glio_line(-10, -10, 5, 3, 7, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE, 1);
   for (int y = 0; y <= 4; ++y)
     for (int x = 0; x <= 6; ++x)
-      EXPECT_EQ(test_pixel(0, x, y), x > 5 || y > 3 ? 0 : x == 5 || y == 3 ? 7 : 1) << x << "," << y;
+      EXPECT_EQ(test_pixel(0, x, y), x > 5 || y > 3     ? 0
+                                     : x == 5 || y == 3 ? 7
+                                                        : 1)
+          << x << "," << y;
   test_host_reset();
   glio_line(-32768, -32768, 32767, 32767, 1, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE, 4);
-  EXPECT_EQ(test_count(0, 4), SCREEN_W * SCREEN_H) << "a box around the screen is all interior on it";
+  EXPECT_EQ(test_count(0, 4), SCREEN_W * SCREEN_H)
+      << "a box around the screen is all interior on it";
   glio_line(640, 0, 32767, 399, 7, GLIO_SHAPE_FILLED, GLIO_SWITCH_PLAIN);
   glio_line(0, -32768, 639, -1, 7, GLIO_SHAPE_FILLED, GLIO_SWITCH_PLAIN);
   EXPECT_EQ(test_count(0, 7), 0);
@@ -241,6 +263,16 @@ TEST_F(Glio, OpenAndCloseResetPagesAndPalette) {
   EXPECT_EQ(graphics.display_page, 0);
   EXPECT_EQ(graphics.drawing_page, 0);
   EXPECT_EQ(test_count(1, 0), SCREEN_W * SCREEN_H);
+}
+
+// The picture outlives the program only while the kit is open: not at power-on, from
+// glio_open on, no longer after glio_close.
+TEST_F(Glio, ThePictureIsKeptWhileTheKitIsOpen) {
+  EXPECT_FALSE(machine_picture_kept());
+  glio_open();
+  EXPECT_TRUE(machine_picture_kept());
+  glio_close();
+  EXPECT_FALSE(machine_picture_kept());
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST_F(GraphicsMemory, WritesOutsideThePageAreIgnored) {
 
 TEST_F(GraphicsMemory, SystemAreaKeepsTheChargerCopy) {
   system_area_write(SYSTEM_AREA_GRCG_MODE, GRCG_MODE_RMW_ALL);
-  for (int p = 0; p < GVRAM_PLANES; ++p) system_area_write(SYSTEM_AREA_GRCG_MODE + 1 + p, static_cast<uint8_t>(p + 1));
+  for (int p = 0; p < GVRAM_PLANES; ++p)
+    system_area_write(SYSTEM_AREA_GRCG_MODE + 1 + p, static_cast<uint8_t>(p + 1));
   system_area_write(SYSTEM_AREA_GRCG_MODE + 5, 0x77);  // beyond the copy: ignored
   system_area_write(0, 0x77);
   const uint8_t want[SYSTEM_AREA_GRCG_BYTES] = {GRCG_MODE_RMW_ALL, 1, 2, 3, 4};

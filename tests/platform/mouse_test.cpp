@@ -17,7 +17,9 @@ class Mouse : public ::testing::Test {
     test_host_reset();
     ASSERT_EQ(mouse_open(), -1);
   }
-  void TearDown() override { EXPECT_FALSE(test_host.starved) << "a wait ran past the queued events"; }
+  void TearDown() override {
+    EXPECT_FALSE(test_host.starved) << "a wait ran past the queued events";
+  }
 };
 
 TEST_F(Mouse, StatusSeesOneChangeAtATime) {

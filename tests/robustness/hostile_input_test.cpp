@@ -51,8 +51,9 @@ TEST(HostileInput, PositionalArgumentsGiveADefinedPicture) {
   int n = 0;
   for (const auto& words : cases) {
     const std::string text = "hostile_positional_" + std::to_string(n++) + ".txt";
-    std::vector<std::string> args = {"--headless", "--script", write_text("hostile_click.txt", "click 400 300\n"),
-                                     "--text", text, "--"};
+    std::vector<std::string> args = {
+        "--headless", "--script", write_text("hostile_click.txt", "click 400 300\n"),
+        "--text",     text,       "--"};
     args.insert(args.end(), words.begin(), words.end());
     std::remove(text.c_str());
     const OrbRun r = run_program(ORB, args, {}, RUN_SECONDS);
@@ -60,7 +61,9 @@ TEST(HostileInput, PositionalArgumentsGiveADefinedPicture) {
     EXPECT_EQ(r.status, 0) << "case " << n - 1 << ": " << r.err;
     EXPECT_EQ(r.err, "") << "case " << n - 1;
     const long year = shown_year(shown);
-    EXPECT_TRUE(year >= -100000 && year <= 100000) << "case " << n - 1 << " shows year " << year << "\n" << shown;
+    EXPECT_TRUE(year >= -100000 && year <= 100000)
+        << "case " << n - 1 << " shows year " << year << "\n"
+        << shown;
   }
 }
 
@@ -69,9 +72,12 @@ TEST(HostileInput, PositionalArgumentsGiveADefinedPicture) {
 TEST(HostileInput, ScriptsRunOrStopWithOneMessage) {
   std::string binary;
   uint32_t s = 5;
-  for (int i = 0; i < 100000; ++i) binary.push_back(static_cast<char>((s = s * 1664525u + 1013904223u) >> 24));
+  for (int i = 0; i < 100000; ++i)
+    binary.push_back(static_cast<char>((s = s * 1664525u + 1013904223u) >> 24));
   std::string many_clicks;
-  for (int i = 0; i < 20000; ++i) many_clicks += "click " + std::to_string(i * 7 % 640) + " " + std::to_string(i * 13 % 400) + "\n";
+  for (int i = 0; i < 20000; ++i)
+    many_clicks +=
+        "click " + std::to_string(i * 7 % 640) + " " + std::to_string(i * 13 % 400) + "\n";
   struct Case {
     std::string name, content;
     int status;
@@ -81,8 +87,10 @@ TEST(HostileInput, ScriptsRunOrStopWithOneMessage) {
       {"hostile_empty.txt", "", 0, ""},
       {"hostile_blank.txt", std::string(100000, '\n'), 0, ""},
       {"hostile_crlf.txt", "click 400 300\r\nrclick 1 1\r\n", 0, ""},
-      {"hostile_long_line.txt", std::string(100000, 'x') + "\n", 2, "orb: hostile_long_line.txt:1: line longer than"},
-      {"hostile_huge_number.txt", "click 99999999999999999999 1\n", 2, "orb: hostile_huge_number.txt:1: x '"},
+      {"hostile_long_line.txt", std::string(100000, 'x') + "\n", 2,
+       "orb: hostile_long_line.txt:1: line longer than"},
+      {"hostile_huge_number.txt", "click 99999999999999999999 1\n", 2,
+       "orb: hostile_huge_number.txt:1: x '"},
       {"hostile_negative.txt", "move -1 0\n", 2, "orb: hostile_negative.txt:1: x '-1'"},
       {"hostile_waiting_frames.txt", "frames 1000000000\nclick 400 300\n", 0, ""},
       {"hostile_many_clicks.txt", many_clicks, 0, ""},

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr double TILT = -0.4101522;  // the ecliptic turn the main loop passes
-constexpr double PI = 3.14159265358979323846;
 constexpr double BAM_PER_RADIAN = 32768.0 / PI;
 constexpr int16_t CHART_1 = 0, CHART_2 = 1;
 const int32_t FAR_YEARS[] = {-100000, -50000, 50000, 100000};
@@ -53,15 +51,18 @@ Dir program_place(const int16_t* record, const PassConstants& k) {
   motion_step(record, k.motion, &lon, &lat);
   precess(k, &lon, &lat);
   const double l = lon / BAM_PER_RADIAN, b = lat / BAM_PER_RADIAN;
-  const double e = -angle_from_radians(TILT) / BAM_PER_RADIAN;  // the obliquity, 4277 units
+  const double e =
+      -angle_from_radians(ECLIPTIC_TILT) / BAM_PER_RADIAN;  // the obliquity, 4277 units
   const double x = std::cos(b) * std::cos(l), y = std::cos(b) * std::sin(l), z = std::sin(b);
   return {x, std::cos(e) * y - std::sin(e) * z, std::sin(e) * y + std::cos(e) * z};
 }
 
 // The exact pixel of an equatorial direction on the chart of hour and pole turns (radians).
 Pixel exact_pixel(const Dir& d, double hour, double pole) {
-  const double vx = std::cos(hour) * d.x + std::sin(hour) * d.y, vy = std::cos(hour) * d.y - std::sin(hour) * d.x;
-  const double px = std::cos(pole) * vx - std::sin(pole) * d.z, pz = std::sin(pole) * vx + std::cos(pole) * d.z;
+  const double vx = std::cos(hour) * d.x + std::sin(hour) * d.y,
+               vy = std::cos(hour) * d.y - std::sin(hour) * d.x;
+  const double px = std::cos(pole) * vx - std::sin(pole) * d.z,
+               pz = std::sin(pole) * vx + std::cos(pole) * d.z;
   const double rho = std::hypot(px, vy);
   if (rho == 0) return CENTRE;
   const double theta = std::atan2(rho, pz) * BAM_PER_RADIAN / UNITS_PER_PIXEL;
@@ -76,7 +77,8 @@ Pixel exact_pixel(const Dir& d, double hour, double pole) {
 bool aim(const Dir& d, Pixel target, double* hour, double* pole) {
   const double tx = target.x - CHART_X, ty = target.y - CHART_Y, r = std::hypot(tx, ty);
   const double theta = r * UNITS_PER_PIXEL / BAM_PER_RADIAN;
-  const Dir q = r == 0 ? Dir{0, 0, 1} : Dir{-std::sin(theta) * ty / r, std::sin(theta) * tx / r, std::cos(theta)};
+  const Dir q = r == 0 ? Dir{0, 0, 1}
+                       : Dir{-std::sin(theta) * ty / r, std::sin(theta) * tx / r, std::cos(theta)};
   const double across = std::hypot(d.x, d.y), alpha = std::atan2(d.y, d.x);
   if (std::fabs(q.y) > across) return false;
   const double a = std::asin(q.y / across);
@@ -113,10 +115,13 @@ std::vector<int16_t> one_star_catalog(const int16_t* record) {
 
 // Checks the star's cache entry after a pass aimed at target.
 void expect_shown(int16_t x, int16_t y, Pixel target, int star, int32_t year, int16_t mode) {
-  ASSERT_LT(x, HIDDEN_X_LIMIT) << "star " << star << " (HR " << STAR_HR[star] << "), year " << year << ", chart "
-                               << mode + 1 << ", aimed at (" << target.x << ", " << target.y << "): hidden";
-  EXPECT_NEAR(x, target.x, AIM_TOLERANCE_PIXELS) << "star " << star << ", year " << year << ", chart " << mode + 1;
-  EXPECT_NEAR(y, target.y, AIM_TOLERANCE_PIXELS) << "star " << star << ", year " << year << ", chart " << mode + 1;
+  ASSERT_LT(x, HIDDEN_X_LIMIT) << "star " << star << " (HR " << STAR_HR[star] << "), year " << year
+                               << ", chart " << mode + 1 << ", aimed at (" << target.x << ", "
+                               << target.y << "): hidden";
+  EXPECT_NEAR(x, target.x, AIM_TOLERANCE_PIXELS)
+      << "star " << star << ", year " << year << ", chart " << mode + 1;
+  EXPECT_NEAR(y, target.y, AIM_TOLERANCE_PIXELS)
+      << "star " << star << ", year " << year << ", chart " << mode + 1;
 }
 
 // Every star marked unzoned, on the chart centred on its place of each far year: the pass
@@ -132,7 +137,7 @@ TEST(FarYearCulling, UnzonedStarsStandAtTheCentreOfTheirChart) {
         unzoned++;
         double hour, pole;
         ASSERT_TRUE(aim(program_place(records[i], k), CENTRE, &hour, &pole)) << "star " << i;
-        sky_pass(year, TILT, hour, pole, 0.0, mode);
+        sky_pass(year, ECLIPTIC_TILT, hour, pole, 0.0, mode);
         expect_shown(star_x[i], star_y[i], CENTRE, i, year, mode);
       }
     }
@@ -141,9 +146,9 @@ TEST(FarYearCulling, UnzonedStarsStandAtTheCentreOfTheirChart) {
 }
 
 // Every star of the catalog, zoned or not, five pixels inside the corners and edges of the
-// cache window that it can reach at each far year: zone culling never hides it. A star that wanders beyond the neighbourhood
-// of its zone's test point without the unzoned bit would be hidden here, as the unzoned stars
-// are, in some of these charts, once their bit is cleared.
+// cache window that it can reach at each far year: zone culling never hides it. A star that wanders
+// beyond the neighbourhood of its zone's test point without the unzoned bit would be hidden here,
+// as the unzoned stars are, in some of these charts, once their bit is cleared.
 TEST(FarYearCulling, EveryStarNearTheCornersOfTheCacheWindowIsShown) {
   const std::vector<const int16_t*> records = star_records();
   int hidden_once_zoned = 0, reached_corner = 0;
@@ -161,14 +166,15 @@ TEST(FarYearCulling, EveryStarNearTheCornersOfTheCacheWindowIsShown) {
           if (!aim(place, target, &hour, &pole)) continue;
           aimed++;
           reached_corner += target.x != CHART_X;
-          sky_pass_over(catalog.data(), year, TILT, hour, pole, 0.0, mode);
+          sky_pass_over(catalog.data(), year, ECLIPTIC_TILT, hour, pole, 0.0, mode);
           expect_shown(star_x[0], star_y[0], target, i, year, mode);
           if (HasFatalFailure()) return;
           if (!unzoned) continue;
-          sky_pass_over(zoned.data(), year, TILT, hour, pole, 0.0, mode);
+          sky_pass_over(zoned.data(), year, ECLIPTIC_TILT, hour, pole, 0.0, mode);
           hidden_once_zoned += star_x[0] >= HIDDEN_X_LIMIT;
         }
-        ASSERT_GT(aimed, 0) << "star " << i << ", year " << year << ", chart " << mode + 1 << ": no edge reached";
+        ASSERT_GT(aimed, 0) << "star " << i << ", year " << year << ", chart " << mode + 1
+                            << ": no edge reached";
       }
     }
   }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "control/program_state.h"
+#include "control/sky_view.h"
 #include "data/star_catalog.h"
 #include "sky/graticule_pass.h"
 #include "sky/projection.h"
@@ -66,12 +68,15 @@ TEST(ZoneTest, GridZoneTableSpotChecks) {
   }
 }
 
-constexpr double TILT = -0.4101522;
-constexpr double PI = 3.14159265358979323846;
+// The view the main loop hands over for a state record of 2000.
+SkyView view_of(int32_t flags, int32_t ra, int32_t dec, int32_t azimuth, int32_t latitude) {
+  return sky_view(ProgramState{2000, 0, 5, ra, dec, azimuth, latitude, flags, NO_PENDING, 1});
+}
 
 // Star chart 1 of 2000 on R.A. 0, Dec. 0, then its grid.
 void chart_on_origin_with_grid() {
-  sky_pass(2000, TILT, 0 / 10431.0 - PI, 0 / 10431.0 - PI / 2, 0.0, CHART);
+  const SkyView v = view_of(CHART, 0, 0, 0, 0);
+  sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   graticule_pass(CHART);
 }
 
@@ -111,14 +116,17 @@ TEST(GraticulePass, LeavesTheEclipticTurnOffUntilTheNextSkyPass) {
   chart_on_origin_with_grid();
   EXPECT_EQ(view_rotation.rot_ecliptic.sine, 0);
   EXPECT_NE(view_rotation.rot_hour.cosine, 0);
-  sky_pass(2000, TILT, -PI, -PI / 2, 0.0, CHART);
+  const SkyView v = view_of(CHART, 0, 0, 0, 0);
+  sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   EXPECT_NEAR(view_rotation.rot_ecliptic.sine, -6532, 3);  // 16384 sin(-23.49 degrees)
 }
 
 TEST(GraticulePass, PlanisphereGridOverTheHorizon) {
   // Planisphere 2 at latitude 35 looking south: the celestial equator crosses the view
   // direction 55 degrees above the horizon (224 pixels up at 45 units a pixel).
-  sky_pass(2000, TILT, 0.0, -6370 / 10431.0, -32760 / 10431.0, PLANISPHERE + 1);
+  SkyView v = view_of(PLANISPHERE + 1, 0, 0, 32760, 6370);
+  v.hour = 0.0;  // local sidereal angle 0
+  sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   graticule_pass(PLANISPHERE + 1);
   int on_screen = 0;
   for (int k = 0; k < GRID_POINTS; ++k) on_screen += grid_vis[k] == GRID_ON_SCREEN;

@@ -16,7 +16,7 @@ struct constants_case {
 
 TEST(MotionConstants, CheckTable) {
   const constants_case cases[] = {
-      {1993, 39, 6, 6530}, {1900, 36, 6, 6225},      {0, 0, 6, 0},
+      {1993, 39, 6, 6530},    {1900, 36, 6, 6225},    {0, 0, 6, 0},
       {-100000, 99999, 1, 0}, {100000, 99999, 11, 0}, {-1993, 39, 5, 59005},
   };
   for (const constants_case& c : cases) {
@@ -32,7 +32,7 @@ const int16_t TRACK_HEADER = MOTION_TRACK << HEADER_KIND_SHIFT;
 
 // The track of the worked example: incl 18988, node -11858, arg0 31031 and its table.
 void fill_track(int16_t* rec) {
-  const int16_t table[TRACK_TABLE_ENTRIES] = {0,    1427,  2986,  4618,  6248,  7800, 9218,
+  const int16_t table[TRACK_TABLE_ENTRIES] = {0,     1427,  2986,  4618,  6248,  7800, 9218,
                                               10473, 11562, 12497, 13296, 13979, 14565};
   for (int i = 0; i < RECORD_WORDS + TRACK_EXTRA_WORDS; i++) rec[i] = 0;
   rec[0] = TRACK_HEADER;
@@ -71,8 +71,8 @@ TEST(MotionStep, QuadraticRoundsDown) {
     int16_t lon, lat;
   } cases[] = {
       {0, -2890, -7384},
-      {1993, -2895, -7428},    // 14*39 - 155*1993 = -308369 -> -5; 376*39 - 1441*1993 -> -44
-      {-100000, -2633, -4612}, // 16899986 -> 257; 181699624 -> 2772
+      {1993, -2895, -7428},     // 14*39 - 155*1993 = -308369 -> -5; 376*39 - 1441*1993 -> -44
+      {-100000, -2633, -4612},  // 16899986 -> 257; 181699624 -> 2772
   };
   for (const auto& c : cases) {
     bangle_t lon, lat;
@@ -146,14 +146,15 @@ TEST(MotionBounds, MovedPartWithin32Bits) {
     int16_t rate, accel;
     bool in_range;
   } cases[] = {
-      {21474, 0, true},     {21475, 0, false},    // 2147400000, 2147500000
-      {-21475, 0, false},   {0, 21475, true},     // 21475 * 99999 = 2147478525
-      {0, -21476, false},                         // 2147578524
-      {10000, 11474, true}, {10000, -11475, false},  // 2147388526, 2147488525
+      {21474, 0, true},       {21475, 0, false},       // 2147400000, 2147500000
+      {-21475, 0, false},     {0, 21475, true},        // 21475 * 99999 = 2147478525
+      {0, -21476, false},                              // 2147578524
+      {10000, 11474, true},   {10000, -11475, false},  // 2147388526, 2147488525
       {32767, -32768, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(moved_part_in_range(c.rate, c.accel, 100000), c.in_range) << c.rate << ", " << c.accel;
+    EXPECT_EQ(moved_part_in_range(c.rate, c.accel, 100000), c.in_range)
+        << c.rate << ", " << c.accel;
   // Fewer years allow faster records.
   EXPECT_TRUE(moved_part_in_range(32767, 0, 50000));
 }
@@ -167,22 +168,22 @@ TEST(MotionBounds, Records) {
     int16_t words[7];
     bool in_range;
   } cases[] = {
-      {{LINEAR, 32767, -32768, 21474, -21474}, true},   // the start words may be anything
+      {{LINEAR, 32767, -32768, 21474, -21474}, true},  // the start words may be anything
       {{LINEAR, 0, 0, 21474, 21475}, false},
-      {{QUADRATIC, 0, 0, 0, 0, 21476, 0}, false},        // the accel pair is read
-      {{LINEAR, 0, 0, 0, 0, 21476, 21476}, true},        // and only with bit 5
+      {{QUADRATIC, 0, 0, 0, 0, 21476, 0}, false},  // the accel pair is read
+      {{LINEAR, 0, 0, 0, 0, 21476, 21476}, true},  // and only with bit 5
       // Polar maps: |start| + ceil(rate * 100000 / 65536) must stay below 32768.
-      {{NORTH, 32000, 0, 500, 0}, true},                 // 32000 + 763
-      {{NORTH, 0, 32000, 0, 600}, false},                // 32000 + 916
-      {{NORTH, -32768, 0, 0, 0}, false},                 // px * px + py * py could reach 2^31
+      {{NORTH, 32000, 0, 500, 0}, true},   // 32000 + 763
+      {{NORTH, 0, 32000, 0, 600}, false},  // 32000 + 916
+      {{NORTH, -32768, 0, 0, 0}, false},   // px * px + py * py could reach 2^31
       {{NORTH, 32767, -32767, 0, 0}, true},
-      {{SOUTH_Q, -32000, 0, 0, 0, -1000, 0}, false},     // 32000 + 1526
+      {{SOUTH_Q, -32000, 0, 0, 0, -1000, 0}, false},  // 32000 + 1526
       {{MOTION_UNUSED << HEADER_KIND_SHIFT, 0, 0, 0, 0, 0, 0}, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(motion_in_range(c.words, 100000), c.in_range)
-        << "kind " << header_kind(c.words[0]) << ": " << c.words[1] << ", " << c.words[2] << ", " << c.words[3]
-        << ", " << c.words[4];
+        << "kind " << header_kind(c.words[0]) << ": " << c.words[1] << ", " << c.words[2] << ", "
+        << c.words[3] << ", " << c.words[4];
   int16_t track[RECORD_WORDS + TRACK_EXTRA_WORDS];
   fill_track(track);
   EXPECT_TRUE(motion_in_range(track, 100000));

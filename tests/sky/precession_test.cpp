@@ -88,8 +88,8 @@ TEST(Precession, WorkedPositionsOf1993) {
 struct Pixel {
   int16_t x, y;
 };
-Pixel star_pixel(const int16_t* record, double year, int16_t mode, bangle_t ecliptic,
-                 bangle_t hour, bangle_t pole, bangle_t azimuth) {
+Pixel star_pixel(const int16_t* record, double year, int16_t mode, bangle_t ecliptic, bangle_t hour,
+                 bangle_t pole, bangle_t azimuth) {
   const PassConstants k = compute_pass_constants(year, mode);
   bangle_t lon, lat;
   motion_step(record, k.motion, &lon, &lat);

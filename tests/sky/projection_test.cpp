@@ -31,6 +31,7 @@ constexpr int LINEAR_STAR_LON = 19081, LINEAR_STAR_LAT = -13798;
 constexpr int TRACK_STAR_LON = 18882, TRACK_STAR_LAT = -7318;
 
 TEST(Projection, CatalogStarsLandOnTheirPixels) {
+  // clang-format off
   const struct {
     const char* what;
     bangle_t ecliptic, hour, pole, azimuth;
@@ -43,6 +44,7 @@ TEST(Projection, CatalogStarsLandOnTheirPixels) {
       {"planisphere, linear star", -4277, 18431, -6369, -32756, LINEAR_STAR_LON, LINEAR_STAR_LAT, 2, {333, 375}},
       {"planisphere, track star", -4277, 18431, -6369, -32756, TRACK_STAR_LON, TRACK_STAR_LAT, 2, {321, 232}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     set_view_rotation(c.ecliptic, c.hour, c.pole, c.azimuth);
     const Place p = project(c.lon, c.lat, c.flags);

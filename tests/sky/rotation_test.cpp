@@ -81,7 +81,7 @@ TEST(Rotation, ProductsRoundDownBeforeTheSum) {
 
 // The four turns move the vector by minus their angles, as the double-precision rotation does.
 TEST(Rotation, AgreesWithDoublePrecisionWithinRounding) {
-  const double unit_to_rad = 3.14159265358979323846 / 32768.0;
+  const double unit_to_rad = PI / 32768.0;
   uint32_t seed = 12345;
   auto next = [&seed]() {
     seed = seed * 1664525u + 1013904223u;

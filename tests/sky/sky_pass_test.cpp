@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "control/program_state.h"
+#include "control/sky_view.h"
 #include "data/catalog_format.h"
 #include "data/star_catalog.h"
 #include "sky/projection.h"
@@ -15,14 +17,13 @@
 
 namespace {
 
-constexpr double TILT = -0.4101522;  // the ecliptic turn the main loop passes
-constexpr double PI = 3.14159265358979323846;
-constexpr int16_t CHART_1 = 0;
+constexpr int16_t CHART_1 = MODE_CHART_1;
 
-// The turn angles of a star chart centred on (ra, dec), binary angles, as the main loop
-// hands them over: ra / 10431 - pi and dec / 10431 - pi / 2 radians.
-void chart_pass(const int16_t* catalog, double year, int ra, int dec) {
-  sky_pass_over(catalog, year, TILT, ra / 10431.0 - PI, dec / 10431.0 - PI / 2, 0.0, CHART_1);
+// The pass over a catalog for star chart 1 of a year centred on (ra, dec), binary angles, with
+// the view the main loop hands over for that state.
+void chart_pass(const int16_t* catalog, int32_t year, int32_t ra, int32_t dec) {
+  const SkyView v = sky_view(ProgramState{year, 0, 5, ra, dec, 0, 0, MODE_CHART_1, NO_PENDING, 1});
+  sky_pass_over(catalog, v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
 }
 
 // ---- A small catalog ------------------------------------------------------------------------
@@ -80,8 +81,8 @@ TEST(SkyPass, TheSunIsNotPrecessed) {
   // The Sun, and an unzoned star at the same place before it, on a chart centred on the
   // ecliptic near them (R.A. 18200, Dec. +23 degrees).
   std::vector<int16_t> catalog(STAR_CATALOG, STAR_CATALOG + FIRST_STAR_WORD);
-  const int16_t tail[] = {lo16(HEADER_UNZONED | LINEAR), SUN_LON, 0, 0, 0,
-                          UNZONED_LINEAR_HEADER,        SUN_LON, 0, 0, 0, 0};
+  const int16_t tail[] = {
+      lo16(HEADER_UNZONED | LINEAR), SUN_LON, 0, 0, 0, UNZONED_LINEAR_HEADER, SUN_LON, 0, 0, 0, 0};
   catalog.insert(catalog.end(), tail, tail + 11);
   chart_pass(catalog.data(), 1993, RA, 23 * 182);
   const int16_t sun_x = star_x[1], sun_y = star_y[1];

@@ -8,9 +8,9 @@
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
-#include "tests/control/program_arguments.h"
 #include "sky/angle.h"
 #include "sky/sky_globals.h"
+#include "tests/control/program_arguments.h"
 #include "ui/menu_bar.h"
 #include "ui/ui_globals.h"
 
@@ -21,8 +21,8 @@ namespace {
 // ---- The rules ----------------------------------------------------------------------------
 
 constexpr int32_t LAST_DAY_MINUTE = MINUTES_PER_YEAR - 1;
-constexpr int32_t YEAR_PICK_STEP = 500;   // the Year scale picks multiples of 500 ...
-constexpr int32_t DEGREE_UNITS = 182;     // ... the R.A./Azi. scale whole degrees ...
+constexpr int32_t YEAR_PICK_STEP = 500;    // the Year scale picks multiples of 500 ...
+constexpr int32_t DEGREE_UNITS = 182;      // ... the R.A./Azi. scale whole degrees ...
 constexpr int32_t HALF_DEGREE_UNITS = 91;  // ... and the Dec./Lat. scale half degrees
 constexpr int32_t LONGEST_MINUTE_STEP = 350 * MINUTES_PER_DAY;
 constexpr int32_t LONGEST_YEAR_STEP = 90000;
@@ -35,8 +35,11 @@ bool in(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
 bool pickable(int32_t row, int32_t v) {
   switch (row) {
     case 2: return in(v, -YEAR_LIMIT, YEAR_LIMIT) && v % YEAR_PICK_STEP == 0;
-    case 3: case 4: return in(v, 0, LAST_DAY_MINUTE);
-    case 5: return in(v, 1, LONGEST_MINUTE_STEP) || in(v, YEAR_STEP_BASE + 1, YEAR_STEP_BASE + LONGEST_YEAR_STEP);
+    case 3:
+    case 4: return in(v, 0, LAST_DAY_MINUTE);
+    case 5:
+      return in(v, 1, LONGEST_MINUTE_STEP) ||
+             in(v, YEAR_STEP_BASE + 1, YEAR_STEP_BASE + LONGEST_YEAR_STEP);
     case 6: return (v & ~FLAG_PERSISTENT_MASK) == 0;
     case 7: return in(v, 0, FULL_TURN - 1) && v % DEGREE_UNITS == 0;
     case 8: return in(v, -QUARTER_TURN, QUARTER_TURN) && v % HALF_DEGREE_UNITS == 0;
@@ -69,10 +72,10 @@ struct Change {
 constexpr int GESTURE_MAX = 8;
 Change gesture[GESTURE_MAX];
 int gesture_at, gesture_length;
-int64_t pause_until = -1;    // a pause holds the changes until frames reaches this
-int64_t frames_at_change;    // frames when the last change was handed over
+int64_t pause_until = -1;  // a pause holds the changes until frames reaches this
+int64_t frames_at_change;  // frames when the last change was handed over
 bool ended;
-bool checking;  // the rules are checked from the main loop's first wait on
+bool checking;                 // the rules are checked from the main loop's first wait on
 std::vector<Change> scripted;  // changes given by the test, played before the random ones
 size_t scripted_at;
 
@@ -83,7 +86,9 @@ uint32_t next_random() {
   s ^= s << 5;
   return s;
 }
-int16_t random_in(int lo, int hi) { return static_cast<int16_t>(lo + next_random() % uint32_t(hi - lo + 1)); }
+int16_t random_in(int lo, int hi) {
+  return static_cast<int16_t>(lo + next_random() % uint32_t(hi - lo + 1));
+}
 
 void add(ChangeKind kind, int a = 0, int b = 0) {
   gesture[gesture_length++] = Change{kind, static_cast<int16_t>(a), static_cast<int16_t>(b)};
@@ -93,29 +98,26 @@ void add(ChangeKind kind, int a = 0, int b = 0) {
 // scales and the OK button), the bottom strip, the right strip, the sky, a corner.
 void random_point(int16_t* x, int16_t* y) {
   switch (next_random() % 8) {
-    case 0: case 1:  // a status row, often row 9's step buttons
+    case 0:
+    case 1:  // a status row, often row 9's step buttons
       *x = random_in(0, 123);
       *y = next_random() % 3 == 0 ? random_in(128, 143) : random_in(0, 143);
       return;
-    case 2: case 3:  // the menu bar: a scale, or the OK button
+    case 2:
+    case 3:  // the menu bar: a scale, or the OK button
       *x = next_random() % 4 == 0 ? random_in(585, 639) : random_in(126, 600);
       *y = random_in(0, 25);
       return;
-    case 4:
-      *x = random_in(0, 639), *y = random_in(380, 399);
-      return;
-    case 5:
-      *x = random_in(620, 639), *y = random_in(0, 399);
-      return;
+    case 4: *x = random_in(0, 639), *y = random_in(380, 399); return;
+    case 5: *x = random_in(620, 639), *y = random_in(0, 399); return;
     case 6: {
-      static const int16_t CORNERS[][2] = {{0, 0}, {639, 0}, {0, 399}, {639, 399}, {123, 143}, {124, 144}};
+      static const int16_t CORNERS[][2] = {{0, 0},     {639, 0},   {0, 399},
+                                           {639, 399}, {123, 143}, {124, 144}};
       const auto& c = CORNERS[next_random() % 6];
       *x = c[0], *y = c[1];
       return;
     }
-    default:
-      *x = random_in(0, 639), *y = random_in(0, 399);
-      return;
+    default: *x = random_in(0, 639), *y = random_in(0, 399); return;
   }
 }
 
@@ -129,7 +131,8 @@ void make_gesture() {
   } else if (kind < 10) {  // a right click
     add(MOVE, x, y), add(DOWN, MOUSE_RIGHT), add(UP, MOUSE_RIGHT);
   } else if (kind < 11) {  // both buttons
-    add(MOVE, x, y), add(DOWN, MOUSE_LEFT), add(DOWN, MOUSE_RIGHT), add(UP, MOUSE_RIGHT), add(UP, MOUSE_LEFT);
+    add(MOVE, x, y), add(DOWN, MOUSE_LEFT), add(DOWN, MOUSE_RIGHT), add(UP, MOUSE_RIGHT),
+        add(UP, MOUSE_LEFT);
   } else if (kind < 12) {  // a click let go before the program reads it
     add(MOVE, x, y), add(DOWN, MOUSE_LEFT), add(HASTY_UP, MOUSE_LEFT);
   } else if (kind < 13) {  // a press held over a few pages
@@ -163,13 +166,16 @@ void soak_check() {
   SOAK_RULE((s.display_flags & ~(FLAG_PERSISTENT_MASK | FLAG_RUNNING)) == 0, s.display_flags);
   SOAK_RULE(in(l.open_row, 0, 8), l.open_row);
   if (l.open_row != 0) last_open_row = l.open_row;
-  SOAK_RULE(s.pending_value == NO_PENDING || pickable(last_open_row, s.pending_value), s.pending_value);
+  SOAK_RULE(s.pending_value == NO_PENDING || pickable(last_open_row, s.pending_value),
+            s.pending_value);
   SOAK_RULE(in(l.sky_shade, 0, 15), l.sky_shade);
   SOAK_RULE(l.draw_page + l.spare_page == 1 && in(l.draw_page, 0, 1), l.draw_page);
   SOAK_RULE(in(star_cache_count, 0, STAR_CACHE_ENTRIES), star_cache_count);
   for (int i = 0; i < star_cache_count; ++i)
     if (star_x[i] < HIDDEN_X_LIMIT)
-      SOAK_RULE(in(star_x[i], STAR_X_FROM + 1, STAR_X_TO - 1) && in(star_y[i], STAR_Y_FROM + 1, STAR_Y_TO - 1), i);
+      SOAK_RULE(in(star_x[i], STAR_X_FROM + 1, STAR_X_TO - 1) &&
+                    in(star_y[i], STAR_Y_FROM + 1, STAR_Y_TO - 1),
+                i);
 }
 
 void soak_reset(uint32_t seed, int64_t events) {
@@ -195,7 +201,9 @@ void soak_script_click(int x, int y, int button) {
   scripted.push_back(Change{UP, static_cast<int16_t>(button), 0});
 }
 
-void soak_script_pause(int pages) { scripted.push_back(Change{PAUSE, static_cast<int16_t>(pages), 0}); }
+void soak_script_pause(int pages) {
+  scripted.push_back(Change{PAUSE, static_cast<int16_t>(pages), 0});
+}
 
 void host_show_page() {
   ++soak_host.frames;
@@ -235,8 +243,10 @@ void host_poll(bool wait) {
   ++gesture_at;
   ++h.events;
   --h.events_left;
-  if (c.kind == MOVE) mouse_host_move(c.a, c.b);
-  else mouse_host_button(c.a, c.kind == DOWN);
+  if (c.kind == MOVE)
+    mouse_host_move(c.a, c.b);
+  else
+    mouse_host_button(c.a, c.kind == DOWN);
 }
 
 void host_pointer_moved(int, int) {}

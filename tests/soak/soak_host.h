@@ -16,13 +16,13 @@
 #include <vector>
 
 struct SoakHost {
-  uint32_t seed;           // the random generator's state
-  int64_t events_left;     // changes still to hand over; the run ends when none are left
-  int64_t events;          // changes handed over
-  int64_t frames;          // pages shown
-  int64_t longest_run;     // most pages shown between two changes (a continuous run)
-  int64_t checks;          // times the rules were checked
-  int64_t violations;      // times a rule was broken
+  uint32_t seed;                // the random generator's state
+  int64_t events_left;          // changes still to hand over; the run ends when none are left
+  int64_t events;               // changes handed over
+  int64_t frames;               // pages shown
+  int64_t longest_run;          // most pages shown between two changes (a continuous run)
+  int64_t checks;               // times the rules were checked
+  int64_t violations;           // times a rule was broken
   std::string first_violation;  // what the first broken rule was
   bool log_years;               // keep the year of every page shown in years_shown
   std::vector<int32_t> years_shown;

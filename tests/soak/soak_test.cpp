@@ -6,8 +6,8 @@
 //   ORB_SOAK_EVENTS=100000 build-sanitize/soak_test --gtest_filter='Soak.*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "control/program_state.h"
 #include "platform/machine_io.h"
@@ -29,12 +29,12 @@ struct Start {
   const char* words[5];
 };
 const Start STARTS[] = {
-    {{"66", "1993 5 10 21 30", "5"}},           // planisphere 1, lines
-    {{"-1", "2000 12 31 23 59", "99"}},         // planisphere 2, everything on
-    {{"16", "-100000 1 1", "90000"}},           // chart 1, grid, 90000-year steps
+    {{"66", "1993 5 10 21 30", "5"}},                // planisphere 1, lines
+    {{"-1", "2000 12 31 23 59", "99"}},              // planisphere 2, everything on
+    {{"16", "-100000 1 1", "90000"}},                // chart 1, grid, 90000-year steps
     {{"337", "100000 6 1 12", "1000", "0", "-90"}},  // chart 2, grid, lines, trace
-    {{"82", "1 1 1", "1", "-90", "359"}},       // planisphere 1 at the south pole
-    {{"256", "-4000", "100", "180", "90"}},     // chart 1 with trace, at the north pole
+    {{"82", "1 1 1", "1", "-90", "359"}},            // planisphere 1 at the south pole
+    {{"256", "-4000", "100", "180", "90"}},          // chart 1 with trace, at the north pole
 };
 constexpr int STARTS_COUNT = sizeof STARTS / sizeof STARTS[0];
 
@@ -54,8 +54,9 @@ TEST(Soak, RandomEventsKeepTheRules) {
     if (soak_host.longest_run > longest) longest = soak_host.longest_run;
   }
   std::printf("soak: %lld events in %lld runs, %lld frames, %lld checks, longest run %lld frames\n",
-              static_cast<long long>(events), static_cast<long long>(runs), static_cast<long long>(frames),
-              static_cast<long long>(checks), static_cast<long long>(longest));
+              static_cast<long long>(events), static_cast<long long>(runs),
+              static_cast<long long>(frames), static_cast<long long>(checks),
+              static_cast<long long>(longest));
   EXPECT_GT(frames, events / 20) << "the soak hardly draws";
   EXPECT_GT(longest, 20) << "no continuous run";
 }
@@ -83,7 +84,9 @@ void expect_years_step(int32_t from_year, int32_t step, int pages) {
     while (i < y.size() && y[i] == want) ++i;  // pages around the stop and start clicks
     for (int k = 0; k < pages && i < y.size(); ++k, ++i) {
       int64_t next = int64_t{want} + dir * step;
-      want = static_cast<int32_t>(next > YEAR_LIMIT ? YEAR_LIMIT : next < -YEAR_LIMIT ? -YEAR_LIMIT : next);
+      want = static_cast<int32_t>(next > YEAR_LIMIT    ? YEAR_LIMIT
+                                  : next < -YEAR_LIMIT ? -YEAR_LIMIT
+                                                       : next);
       if (y[i] != want) {
         ADD_FAILURE() << "page " << i << " shows year " << y[i] << ", want " << want;
         return;
@@ -108,7 +111,8 @@ TEST(YearRange, ContinuousRunsOverTheWholeRangeForwardAndBack) {
     run_there_and_back(c.pages);
     const char* words[] = {c.flags, "-100000 3 21 12", c.step};
     ASSERT_EQ(soak_run(3, words), 0);
-    EXPECT_EQ(soak_host.violations, 0) << c.flags << " " << c.step << ": " << soak_host.first_violation;
+    EXPECT_EQ(soak_host.violations, 0)
+        << c.flags << " " << c.step << ": " << soak_host.first_violation;
     expect_years_step(-YEAR_LIMIT, c.step_years, c.pages);
     EXPECT_EQ(program_state.year, -YEAR_LIMIT) << "back at the start of the range";
   }

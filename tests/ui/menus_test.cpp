@@ -21,7 +21,8 @@ namespace {
 // A colour-7 outlined box with a colour-1 interior, as the menu bar draws its parts.
 void expected_box(int page, int x1, int y1, int x2, int y2) {
   for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) set_pixel(page, x, y, x == x1 || x == x2 || y == y1 || y == y2 ? 7 : 1);
+    for (int x = x1; x <= x2; ++x)
+      set_pixel(page, x, y, x == x1 || x == x2 || y == y1 || y == y2 ? 7 : 1);
 }
 
 // Kanji text drawn by the graphics kit from the tests' own Shift-JIS, on page 1.
@@ -55,7 +56,8 @@ struct ScaleCase {
 
 std::map<int, int> regular_ticks(int step, int span, int major_every, int minor_colour) {
   std::map<int, int> t;
-  for (int i = 0; i <= span; i += step) t[135 + i] = (i / step) % major_every == 0 ? 7 : minor_colour;
+  for (int i = 0; i <= span; i += step)
+    t[135 + i] = (i / step) % major_every == 0 ? 7 : minor_colour;
   return t;
 }
 
@@ -100,9 +102,11 @@ std::vector<Label> every_45(const std::vector<std::string>& texts) {
 // across it (seen at y 9, the bar's middle) and the labels under it, and nothing else.
 TEST(RowMenu, EveryScale) {
   std::vector<Label> year_labels;
-  for (int i = 0; i <= 400; i += 40) year_labels.push_back({std::to_string((i - 200) / 20), 129 + i});
+  for (int i = 0; i <= 400; i += 40)
+    year_labels.push_back({std::to_string((i - 200) / 20), 129 + i});
   year_labels.push_back({"*10^4", 545});
-  const std::vector<Label> hour_labels = every_45({"0", "3", "6", "9", "12", "15", "18", "21", "24"});
+  const std::vector<Label> hour_labels =
+      every_45({"0", "3", "6", "9", "12", "15", "18", "21", "24"});
   std::vector<Label> dec_labels;
   for (int i = 0; i <= 360; i += 60) dec_labels.push_back({std::to_string((i - 180) / 2), 129 + i});
   const ScaleCase cases[] = {
@@ -111,7 +115,8 @@ TEST(RowMenu, EveryScale) {
       {4, 0x42, 495, regular_ticks(15, 360, 1, 7), hour_labels},
       step_scale(),
       {7, 0x40, 495, regular_ticks(15, 360, 1, 7), hour_labels},
-      {7, 0x42, 495, regular_ticks(15, 360, 1, 7), every_45({"N", "NE", "E", "SE", "S", "SW", "W", "NW", "N"})},
+      {7, 0x42, 495, regular_ticks(15, 360, 1, 7),
+       every_45({"N", "NE", "E", "SE", "S", "SW", "W", "NW", "N"})},
       {8, 0x42, 495, regular_ticks(20, 360, 3, 5), dec_labels},
   };
   for (const ScaleCase& c : cases) {
@@ -166,7 +171,7 @@ TEST(ModeMenu, ShowsTheModeAndTheOptions) {
       {0x153, "モード：早見盤２  経緯線：ON    星座：ON    ﾄﾚｰｽ：ON "},
       {0x000, "モード：星図１　  経緯線：OFF   星座：OFF   ﾄﾚｰｽ：OFF"},
       {0x111, "モード：星図２　  経緯線：ON    星座：OFF   ﾄﾚｰｽ：ON "},
-      {0x242, "モード：早見盤１  経緯線：OFF   星座：ON    ﾄﾚｰｽ：OFF"},  // FLAG_RUNNING
+      {0x242, "モード：早見盤１  経緯線：OFF   星座：ON    ﾄﾚｰｽ：OFF"},    // FLAG_RUNNING
       {0x100AC, "モード：星図１　  経緯線：OFF   星座：OFF   ﾄﾚｰｽ：OFF"},  // no option bit
   };
   for (int32_t before : {0x000, 0x153}) {
@@ -196,6 +201,7 @@ TEST(QuitMenu, ShowsTheExitScreenChoice) {
 }
 
 TEST(StepFromScale, TheScalesValues) {
+  // clang-format off
   const struct {
     int16_t position;
     int32_t step;
@@ -207,7 +213,9 @@ TEST(StepFromScale, TheScalesValues) {
       // Outside the scale: the nearer end.
       {-1, 1},         {430, 10100000}, {32767, 10100000}, {-32768, 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(step_from_scale(c.position), c.step) << "position " << c.position;
+  // clang-format on
+  for (const auto& c : cases)
+    EXPECT_EQ(step_from_scale(c.position), c.step) << "position " << c.position;
 }
 
 }  // namespace

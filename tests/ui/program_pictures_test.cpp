@@ -39,10 +39,13 @@ std::vector<uint8_t> read_png(const std::string& path, int h) {
 }
 
 bool write_png(const std::string& path, const std::vector<uint8_t>& rgb, int h) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return false;
-  bool written = png_write_rgb(f, rgb.data(), W, h) == 0;
-  return std::fclose(f) == 0 && written;
+  OutputFile f;
+  if (output_open(&f, path.c_str()) != 0) return false;
+  if (png_write_rgb(&f, rgb.data(), W, h) != 0) {
+    output_abort(&f);
+    return false;
+  }
+  return output_commit(&f) == 0;
 }
 
 void expect_golden(const std::vector<uint8_t>& got, int h, const std::string& name) {
@@ -84,14 +87,16 @@ TEST(ProgramPictures, TheDefaultPlanisphere) {
 // Star chart 1 with the grid and the constellation lines (flags 0x50) around Orion:
 // right ascension 80 degrees, declination 5.
 TEST(ProgramPictures, AStarChartWithGridAndLines) {
-  expect_golden(run_picture("pictures_chart", "", {"80", "1993 5 10 21 30", "5", "80", "5"}), H, "star_chart");
+  expect_golden(run_picture("pictures_chart", "", {"80", "1993 5 10 21 30", "5", "80", "5"}), H,
+                "star_chart");
 }
 
 TEST(ProgramPictures, TheMenuBarOfEveryRow) {
   std::vector<uint8_t> bars;
   for (int row = 1; row <= 8; ++row) {
     std::string name = "pictures_row" + std::to_string(row);
-    std::vector<uint8_t> screen = run_picture(name, "click 40 " + std::to_string(16 * (row - 1) + 8) + "\n", DATE);
+    std::vector<uint8_t> screen =
+        run_picture(name, "click 40 " + std::to_string(16 * (row - 1) + 8) + "\n", DATE);
     bars.insert(bars.end(), screen.begin(), screen.begin() + W * BAR_ROWS * RGB);
   }
   expect_golden(bars, 8 * BAR_ROWS, "row_menus");

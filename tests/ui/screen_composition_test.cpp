@@ -105,14 +105,15 @@ TEST(ComposeScreen, ThePanelFrameAndButtons) {
   const struct {
     int x, y, colour;
   } cases[] = {
-      {0, 0, 7},    {124, 145, 7}, {124, 0, 7},  {0, 145, 7},   {1, 1, 1},     {123, 144, 1},
-      {125, 0, 0},  {60, 15, 7},   {60, 14, 1},  {60, 16, 1},   {60, 128, 7},  {32, 140, 7},
-      {64, 129, 7}, {96, 144, 7},  {31, 140, 1}, {8, 136, 7},   {17, 136, 7},  {42, 136, 7},
-      {118, 136, 7}, {109, 136, 7}, {84, 136, 7}, {15, 131, 7}, {111, 131, 7}, {54, 141, 7},
-      {72, 141, 7}, {12, 136, 1},  {114, 136, 1}, {48, 136, 1}, {78, 136, 1}, {7, 136, 1},
+      {0, 0, 7},     {124, 145, 7}, {124, 0, 7},   {0, 145, 7},  {1, 1, 1},     {123, 144, 1},
+      {125, 0, 0},   {60, 15, 7},   {60, 14, 1},   {60, 16, 1},  {60, 128, 7},  {32, 140, 7},
+      {64, 129, 7},  {96, 144, 7},  {31, 140, 1},  {8, 136, 7},  {17, 136, 7},  {42, 136, 7},
+      {118, 136, 7}, {109, 136, 7}, {84, 136, 7},  {15, 131, 7}, {111, 131, 7}, {54, 141, 7},
+      {72, 141, 7},  {12, 136, 1},  {114, 136, 1}, {48, 136, 1}, {78, 136, 1},  {7, 136, 1},
       {119, 136, 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(pixel(c.x, c.y), c.colour) << "(" << c.x << ", " << c.y << ")";
+  for (const auto& c : cases)
+    EXPECT_EQ(pixel(c.x, c.y), c.colour) << "(" << c.x << ", " << c.y << ")";
 }
 
 struct TextRowsCase {
@@ -141,8 +142,14 @@ TEST(ComposeScreen, TitleAndStatusRows) {
     s.view_azimuth = c.azimuth;
     s.latitude = c.latitude;
     compose_screen(0, 1);
-    const std::string want[] = {"■ ORB.EXE v0.3", " Year    1993", " Date    5/10",  " Time   21:30",
-                                " Step      5min", c.flags & 2 ? " Mode  早見盤" : " Mode  　星図", c.row7, c.row8};
+    const std::string want[] = {"■ ORB.EXE v0.3",
+                                " Year    1993",
+                                " Date    5/10",
+                                " Time   21:30",
+                                " Step      5min",
+                                c.flags & 2 ? " Mode  早見盤" : " Mode  　星図",
+                                c.row7,
+                                c.row8};
     for (int row = 1; row <= 8; ++row) {
       EXPECT_EQ(text_row_utf8(row), want[row - 1]) << "flags " << c.flags;
       EXPECT_EQ(text_row_sjis(row), sjis_from_utf8(want[row - 1])) << "flags " << c.flags;

@@ -121,7 +121,8 @@ bool has_high_byte(const std::string& s) {
 TEST(ShiftJisTexts, EveryTextIsDocumentedAndSaysWhatItsBytesSay) {
   std::set<std::string> found;
   for (const char* folder : {"control", "ui", "draw"}) {
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(ORB_SOURCE_DIR) + "/" + folder)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(ORB_SOURCE_DIR) + "/" + folder)) {
       std::string ext = entry.path().extension();
       if (ext != ".cpp" && ext != ".h") continue;
       std::ifstream file(entry.path());
@@ -146,10 +147,10 @@ TEST(ShiftJisTexts, EveryTextIsDocumentedAndSaysWhatItsBytesSay) {
     }
   }
   // The texts named in the panels' description, so that a reader that found nothing fails.
-  for (const char* text : {"■", "了解", "プログラムを終了します  ［画面    ］", "消去", "保存", "早見盤", "　星図",
-                           "Azi.     %3dﾟ", " %5.1lfﾟ\n", "モード：          経緯線：OFF   星座：OFF   ﾄﾚｰｽ：OFF",
-                           "星図１　星図２　早見盤１早見盤２",
-                           "マウスドライバが常駐していません。 強制終了します。"})
+  for (const char* text :
+       {"■", "了解", "プログラムを終了します  ［画面    ］", "消去", "保存", "早見盤", "　星図",
+        "Azi.     %3dﾟ", " %5.1lfﾟ\n", "モード：          経緯線：OFF   星座：OFF   ﾄﾚｰｽ：OFF",
+        "星図１　星図２　早見盤１早見盤２", "マウスドライバが常駐していません。 強制終了します。"})
     EXPECT_EQ(found.count(text), 1u) << "not found: " << text;
 }
 

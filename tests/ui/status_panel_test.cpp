@@ -79,14 +79,10 @@ TEST(StatusRow, TheExamples) {
 // and neither reads past its table (the sanitizer build would say so).
 TEST(StatusRow, ValuesOutsideTheirRanges) {
   const RowCase cases[] = {
-      {CHART, 3, 525600, " Date   12/32"},
-      {CHART, 3, 600000, " Date   12/83"},
-      {CHART, 3, -20811, " Date    1/-13"},
-      {CHART, 3, INT32_MAX, " Date    1/-16019"},
-      {CHART, 4, -20811, " Time   -10:-51"},
-      {CHART, 5, 20000000, " Step 10000000 yr"},
-      {CHART, 5, INT32_MAX, " Step 2137483647 yr"},
-      {CHART, 5, INT32_MIN, " Step -2147483648min"},
+      {CHART, 3, 525600, " Date   12/32"},          {CHART, 3, 600000, " Date   12/83"},
+      {CHART, 3, -20811, " Date    1/-13"},         {CHART, 3, INT32_MAX, " Date    1/-16019"},
+      {CHART, 4, -20811, " Time   -10:-51"},        {CHART, 5, 20000000, " Step 10000000 yr"},
+      {CHART, 5, INT32_MAX, " Step 2137483647 yr"}, {CHART, 5, INT32_MIN, " Step -2147483648min"},
   };
   for (const RowCase& c : cases) expect_row(c, 7, 0xE1);
 }

@@ -7,9 +7,9 @@
 
 #include "tests/platform/host/run_util.h"
 
-const char* const WALKTHROUGHS[] = {"rows",      "mode",       "steps",     "year",
-                                    "nav_chart", "nav_planisphere", "quit_row", "quit_erase",
-                                    "quit_keep"};
+const char* const WALKTHROUGHS[] = {"rows",     "mode",       "steps",
+                                    "year",     "nav_chart",  "nav_planisphere",
+                                    "quit_row", "quit_erase", "quit_keep"};
 const int WALKTHROUGH_COUNT = sizeof WALKTHROUGHS / sizeof WALKTHROUGHS[0];
 
 std::string walkthrough_script(const std::string& name) {

@@ -34,10 +34,11 @@ struct Ended {
 };
 
 // Runs walkthrough name headless with its arguments; extra options go before them.
-Ended run_walkthrough(const std::string& name, const std::string& script,
-                      const std::string& tag, std::vector<std::string> options = {}) {
-  std::vector<std::string> args = {"--headless", "--script", script, "--png", tag + ".png",
-                                   "--text", tag + ".txt", "--positions", tag + ".csv"};
+Ended run_walkthrough(const std::string& name, const std::string& script, const std::string& tag,
+                      std::vector<std::string> options = {}) {
+  std::vector<std::string> args = {"--headless", "--script",    script,
+                                   "--png",      tag + ".png",  "--text",
+                                   tag + ".txt", "--positions", tag + ".csv"};
   args.insert(args.end(), options.begin(), options.end());
   for (const std::string& w : walkthrough_arguments(name)) args.push_back(w);
   Ended e;
@@ -64,7 +65,8 @@ std::string text_row(const std::string& text, int r) {
 }
 
 // Pixels of colour rgb in the box x0..x1, y0..y1.
-int count_colour(const std::vector<uint8_t>& picture, uint32_t rgb, int x0, int y0, int x1, int y1) {
+int count_colour(const std::vector<uint8_t>& picture, uint32_t rgb, int x0, int y0, int x1,
+                 int y1) {
   int n = 0;
   for (int y = y0; y <= y1; y++)
     for (int x = x0; x <= x1; x++) n += pixel(picture, x, y) == rgb;
@@ -192,7 +194,8 @@ TEST(Walkthrough, APlanisphereRecentredAndTurned) {
   Place turned = star(e.positions, hr);
   EXPECT_LT(turned.x, 300);
   int before = 0, after = 0;
-  EXPECT_EQ(std::sscanf(text_row(read_file("nav_planisphere_1.txt"), 7).c_str(), " Azi. %d", &before), 1);
+  EXPECT_EQ(
+      std::sscanf(text_row(read_file("nav_planisphere_1.txt"), 7).c_str(), " Azi. %d", &before), 1);
   EXPECT_EQ(std::sscanf(text_row(e.text, 7).c_str(), " Azi. %d", &after), 1);
   const int turned_by = (after - before + 360) % 360;  // 4500 / 182 = 24.7, each row truncated
   EXPECT_TRUE(turned_by == 24 || turned_by == 25) << turned_by;
@@ -217,7 +220,8 @@ TEST(Walkthrough, TheQuitRowOpensAndClosesWithARightClick) {
   for (int y = 0; y < SCREEN_H; y++)
     for (int x = 0; x < SCREEN_W; x++) {
       bool credit = x >= 380 && y >= 360 && y < 378;
-      (credit ? differ_credit : differ_outside_credit) += pixel(e.picture, x, y) != pixel(before, x, y);
+      (credit ? differ_credit : differ_outside_credit) +=
+          pixel(e.picture, x, y) != pixel(before, x, y);
     }
   EXPECT_EQ(differ_outside_credit, 0);
   EXPECT_GT(differ_credit, 0);
@@ -225,7 +229,8 @@ TEST(Walkthrough, TheQuitRowOpensAndClosesWithARightClick) {
 
 TEST(Walkthrough, QuitWithEraseClearsTheScreen) {
   Ended e = run_walkthrough("quit_erase");
-  EXPECT_EQ(count_colour(e.picture, 0x000000, 0, 0, SCREEN_W - 1, SCREEN_H - 1), SCREEN_W * SCREEN_H);
+  EXPECT_EQ(count_colour(e.picture, 0x000000, 0, 0, SCREEN_W - 1, SCREEN_H - 1),
+            SCREEN_W * SCREEN_H);
   EXPECT_EQ(e.text, std::string(TEXT_ROWS, '\n'));
 }
 

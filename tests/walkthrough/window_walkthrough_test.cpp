@@ -1,9 +1,11 @@
 // The walkthroughs in the window under Xvfb, done with real X events (xdotool) as a person
 // would: the window's picture is the headless run's, pixel for pixel; and what was done,
 // recorded with --record, replays headless to the same picture, also where a continuous run
-// went on for as long as the person let it, and where the window was closed during one.
+// went on for as long as the person let it, and where the window was closed during one; and
+// after a 保存 exit the window stays open on the kept picture until the person closes it.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -23,6 +25,8 @@ namespace {
 const std::string ORB = ORB_EXECUTABLE;
 constexpr int PAGES_PER_SECOND = 60;  // a shown page stays one refresh; Xvfb reports none: 60 Hz
 constexpr int TAKEN_IN_S = 60;        // the longest a click may take to be taken in
+constexpr int CLOSES_WITHIN_S = 5;    // the longest the window may take to close by itself
+const char* const KEPT_PICTURE_TITLE = "ORB (ended";  // the window's title on a kept picture
 
 // Lines of the recording at path that start with word ("up ", "frames ").
 int lines_starting(const std::string& path, const std::string& word) {
@@ -39,8 +43,9 @@ class WindowWalkthrough : public XvfbFixture {
   bool start(const std::string& tag, const std::vector<std::string>& args) {
     this->tag = tag;
     for (const char* end : {".png", ".txt", ".csv", ".rec"}) std::remove((tag + end).c_str());
-    std::vector<std::string> words = {ORB, "--record", tag + ".rec", "--png", tag + ".png",
-                                      "--text", tag + ".txt", "--positions", tag + ".csv"};
+    std::vector<std::string> words = {ORB,          "--record",    tag + ".rec",
+                                      "--png",      tag + ".png",  "--text",
+                                      tag + ".txt", "--positions", tag + ".csv"};
     words.insert(words.end(), args.begin(), args.end());
     this->args = args;
     orb = start_child(words, window_env(), tag + ".err");
@@ -49,17 +54,30 @@ class WindowWalkthrough : public XvfbFixture {
   }
   // A click of button (1 left, 3 right) at screen pixel (x, y), in the middle of its square
   // of the window; returns once the program has taken the release in (the recording shows
-  // it) or has ended.
+  // it) or the run has ended (its end-of-run picture is there; a kept picture leaves the
+  // window open).
   void click_at(int button, int x, int y) {
     xdo({"mousemove", "--window", window, std::to_string(x * SCALE + SCALE / 2),
          std::to_string(y * SCALE + SCALE / 2)});
-    int ups = lines_starting(tag + ".rec", "up ");
+    int ups = lines_starting(recording_so_far(), "up ");
     xdo({"click", std::to_string(button)});
     std::time_t give_up = std::time(nullptr) + TAKEN_IN_S;
-    while (lines_starting(tag + ".rec", "up ") == ups && !ended()) {
-      ASSERT_LT(std::time(nullptr), give_up) << "the click at " << x << "," << y << " was not taken in";
+    while (lines_starting(recording_so_far(), "up ") == ups && !ended() && !run_ended()) {
+      ASSERT_LT(std::time(nullptr), give_up)
+          << "the click at " << x << "," << y << " was not taken in";
       usleep(10000);
     }
+  }
+  // The recording while orb runs: it is written beside its name, as .NAME.orb-PID-N, and
+  // takes the name when the run ends.
+  std::string recording_so_far() {
+    std::string prefix = "." + tag + ".rec.orb-" + std::to_string(orb) + "-", found;
+    if (DIR* d = opendir(".")) {
+      while (dirent* e = readdir(d))
+        if (std::string(e->d_name).rfind(prefix, 0) == 0) found = e->d_name;
+      closedir(d);
+    }
+    return found;
   }
   // Does a walkthrough's commands; the file commands are the headless run's business.
   void play(const std::vector<std::string>& commands) {
@@ -72,13 +90,26 @@ class WindowWalkthrough : public XvfbFixture {
       if (o == "frames") usleep(static_cast<useconds_t>(a) * 1000000 / PAGES_PER_SECOND);
     }
   }
+  // True once the run has ended: the end-of-run picture has been written.
+  bool run_ended() { return !read_file(tag + ".png").empty(); }
   // True once orb has ended; status holds its exit status.
   bool ended() {
     if (!has_ended) has_ended = child_ended(orb, &status);
     return has_ended;
   }
+  // Whether the window holds the picture a 保存 exit kept: its title says so. False also
+  // once the window is gone.
+  bool holds_kept_picture() {
+    OrbRun r = run_program(xdotool, {"getwindowname", window}, {"DISPLAY=" + display}, 30);
+    return r.status == 0 && r.out.rfind(KEPT_PICTURE_TITLE, 0) == 0;
+  }
   // Closes the window unless the program has ended by itself; expects status 0 either way.
+  // A run that has ended closes its window by itself unless it keeps its picture: the one or
+  // the other is waited for first.
   void finish() {
+    std::time_t give_up = std::time(nullptr) + CLOSES_WITHIN_S;
+    while (run_ended() && !ended() && !holds_kept_picture() && std::time(nullptr) < give_up)
+      usleep(10000);
     if (!ended()) {
       kill(orb, SIGTERM);
       status = wait_child(orb, 30);
@@ -89,9 +120,10 @@ class WindowWalkthrough : public XvfbFixture {
   // The recording replayed headless with the same arguments: the same picture, text and
   // positions as the window left.
   void expect_replay_matches() {
-    std::vector<std::string> words = {"--headless", "--script", tag + ".rec", "--png",
-                                      tag + "_replay.png", "--text", tag + "_replay.txt",
-                                      "--positions", tag + "_replay.csv"};
+    std::vector<std::string> words = {
+        "--headless",        "--script", tag + ".rec",        "--png",
+        tag + "_replay.png", "--text",   tag + "_replay.txt", "--positions",
+        tag + "_replay.csv"};
     words.insert(words.end(), args.begin(), args.end());
     OrbRun r = run_program(ORB, words);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -126,8 +158,9 @@ TEST_P(EachWalkthrough, InTheWindowAsHeadless) {
     return;
   }
   std::string script = walkthrough_mouse_only(name, tag + "_mouse.txt");
-  std::vector<std::string> words = {"--headless", "--script", script, "--png",
-                                    tag + "_script.png", "--text", tag + "_script.txt"};
+  std::vector<std::string> words = {
+      "--headless", "--script",         script, "--png", tag + "_script.png",
+      "--text",     tag + "_script.txt"};
   words.insert(words.end(), args.begin(), args.end());
   OrbRun r = run_program(ORB, words);
   ASSERT_EQ(r.status, 0) << r.err;
@@ -153,6 +186,53 @@ TEST_F(WindowWalkthrough, ClosedDuringAContinuousRun) {
   EXPECT_EQ(read_file(tag + ".err"), "");
   EXPECT_GT(lines_starting(tag + ".rec", "frames "), 0);
   expect_replay_matches();
+}
+
+// 保存: the program has ended, and the window stays open on the picture it kept (without the
+// pointer), for as long as the person likes; closing it ends ORB with status 0.
+TEST_F(WindowWalkthrough, TheKeptPictureStaysUntilTheWindowIsClosed) {
+  ASSERT_TRUE(start("window_kept", walkthrough_arguments("quit_keep")));
+  sleep(1);
+  play(walkthrough_commands("quit_keep"));
+  ASSERT_TRUE(wait_for_file(tag + ".png", 30));
+  sleep(3);
+  ASSERT_FALSE(ended()) << "the window closed with the picture kept";
+  EXPECT_TRUE(holds_kept_picture());
+  std::remove("orb-0001.png");
+  xdo({"key", "F12"});  // the window's own key still works: the picture the window shows
+  ASSERT_TRUE(wait_for_file("orb-0001.png", 30));
+  EXPECT_EQ(picture_difference(read_png("orb-0001.png"), read_png(tag + ".png")), "");
+  EXPECT_FALSE(ended());
+  finish();
+  expect_replay_matches();
+}
+
+// A click in the window or a key closes the kept picture too; with 消去 the window closes at
+// once, by itself.
+TEST_F(WindowWalkthrough, AClickOrAKeyClosesTheKeptPictureAndEraseClosesAtOnce) {
+  struct Case {
+    const char* walkthrough;
+    std::vector<std::string> then;  // what the person does once the run has ended
+  };
+  const Case cases[] = {
+      {"quit_keep", {"click", "1"}}, {"quit_keep", {"key", "q"}}, {"quit_erase", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.walkthrough) + " " + (c.then.empty() ? "" : c.then[1]));
+    has_ended = false;
+    ASSERT_TRUE(start("window_closes", walkthrough_arguments(c.walkthrough)));
+    sleep(1);
+    play(walkthrough_commands(c.walkthrough));
+    ASSERT_TRUE(wait_for_file(tag + ".png", 30));
+    if (!c.then.empty()) {
+      sleep(1);
+      ASSERT_FALSE(ended());
+      xdo(c.then);
+    }
+    std::time_t give_up = std::time(nullptr) + CLOSES_WITHIN_S;
+    while (!ended() && std::time(nullptr) < give_up) usleep(10000);
+    EXPECT_TRUE(ended()) << "the window stayed open";
+    finish();
+  }
 }
 
 }  // namespace

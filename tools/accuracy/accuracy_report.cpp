@@ -66,12 +66,12 @@ constexpr double GOAL_WORST_PIXELS = 1.5;
 constexpr int32_t CHART_DEC_STEP = 20;
 constexpr double CHART_RA_SPAN = 40.0;
 
-struct chart_centre {
+struct ChartCentre {
   bangle_t ra, dec;  // binary angles
 };
 
-std::vector<chart_centre> chart_centres() {
-  std::vector<chart_centre> out;
+std::vector<ChartCentre> chart_centres() {
+  std::vector<ChartCentre> out;
   for (int32_t dec = -90; dec <= 90; dec += (dec == -90 || dec == 80 ? 10 : CHART_DEC_STEP)) {
     const int32_t n = std::max(1, static_cast<int>(std::ceil(360.0 * std::cos(dec * PI / 180.0) / CHART_RA_SPAN)));
     for (int32_t j = 0; j < n; j++)
@@ -92,7 +92,7 @@ double radians_of(bangle_t a) {
 
 // The rigorous direction of a star for a year: its space motion to the Julian epoch of the
 // year, in the mean equator and equinox of the epoch equinox_year (Vondrák et al. 2011).
-vec3 rigorous_equatorial(const bsc_star& s, double year, double equinox_year) {
+Vec3 rigorous_equatorial(const BscStar& s, double year, double equinox_year) {
   double m[3][3];
   eraLtpb(equinox_year, m);
   return mat_vec(m, icrs_direction(s, year));
@@ -100,7 +100,7 @@ vec3 rigorous_equatorial(const bsc_star& s, double year, double equinox_year) {
 
 // The program's direction of a record for the pass constants: motion step, precession and
 // the exact turn to the equator by the program's ecliptic angle.
-vec3 program_direction(const int16_t* rec, const PassConstants& k) {
+Vec3 program_direction(const int16_t* rec, const PassConstants& k) {
   bangle_t lon, lat;
   motion_step(rec, k.motion, &lon, &lat);
   precess(k, &lon, &lat);
@@ -110,7 +110,7 @@ vec3 program_direction(const int16_t* rec, const PassConstants& k) {
 // The exact chart pixel of an equatorial direction for a chart: the view's hour and pole turns
 // (the binary angles the pass uses, with exact sines), the exact azimuthal equidistant map
 // and the program's truncation toward zero. False when the pixel is not on the screen.
-bool ideal_pixel(const vec3& d, bangle_t hour, bangle_t pole, int32_t* x, int32_t* y) {
+bool ideal_pixel(const Vec3& d, bangle_t hour, bangle_t pole, int32_t* x, int32_t* y) {
   const double sh = std::sin(hour / BAM_PER_RADIAN), ch = std::cos(hour / BAM_PER_RADIAN);
   const double sp = std::sin(pole / BAM_PER_RADIAN), cp = std::cos(pole / BAM_PER_RADIAN);
   double vx = ch * d.x + sh * d.y, vy = ch * d.y - sh * d.x, vz = d.z;
@@ -125,33 +125,33 @@ bool ideal_pixel(const vec3& d, bangle_t hour, bangle_t pole, int32_t* x, int32_
   return *x >= 0 && *x < SCREEN_W && *y >= 0 && *y < SCREEN_H;
 }
 
-struct star_source {
-  bsc_star src;
+struct StarSource {
+  BscStar src;
   const int16_t* record;  // its record in STAR_CATALOG
 };
 
 // The figures of one year and mode.
-struct year_figures {
+struct YearFigures {
   int32_t year = 0;
   double arcmin_median = 0, arcmin_worst = 0;
   int arcmin_worst_hr = 0;
   double pixel_median = 0, pixel_worst = 0;
   int pixel_worst_hr = 0;
-  int64_t placings = 0;        // (star, chart) pairs with the ideal pixel on the screen
-  int64_t placings_over = 0;   // of them, off by more than GOAL_WORST_PIXELS
-  int64_t placings_hidden = 0; // of them, hidden by the program (counted beyond every goal)
+  int64_t placings = 0;         // (star, chart) pairs with the ideal pixel on the screen
+  int64_t placings_over = 0;    // of them, off by more than GOAL_WORST_PIXELS
+  int64_t placings_hidden = 0;  // of them, hidden by the program (counted beyond every goal)
 };
 
 // A distance that stands for a star the program hides where the real sky has it on screen.
 constexpr double HIDDEN_PIXELS = 1e9;
 
-year_figures measure(const std::vector<star_source>& stars, const std::vector<chart_centre>& charts, int32_t year,
-                     int16_t mode) {
-  year_figures f;
+YearFigures measure(const std::vector<StarSource>& stars, const std::vector<ChartCentre>& charts, int32_t year,
+                    int16_t mode) {
+  YearFigures f;
   f.year = year;
   const PassConstants k = compute_pass_constants(year, mode);
   const double equinox = mode == MODE_EQUINOX_2000 ? 2000.0 : double(year);
-  std::vector<vec3> truth(stars.size());
+  std::vector<Vec3> truth(stars.size());
   std::vector<double> arcmin(stars.size());
   for (size_t i = 0; i < stars.size(); i++) {
     truth[i] = rigorous_equatorial(stars[i].src, year, equinox);
@@ -162,7 +162,7 @@ year_figures measure(const std::vector<star_source>& stars, const std::vector<ch
 
   std::vector<double> pixels;
   const double tilt = radians_of(static_cast<bangle_t>(-PROGRAM_ECLIPTIC_BAM));
-  for (const chart_centre& c : charts) {
+  for (const ChartCentre& c : charts) {
     const bangle_t hour = static_cast<bangle_t>(c.ra - HALF_TURN), pole = static_cast<bangle_t>(c.dec - QUARTER_TURN);
     sky_pass(year, tilt, radians_of(hour), radians_of(pole), 0.0, mode);
     for (size_t i = 0; i < stars.size(); i++) {
@@ -200,11 +200,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string src = argv[1], dst = argv[2];
-  std::vector<bsc_star> all = read_bsc(src + "/bsc5.dat");
+  std::vector<BscStar> all = read_bsc(src + "/bsc5.dat");
   give_parallaxes(&all);
-  std::map<int, const bsc_star*> by_hr;
-  for (const bsc_star& s : all) by_hr[s.hr] = &s;
-  std::vector<star_source> stars;
+  std::map<int, const BscStar*> by_hr;
+  for (const BscStar& s : all) by_hr[s.hr] = &s;
+  std::vector<StarSource> stars;
   const int16_t* rec = STAR_CATALOG + FIRST_STAR_WORD;
   for (int32_t i = 0; i < STAR_COUNT; i++) {
     auto it = by_hr.find(STAR_HR[i]);
@@ -215,19 +215,19 @@ int main(int argc, char** argv) {
     stars.push_back({*it->second, rec});
     rec += catalog_record_length(rec[0]);
   }
-  const std::vector<chart_centre> charts = chart_centres();
+  const std::vector<ChartCentre> charts = chart_centres();
 
-  std::vector<year_figures> figures[2];
+  std::vector<YearFigures> figures[2];
   for (int16_t mode : {MODE_CHART_1, MODE_CHART_2})
     for (int32_t year : REPORT_YEARS) figures[mode].push_back(measure(stars, charts, year, mode));
 
   // The goal, over the whole range of years.
-  std::vector<year_figures> goal_years;
+  std::vector<YearFigures> goal_years;
   for (int32_t year = GOAL_FIRST; year <= GOAL_LAST; year += GOAL_STEP)
     goal_years.push_back(measure(stars, charts, year, MODE_CHART_2));
   double goal_median = 0, goal_worst = 0;
   int32_t goal_median_year = 0, goal_worst_year = 0, goal_worst_hr = 0;
-  for (const year_figures& f : goal_years) {
+  for (const YearFigures& f : goal_years) {
     if (f.pixel_median > goal_median) goal_median = f.pixel_median, goal_median_year = f.year;
     if (f.pixel_worst > goal_worst)
       goal_worst = f.pixel_worst, goal_worst_year = f.year, goal_worst_hr = f.pixel_worst_hr;
@@ -262,9 +262,9 @@ int main(int argc, char** argv) {
        << "| year | arcmin median | arcmin worst | worst star | pixels median | pixels worst | worst star "
           "| placings | over 1.5 px | hidden |\n"
        << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
-    for (const year_figures& f : figures[mode]) {
-      std::snprintf(line, sizeof line, "| %d | %.2f | %.2f | HR %d | %s | %s | HR %d | %lld | %lld | %lld |\n",
-                    f.year, f.arcmin_median, f.arcmin_worst, f.arcmin_worst_hr, pixels_text(f.pixel_median).c_str(),
+    for (const YearFigures& f : figures[mode]) {
+      std::snprintf(line, sizeof line, "| %d | %.2f | %.2f | HR %d | %s | %s | HR %d | %lld | %lld | %lld |\n", f.year,
+                    f.arcmin_median, f.arcmin_worst, f.arcmin_worst_hr, pixels_text(f.pixel_median).c_str(),
                     pixels_text(f.pixel_worst).c_str(), f.pixel_worst_hr, static_cast<long long>(f.placings),
                     static_cast<long long>(f.placings_over), static_cast<long long>(f.placings_hidden));
       md << line;
@@ -283,8 +283,8 @@ int main(int argc, char** argv) {
   dat << "# year  chart 1: arcmin median, worst, pixels median, worst;  chart 2: the same"
          " (a hidden star: -1)\n";
   for (size_t i = 0; i < figures[0].size(); i++) {
-    const year_figures& a = figures[0][i];
-    const year_figures& b = figures[1][i];
+    const YearFigures& a = figures[0][i];
+    const YearFigures& b = figures[1][i];
     auto px = [](double p) { return p >= HIDDEN_PIXELS ? -1.0 : p; };
     std::snprintf(line, sizeof line, "%d %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", a.year, a.arcmin_median,
                   a.arcmin_worst, px(a.pixel_median), px(a.pixel_worst), b.arcmin_median, b.arcmin_worst,

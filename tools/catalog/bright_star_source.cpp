@@ -15,7 +15,7 @@ namespace {
 
 // The number in columns first..last of a source line: 0 when blank, else a finite decimal
 // number that fills the field but for its blanks. Anything else stops the tool.
-double number(const source_line& at, size_t first, size_t last) {
+double number(const SourceLine& at, size_t first, size_t last) {
   std::string t = trim(field(at.text, first, last));
   if (t.empty()) return 0.0;
   char* end = nullptr;
@@ -29,7 +29,7 @@ double number(const source_line& at, size_t first, size_t last) {
 }
 
 // Right ascension h m s and declination sign d m s from the columns given, in radians.
-void read_place(const source_line& at, size_t ra, size_t dec, double* ra_out, double* dec_out) {
+void read_place(const SourceLine& at, size_t ra, size_t dec, double* ra_out, double* dec_out) {
   double h = number(at, ra, ra + 1), m = number(at, ra + 2, ra + 3), s = number(at, ra + 4, ra + 7);
   double sign = field(at.text, dec, dec) == "-" ? -1.0 : 1.0;
   double d = number(at, dec + 1, dec + 2), dm = number(at, dec + 3, dec + 4), ds = number(at, dec + 5, dec + 6);
@@ -39,7 +39,7 @@ void read_place(const source_line& at, size_t ra, size_t dec, double* ra_out, do
 
 }  // namespace
 
-bool read_line(std::istream& in, source_line* at) {
+bool read_line(std::istream& in, SourceLine* at) {
   at->text.clear();
   std::istream::int_type c;
   while ((c = in.get()) != std::istream::traits_type::eof() && c != '\n') {
@@ -67,19 +67,19 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-std::vector<bsc_star> read_bsc(const std::string& path) {
+std::vector<BscStar> read_bsc(const std::string& path) {
   std::ifstream in(path);
   if (!in) {
     std::fprintf(stderr, "%s: cannot read %s\n", TOOL_NAME, path.c_str());
     std::exit(1);
   }
-  std::vector<bsc_star> stars;
-  source_line at;
+  std::vector<BscStar> stars;
+  SourceLine at;
   at.path = path;
   while (read_line(in, &at)) {
     const std::string& l = at.text;
     if (trim(field(l, 103, 107)).empty() || trim(field(l, 76, 77)).empty()) continue;
-    bsc_star s;
+    BscStar s;
     s.hr = static_cast<int>(number(at, 1, 4));
     s.name = trim(field(l, 5, 14));
     s.hd = static_cast<int>(number(at, 26, 31));

@@ -1,12 +1,14 @@
 // orb_catalog: builds the star catalog and the constellation line list of data/ from the
-// Yale Bright Star Catalogue (bsc5.dat) and the constellation figures (clines.dat).
+// Yale Bright Star Catalogue (bsc5.dat) and the constellation figures (clines.dat), and the
+// names of the stars from bsc5.dat and the IAU list of star names (IAU-CSN.txt).
 //
 //   orb_catalog SOURCE_DIR OUTPUT_DIR
 //
-// reads SOURCE_DIR/bsc5.dat and SOURCE_DIR/clines.dat and writes OUTPUT_DIR/star_catalog.cpp,
-// OUTPUT_DIR/star_catalog_layout.h and OUTPUT_DIR/constellation_lines.cpp; prints a report
-// of the fit on standard output. The output depends on nothing but the two files, so that a
-// run over data/source/ reproduces the committed tables byte for byte.
+// reads SOURCE_DIR/bsc5.dat, SOURCE_DIR/clines.dat and SOURCE_DIR/IAU-CSN.txt and writes
+// OUTPUT_DIR/star_catalog.cpp, OUTPUT_DIR/star_catalog_layout.h,
+// OUTPUT_DIR/constellation_lines.cpp and OUTPUT_DIR/star_names.cpp (tools/catalog/star_names.h);
+// prints a report of the fit on standard output. The output depends on nothing but the three
+// files, so that a run over data/source/ reproduces the committed tables byte for byte.
 //
 // Places. Each star's space motion (ERFA eraStarpm: J2000 place, proper motion, parallax,
 // radial velocity; straight-line motion with light time) gives its direction for any epoch
@@ -30,6 +32,7 @@
 #include <erfa.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -44,21 +47,23 @@
 #include "control/program_state.h"
 #include "data/catalog_format.h"
 #include "data/constellation_lines.h"
-#include "data/star_catalog.h"
 #include "sky/motion.h"
 #include "sky/precession.h"
+#include "sky/zone_culling.h"
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
+#include "tools/catalog/modern_tables.h"
 #include "tools/catalog/output_file.h"
 #include "tools/catalog/space_motion.h"
+#include "tools/catalog/star_names.h"
 
 namespace {
 
 // ---- Constants ----
 
-constexpr int32_t TRACK_STAR_COUNT = 21;                // stars of largest proper motion
-constexpr double NEAR_GOAL_ARCMIN = 1.0;                // goal over the years 0..4000
-constexpr double FAR_GOAL_ARCMIN = 9.0;                 // 0.15 degrees over +-100000
+constexpr int32_t TRACK_STAR_COUNT = 21;  // stars of largest proper motion
+constexpr double NEAR_GOAL_ARCMIN = 1.0;  // goal over the years 0..4000
+constexpr double FAR_GOAL_ARCMIN = 9.0;   // 0.15 degrees over +-100000
 // A star beyond the far goal becomes a track when the track at least halves its far error
 // and either keeps the near goal, or the record's far error is gross (over three star-chart
 // pixels) and the track keeps the years 0..4000 within a pixel's 9' (8' leaves room for
@@ -71,12 +76,14 @@ constexpr double POLAR_MAX_DISTANCE_BAM = 55.0 * 65536.0 / 360.0;  // polar maps
 constexpr int32_t NEAR_FIRST = 0, NEAR_LAST = 4000, NEAR_STEP = 20;
 constexpr int32_t FAR_FIRST = -YEAR_LIMIT, FAR_LAST = YEAR_LIMIT, FAR_STEP = 1000;
 
-// The 32 zone test points are the first 32 records of the built-in catalog, record z the
-// point of zone z: the generator writes them as they stand and measures the zones from them.
-const int16_t* zone_point(int zone) { return STAR_CATALOG + zone * RECORD_WORDS; }
+// The catalog record of zone z's test point (ZONE_TEST_POINTS, sky/zone_culling.h): records
+// 0..31 of the catalog, fixed, unzoned and never precessed away by a rate.
+std::array<int16_t, RECORD_WORDS> zone_record(int zone) {
+  return {UNZONED_LINEAR_HEADER, ZONE_TEST_POINTS[zone].lon, ZONE_TEST_POINTS[zone].lat, 0, 0};
+}
 
 // A test point's place in the catalog frame, in binary angles.
-vec3 zone_point_place(int zone) { return from_bam(zone_point(zone)[1], zone_point(zone)[2]); }
+Vec3 zone_point_place(int zone) { return from_bam(ZONE_TEST_POINTS[zone].lon, ZONE_TEST_POINTS[zone].lat); }
 
 // ---- Source records ----
 
@@ -84,7 +91,7 @@ vec3 zone_point_place(int zone) { return from_bam(zone_point(zone)[1], zone_poin
 // designation, and a primary spectrum of type M or S with emission lines (the type ends in
 // "e") that is not a supergiant's (no luminosity class Ia, Iab, Ib). The primary is the type
 // before a "+" that introduces a companion's type.
-bool long_period_variable(const bsc_star& s) {
+bool long_period_variable(const BscStar& s) {
   if (s.variable.empty()) return false;
   std::string p = s.sptype;
   for (size_t i = 0; i + 1 < p.size(); i++) {
@@ -97,7 +104,7 @@ bool long_period_variable(const bsc_star& s) {
   return p.find("Ia") == std::string::npos && p.find("Ib") == std::string::npos;
 }
 
-int magnitude_class(const bsc_star& s) {
+int magnitude_class(const BscStar& s) {
   if (long_period_variable(s)) return MAGNITUDE_VARIABLE;
   return (s.v100 + 150) / 50;  // floor(2 (V + 1.5)); V + 1.5 > 0 for every star
 }
@@ -113,15 +120,15 @@ void catalog_frame(double m[3][3]) {
 
 // ---- Fitting ----
 
-struct sample {
+struct Sample {
   int32_t year;
-  bool near;                // within 0..4000
+  bool near;  // within 0..4000
   MotionConstants k;
-  vec3 truth;               // rigorous direction in the catalog frame
-  double lon, lat;          // the same as binary angles, longitude unwrapped along time
+  Vec3 truth;       // rigorous direction in the catalog frame
+  double lon, lat;  // the same as binary angles, longitude unwrapped along time
 };
 
-struct fit_result {
+struct FitResult {
   bool valid = false;
   int32_t kind = MOTION_LINEAR;
   std::vector<int16_t> words;  // the record after the header word
@@ -141,12 +148,12 @@ std::vector<int32_t> sample_years() {
 bool is_near(int32_t y) { return y >= NEAR_FIRST && y <= NEAR_LAST && y % NEAR_STEP == 0; }
 
 // Errors of a record (header kind plus words) against the samples, by the program's rule.
-void evaluate(fit_result* f, const std::vector<sample>& samples) {
+void evaluate(FitResult* f, const std::vector<Sample>& samples) {
   std::vector<int16_t> rec(1 + f->words.size());
   rec[0] = static_cast<int16_t>(f->kind << HEADER_KIND_SHIFT);
   std::copy(f->words.begin(), f->words.end(), rec.begin() + 1);
   std::vector<double> near, all;
-  for (const sample& s : samples) {
+  for (const Sample& s : samples) {
     bangle_t lon, lat;
     motion_step(rec.data(), s.k, &lon, &lat);
     double e = separation(from_bam(lon, lat), s.truth);
@@ -185,14 +192,14 @@ std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double
 
 // Weighted least squares of values over the basis 1, Y, (year_sq); returns the
 // coefficients per year and per unit of year_sq.
-std::vector<double> fit_poly(const std::vector<sample>& samples, const std::vector<double>& values,
-                             bool quadratic, double near_weight) {
+std::vector<double> fit_poly(const std::vector<Sample>& samples, const std::vector<double>& values, bool quadratic,
+                             double near_weight) {
   const double Y_SCALE = 1e5;  // keeps the normal equations well conditioned
   size_t n = quadratic ? 3 : 2;
   std::vector<std::vector<double>> a(n, std::vector<double>(n, 0.0));
   std::vector<double> b(n, 0.0);
   for (size_t i = 0; i < samples.size(); i++) {
-    const sample& s = samples[i];
+    const Sample& s = samples[i];
     if (s.year < FAR_FIRST || s.year > FAR_LAST) continue;
     double w = s.near ? near_weight : 1.0;
     double f[3] = {1.0, s.year / Y_SCALE, s.k.year_sq / Y_SCALE};
@@ -217,8 +224,7 @@ bool to_rates(const std::vector<double>& slope, int16_t* rate, int16_t* accel) {
 
 // The start word c0 that centres the rule on the near samples: the rounded mean of
 // value - moved part. Values of longitude are unwrapped; the word wraps.
-int16_t start_word(const std::vector<sample>& samples, const std::vector<double>& values, int16_t rate,
-                   int16_t accel) {
+int16_t start_word(const std::vector<Sample>& samples, const std::vector<double>& values, int16_t rate, int16_t accel) {
   double sum = 0;
   int n = 0;
   for (size_t i = 0; i < samples.size(); i++) {
@@ -230,9 +236,9 @@ int16_t start_word(const std::vector<sample>& samples, const std::vector<double>
 }
 
 // Fits a record of the linear, quadratic or polar kinds to two coordinate series.
-fit_result fit_pair(int32_t kind, const std::vector<sample>& samples, const std::vector<double>& c1,
-                    const std::vector<double>& c2, double near_weight) {
-  fit_result f;
+FitResult fit_pair(int32_t kind, const std::vector<Sample>& samples, const std::vector<double>& c1,
+                   const std::vector<double>& c2, double near_weight) {
+  FitResult f;
   f.kind = kind;
   bool quadratic = (kind & 1) != 0;
   int16_t r1, a1, r2, a2;
@@ -252,7 +258,7 @@ const double NEAR_WEIGHTS[] = {1e6, 1e4, 1e3, 300.0, 100.0, 30.0, 10.0, 3.0, 1.0
 
 // What the fit lowers, both errors in units of their goals: the far error, plus a hundred
 // times what the near error exceeds its goal, so that the years 0..4000 come first.
-double objective(const fit_result& f) {
+double objective(const FitResult& f) {
   double n = f.near_max / NEAR_GOAL_ARCMIN, r = f.far_max / FAR_GOAL_ARCMIN;
   return r + 100.0 * std::max(n - 1.0, 0.0);
 }
@@ -260,31 +266,29 @@ double objective(const fit_result& f) {
 // The measure of a track, where the integer arcsine and arctangent keep the years 0..4000
 // from their goal for most of the fastest stars: the near error counts ten times, and not at
 // all below its goal, so that neither range is given up for the other.
-double track_objective(const fit_result& f) {
+double track_objective(const FitResult& f) {
   double n = f.near_max / NEAR_GOAL_ARCMIN, r = f.far_max / FAR_GOAL_ARCMIN;
   return 10.0 * std::max(n, 1.0) + r;
 }
 
 // The better of two fits by the measure of their kind; an invalid fit is never better.
-bool better(const fit_result& a, const fit_result& b) {
+bool better(const FitResult& a, const FitResult& b) {
   if (!a.valid) return false;
   if (!b.valid) return true;
   if (a.kind == MOTION_TRACK) return track_objective(a) < track_objective(b);
   return objective(a) < objective(b);
 }
 
-double badness(const fit_result& f) {
-  return std::max(f.near_max / NEAR_GOAL_ARCMIN, f.far_max / FAR_GOAL_ARCMIN);
-}
+double badness(const FitResult& f) { return std::max(f.near_max / NEAR_GOAL_ARCMIN, f.far_max / FAR_GOAL_ARCMIN); }
 
-bool meets_goals(const fit_result& f) {
+bool meets_goals(const FitResult& f) {
   return f.valid && f.near_max <= NEAR_GOAL_ARCMIN && f.far_max <= FAR_GOAL_ARCMIN;
 }
 
-fit_result fit_kind(int32_t kind, const std::vector<sample>& samples) {
+FitResult fit_kind(int32_t kind, const std::vector<Sample>& samples) {
   std::vector<double> c1(samples.size()), c2(samples.size());
   for (size_t i = 0; i < samples.size(); i++) {
-    const sample& s = samples[i];
+    const Sample& s = samples[i];
     if (kind == MOTION_LINEAR || kind == MOTION_QUADRATIC) {
       c1[i] = s.lon;
       c2[i] = s.lat;
@@ -296,9 +300,9 @@ fit_result fit_kind(int32_t kind, const std::vector<sample>& samples) {
       c2[i] = r * std::sin(a);
     }
   }
-  fit_result best;
+  FitResult best;
   for (double w : NEAR_WEIGHTS) {
-    fit_result f = fit_pair(kind, samples, c1, c2, w);
+    FitResult f = fit_pair(kind, samples, c1, c2, w);
     if (better(f, best)) best = f;
   }
   return best;
@@ -307,7 +311,7 @@ fit_result fit_kind(int32_t kind, const std::vector<sample>& samples) {
 // Coordinate descent on the words of a track record (inclination, node, arg0, table entries
 // 1..12) in steps of 1, 3, 9 and 27 units: the integer arcsine and arctangent make the error
 // of the rule a rugged function of the words, which least squares alone does not see.
-void refine(fit_result* f, const std::vector<sample>& samples) {
+void refine(FitResult* f, const std::vector<Sample>& samples) {
   const int STEPS[] = {27, 9, 3, 1};
   const int PASSES = 3;
   std::vector<int> words = {TRACK_INCL_WORD - 1, TRACK_NODE_WORD - 1, TRACK_ARG0_WORD - 1};
@@ -318,7 +322,7 @@ void refine(fit_result* f, const std::vector<sample>& samples) {
     for (int w : words) {
       for (int step : STEPS) {
         for (int sign : {1, -1}) {
-          fit_result t = *f;
+          FitResult t = *f;
           t.words[w] = static_cast<int16_t>(t.words[w] + sign * step);
           evaluate(&t, samples);
           double o = track_objective(t);
@@ -336,21 +340,21 @@ void refine(fit_result* f, const std::vector<sample>& samples) {
 
 // Fits a great-circle track: the plane of the space motion gives the circle, a piecewise
 // linear table over 20000-year steps the angle along it.
-fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, const double frame[3][3]) {
+FitResult fit_track(const BscStar& s, const std::vector<Sample>& samples, const double frame[3][3]) {
   double pv[2][3];
   require_erfa_ok(eraStarpv(s.ra2000, s.dec2000, pm_ra_radians(s), s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv),
                   "eraStarpv", s);
-  vec3 p = mat_vec(frame, {pv[0][0], pv[0][1], pv[0][2]});
-  vec3 v = mat_vec(frame, {pv[1][0], pv[1][1], pv[1][2]});
-  vec3 n = unit(cross(p, v));
+  Vec3 p = mat_vec(frame, {pv[0][0], pv[0][1], pv[0][2]});
+  Vec3 v = mat_vec(frame, {pv[1][0], pv[1][1], pv[1][2]});
+  Vec3 n = unit(cross(p, v));
   int16_t incl = static_cast<int16_t>(std::lround(std::acos(n.z) * BAM_PER_RADIAN));
   int16_t node = static_cast<int16_t>(std::lround(std::atan2(n.x, -n.y) * BAM_PER_RADIAN));
   double i = incl / BAM_PER_RADIAN, o = node / BAM_PER_RADIAN;
-  vec3 nn = {std::sin(i) * std::sin(o), -std::sin(i) * std::cos(o), std::cos(i)};
-  vec3 na = {std::cos(o), std::sin(o), 0.0};
-  vec3 sa = cross(nn, na);
+  Vec3 nn = {std::sin(i) * std::sin(o), -std::sin(i) * std::cos(o), std::cos(i)};
+  Vec3 na = {std::cos(o), std::sin(o), 0.0};
+  Vec3 sa = cross(nn, na);
   // Angle along the circle, unwrapped along time, binary-angle units.
-  auto along = [&](const vec3& d) { return std::atan2(dot(d, sa), dot(d, na)) * BAM_PER_RADIAN; };
+  auto along = [&](const Vec3& d) { return std::atan2(dot(d, sa), dot(d, na)) * BAM_PER_RADIAN; };
   std::vector<double> theta(samples.size());
   double prev = 0;
   for (size_t k = 0; k < samples.size(); k++) {
@@ -364,14 +368,14 @@ fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, cons
   double last = along(mat_vec(frame, icrs_direction(s, -TRACK_FIRST_YEAR)));
   last += 65536.0 * std::round((theta.back() - last) / 65536.0);
 
-  fit_result best;
+  FitResult best;
   for (double w : NEAR_WEIGHTS) {
     // Unknowns: table entries 1..11 (entry 0 and 12 fixed at the ends).
     const size_t N = TRACK_TABLE_ENTRIES - 2;
     std::vector<std::vector<double>> a(N, std::vector<double>(N, 0.0));
     std::vector<double> b(N, 0.0);
     for (size_t k = 0; k < samples.size(); k++) {
-      const sample& sm = samples[k];
+      const Sample& sm = samples[k];
       if (sm.year < FAR_FIRST || sm.year > FAR_LAST) continue;
       double wt = sm.near ? w : 1.0;
       double d = (sm.year - TRACK_FIRST_YEAR) / double(TRACK_STEP_YEARS);
@@ -402,7 +406,7 @@ fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, cons
     table.insert(table.end(), t.begin(), t.end());
     table.push_back(last);
 
-    fit_result f;
+    FitResult f;
     f.kind = MOTION_TRACK;
     f.words.assign(TRACK_EXTRA_WORDS + RECORD_WORDS - 1, 0);
     long arg0 = std::lround(first);
@@ -421,8 +425,7 @@ fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, cons
   std::copy(best.words.begin(), best.words.end(), rec.begin() + 1);
   for (int k = 0; k < TRACK_PLACE_WORDS / 2; k++) {
     bangle_t lon, lat;
-    motion_step(rec.data(), compute_motion_constants(TRACK_FIRST_YEAR + double(TRACK_STEP_YEARS) * k), &lon,
-                &lat);
+    motion_step(rec.data(), compute_motion_constants(TRACK_FIRST_YEAR + double(TRACK_STEP_YEARS) * k), &lon, &lat);
     best.words[2 * k] = lon;
     best.words[2 * k + 1] = lat;
   }
@@ -431,21 +434,21 @@ fit_result fit_track(const bsc_star& s, const std::vector<sample>& samples, cons
 
 // ---- The catalog ----
 
-struct star_entry {
-  bsc_star src;
+struct StarEntry {
+  BscStar src;
   int mag = 0, spectral = 0, zone = 0;
   double lon1900 = 0, lat1900 = 0;  // rigorous place at 1900 in the catalog frame, radians
   double pm_total = 0;
-  bool fastest = false;    // among the TRACK_STAR_COUNT largest proper motions
-  fit_result fit;
-  fit_result track_trial;  // the track tried for a star beyond the far goal (report only)
-  fit_result replaced;     // the record the track replaced (report only)
+  bool fastest = false;  // among the TRACK_STAR_COUNT largest proper motions
+  FitResult fit;
+  FitResult track_trial;         // the track tried for a star beyond the far goal (report only)
+  FitResult replaced;            // the record the track replaced (report only)
   double zone_distance = 0;      // farthest from the zone's test point in any year and frame, units
   double zone_own_distance = 0;  // the same in the catalog frame only
-  bool unzoned = false;      // leaves the neighbourhood of its zone: never zone-culled
+  bool unzoned = false;          // leaves the neighbourhood of its zone: never zone-culled
 };
 
-int nearest_zone(const vec3& d) {
+int nearest_zone(const Vec3& d) {
   int best = 0;
   double best_sep = 1e99;
   for (int z = 0; z < ZONE_COUNT; z++) {
@@ -458,12 +461,12 @@ int nearest_zone(const vec3& d) {
   return best;
 }
 
-std::vector<sample> make_samples(const bsc_star& s, const std::vector<int32_t>& years,
+std::vector<Sample> make_samples(const BscStar& s, const std::vector<int32_t>& years,
                                  const std::vector<MotionConstants>& ks, const double frame[3][3]) {
-  std::vector<sample> out(years.size());
+  std::vector<Sample> out(years.size());
   double prev = 0;
   for (size_t i = 0; i < years.size(); i++) {
-    sample& sm = out[i];
+    Sample& sm = out[i];
     sm.year = years[i];
     sm.near = is_near(years[i]);
     sm.k = ks[i];
@@ -476,9 +479,9 @@ std::vector<sample> make_samples(const bsc_star& s, const std::vector<int32_t>& 
   return out;
 }
 
-void fit_star(star_entry* e, bool track, const std::vector<int32_t>& years,
-              const std::vector<MotionConstants>& ks, const double frame[3][3]) {
-  std::vector<sample> samples = make_samples(e->src, years, ks, frame);
+void fit_star(StarEntry* e, bool track, const std::vector<int32_t>& years, const std::vector<MotionConstants>& ks,
+              const double frame[3][3]) {
+  std::vector<Sample> samples = make_samples(e->src, years, ks, frame);
   if (track) {
     e->fit = fit_track(e->src, samples, frame);
     return;
@@ -488,10 +491,10 @@ void fit_star(star_entry* e, bool track, const std::vector<int32_t>& years,
   bool polar_ok = QUARTER_TURN - std::fabs(lat_bam) <= POLAR_MAX_DISTANCE_BAM;
   int32_t order[4] = {MOTION_LINEAR, north ? MOTION_POLAR_NORTH : MOTION_POLAR_SOUTH, MOTION_QUADRATIC,
                       north ? MOTION_POLAR_NORTH_Q : MOTION_POLAR_SOUTH_Q};
-  fit_result best;
+  FitResult best;
   for (int32_t kind : order) {
     if (kind >= MOTION_POLAR_NORTH && !polar_ok) continue;
-    fit_result f = fit_kind(kind, samples);
+    FitResult f = fit_kind(kind, samples);
     if (meets_goals(f)) {
       e->fit = f;
       return;
@@ -503,7 +506,7 @@ void fit_star(star_entry* e, bool track, const std::vector<int32_t>& years,
 
 // ---- Constellation lines ----
 
-struct line_list {
+struct LineList {
   std::vector<int16_t> words;
   std::vector<std::string> figure_names;
   std::vector<size_t> figure_starts;  // word index of each figure's first word
@@ -511,19 +514,19 @@ struct line_list {
   int source_entries = 0, source_in_catalog = 0;
 };
 
-line_list build_lines(const std::string& path, const std::map<int, int>& star_of_hd) {
+LineList build_lines(const std::string& path, const std::map<int, int>& star_of_hd) {
   std::ifstream in(path);
   if (!in) {
     std::fprintf(stderr, "orb_catalog: cannot read %s\n", path.c_str());
     std::exit(1);
   }
-  struct figure {
+  struct Figure {
     std::string name;
     std::vector<std::pair<int, int>> segs;
   };
-  std::vector<figure> figs;
-  line_list out;
-  source_line at;
+  std::vector<Figure> figs;
+  LineList out;
+  SourceLine at;
   at.path = path;
   bool western = false;
   int prev = -1;
@@ -551,7 +554,7 @@ line_list build_lines(const std::string& path, const std::map<int, int>& star_of
     prev = star;
   }
   std::set<int> distinct;
-  for (const figure& f : figs) {
+  for (const Figure& f : figs) {
     // Distinct undirected segments, in the order of the file.
     std::vector<std::pair<int, int>> segs;
     std::set<std::pair<int, int>> seen;
@@ -633,7 +636,7 @@ line_list build_lines(const std::string& path, const std::map<int, int>& star_of
 // The place of a record in a year as the sky pass has it before the turn into the view: the
 // record's own motion (motion_step) and the precession of the pass constants (precess), in
 // the ecliptic of date, or of 2000 with the constants of star chart 2.
-vec3 pass_place(const int16_t* rec, const PassConstants& k) {
+Vec3 pass_place(const int16_t* rec, const PassConstants& k) {
   bangle_t lon, lat;
   motion_step(rec, k.motion, &lon, &lat);
   precess(k, &lon, &lat);
@@ -654,19 +657,20 @@ constexpr int32_t ZONE_STEP_YEARS = 100;  // the unzoned rule samples the years 
 // year between them lies farther.
 void zone_distance(const std::vector<int16_t>& rec, int zone, const std::vector<PassConstants>& ks,
                    const std::vector<PassConstants>& ks_2000, double* own, double* precessed) {
-  const vec3 point = zone_point_place(zone);
+  const Vec3 point = zone_point_place(zone);
+  const std::array<int16_t, RECORD_WORDS> point_rec = zone_record(zone);
   double farthest_own = 0, farthest_precessed = 0, largest_step = 0;
-  vec3 prev{};
+  Vec3 prev{};
   for (size_t i = 0; i < ks.size(); i++) {
     bangle_t lon, lat;
     motion_step(rec.data(), ks[i].motion, &lon, &lat);
-    const vec3 place = from_bam(lon, lat);
+    const Vec3 place = from_bam(lon, lat);
     if (i > 0) largest_step = std::max(largest_step, separation(place, prev));
     prev = place;
     farthest_own = std::max(farthest_own, separation(place, point));
     farthest_precessed =
-        std::max({farthest_precessed, separation(pass_place(rec.data(), ks[i]), pass_place(zone_point(zone), ks[i])),
-                  separation(pass_place(rec.data(), ks_2000[i]), pass_place(zone_point(zone), ks_2000[i]))});
+        std::max({farthest_precessed, separation(pass_place(rec.data(), ks[i]), pass_place(point_rec.data(), ks[i])),
+                  separation(pass_place(rec.data(), ks_2000[i]), pass_place(point_rec.data(), ks_2000[i]))});
   }
   *own = (farthest_own + 0.5 * largest_step) / ARCMIN_PER_BAM;
   *precessed = (farthest_precessed + 0.5 * largest_step) / ARCMIN_PER_BAM;
@@ -677,45 +681,45 @@ void zone_distance(const std::vector<int16_t>& rec, int zone, const std::vector<
 // The place the sky pass shows for a place of the catalog frame (radians) in a year: rounded
 // to binary angles, precessed as the pass does it and turned to the equator by the program's
 // ecliptic angle.
-vec3 shown_equatorial(double lon, double lat, double year) {
+Vec3 shown_equatorial(double lon, double lat, double year) {
   const int16_t rec[RECORD_WORDS] = {UNZONED_LINEAR_HEADER, static_cast<int16_t>(std::lround(lon * BAM_PER_RADIAN)),
                                      static_cast<int16_t>(std::lround(lat * BAM_PER_RADIAN)), 0, 0};
   return program_equatorial(pass_place(rec, compute_pass_constants(year, MODE_CHART_1)));
 }
 
-void frame_report(const std::vector<star_entry>& stars) {
+void frame_report(const std::vector<StarEntry>& stars) {
   double ecl[3][3], cat[3][3];
   eraEcm06(JD_J1900, 0.0, ecl);
   catalog_frame(cat);
   std::printf("Frame: which ecliptic the catalog is referred to, judged by the place the sky pass\n");
-  std::printf("shows (its precession and its fixed turn of %d units, %.4f deg) against the\n",
-              PROGRAM_ECLIPTIC_BAM, program_obliquity() * 180.0 / 3.141592653589793);
+  std::printf("shows (its precession and its fixed turn of %d units, %.4f deg) against the\n", PROGRAM_ECLIPTIC_BAM,
+              program_obliquity() * 180.0 / PI);
   std::printf("rigorous mean place of date (IAU 2006 precession), arcminutes, median / worst:\n");
   std::printf("  %-8s %-28s %-28s\n", "year", "true ecliptic of 1900", "1900 equator turned 23.49 deg");
   for (double year : {1900.0, 2000.0, 0.0, 4000.0, -10000.0, 10000.0}) {
     double date[3][3];
     eraPmat06(JD_J2000, jd_offset(year), date);
     std::vector<double> ea, eb;
-    for (const star_entry& s : stars) {
-      vec3 icrs = icrs_direction(s.src, year);
-      vec3 truth = mat_vec(date, icrs);
+    for (const StarEntry& s : stars) {
+      Vec3 icrs = icrs_direction(s.src, year);
+      Vec3 truth = mat_vec(date, icrs);
       for (int choice = 0; choice < 2; choice++) {
-        vec3 c = mat_vec(choice == 0 ? ecl : cat, icrs);
-        vec3 shown = shown_equatorial(std::atan2(c.y, c.x), std::asin(c.z), year);
+        Vec3 c = mat_vec(choice == 0 ? ecl : cat, icrs);
+        Vec3 shown = shown_equatorial(std::atan2(c.y, c.x), std::asin(c.z), year);
         (choice == 0 ? ea : eb).push_back(separation(shown, truth));
       }
     }
-    std::printf("  %-8.0f %8.2f / %-17.2f %8.2f / %-17.2f\n", year, median(ea),
-                *std::max_element(ea.begin(), ea.end()), median(eb), *std::max_element(eb.begin(), eb.end()));
+    std::printf("  %-8.0f %8.2f / %-17.2f %8.2f / %-17.2f\n", year, median(ea), *std::max_element(ea.begin(), ea.end()),
+                median(eb), *std::max_element(eb.begin(), eb.end()));
   }
-  std::printf("  (true mean obliquity of 1900: %.4f deg)\n\n", eraObl06(JD_J1900, 0.0) * 180.0 / 3.141592653589793);
+  std::printf("  (true mean obliquity of 1900: %.4f deg)\n\n", eraObl06(JD_J1900, 0.0) * 180.0 / PI);
 }
 
 // ---- Output ----
 
-const char* KIND_NAMES[8] = {"MOTION_TRACK",       "(unused)",           "MOTION_LINEAR",
-                             "MOTION_QUADRATIC",   "MOTION_POLAR_NORTH", "MOTION_POLAR_NORTH_Q",
-                             "MOTION_POLAR_SOUTH", "MOTION_POLAR_SOUTH_Q"};
+const char* KIND_NAMES[8] = {
+    "MOTION_TRACK",         "(unused)",           "MOTION_LINEAR",       "MOTION_QUADRATIC", "MOTION_POLAR_NORTH",
+    "MOTION_POLAR_NORTH_Q", "MOTION_POLAR_SOUTH", "MOTION_POLAR_SOUTH_Q"};
 
 std::string words_text(const std::vector<int16_t>& w) {
   std::string s;
@@ -726,57 +730,89 @@ std::string words_text(const std::vector<int16_t>& w) {
   return s;
 }
 
-}  // namespace
+// ---- One run ----
 
-const char* const TOOL_NAME = "orb_catalog";
+// What one run builds, step by step: each step below fills its part from the earlier ones.
+struct CatalogRun {
+  std::string src, dst;                  // SOURCE_DIR and OUTPUT_DIR
+  std::vector<BscStar> all;              // the STAR_COUNT brightest stars, in order of R.A. 1900
+  std::vector<double> class_magnitudes;  // median absolute magnitude of each spectral class
+  int faintest_v100 = 0;                 // V of the faintest star taken, hundredths
+  double frame[3][3];                    // the turn from the ICRS to the catalog frame
+  std::vector<int32_t> years;            // the sample years of the fit
+  std::vector<MotionConstants> ks;       // the motion constants of each sample year
+  std::vector<StarEntry> stars;          // the stars with their fitted records
+  std::vector<int16_t> table;            // the catalog's words
+  int32_t sun_word = 0;                  // word index of the Sun's record
+  LineList lines;                        // the constellation line list
+  std::ostringstream cat, lin, lay;      // star_catalog.cpp, constellation_lines.cpp, the layout
+};
+CatalogRun run;  // the one run
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: orb_catalog SOURCE_DIR OUTPUT_DIR\n");
-    return 2;
-  }
-  std::string src = argv[1], dst = argv[2];
-  std::vector<bsc_star> all = read_bsc(src + "/bsc5.dat");
+// The sources: the stars of bsc5.dat with a magnitude, given parallaxes where they have none;
+// the brightest STAR_COUNT of them.
+bool read_sources() {
+  const std::string& src = run.src;
+  std::vector<BscStar>& all = run.all;
+  std::vector<double>& class_magnitudes = run.class_magnitudes;
+  int& faintest_v100 = run.faintest_v100;
+  all = read_bsc(src + "/bsc5.dat");
   if (all.size() < size_t(STAR_COUNT)) {
     std::fprintf(stderr, "orb_catalog: only %zu stars with a magnitude\n", all.size());
-    return 1;
+    return false;
   }
-  std::vector<double> class_magnitudes = give_parallaxes(&all);
+  class_magnitudes = give_parallaxes(&all);
 
   // The brightest STAR_COUNT by V, ties by HR, then in order of right ascension (B1900).
-  std::sort(all.begin(), all.end(), [](const bsc_star& a, const bsc_star& b) {
-    return a.v100 != b.v100 ? a.v100 < b.v100 : a.hr < b.hr;
-  });
-  int faintest_v100 = all[STAR_COUNT - 1].v100;
+  std::sort(all.begin(), all.end(),
+            [](const BscStar& a, const BscStar& b) { return a.v100 != b.v100 ? a.v100 < b.v100 : a.hr < b.hr; });
+  faintest_v100 = all[STAR_COUNT - 1].v100;
   all.resize(STAR_COUNT);
-  std::sort(all.begin(), all.end(), [](const bsc_star& a, const bsc_star& b) {
+  std::sort(all.begin(), all.end(), [](const BscStar& a, const BscStar& b) {
     return a.ra1900 != b.ra1900 ? a.ra1900 < b.ra1900 : a.hr < b.hr;
   });
+  return true;
+}
 
-  double frame[3][3];
+// Each star's classes, its place of 1900 in the catalog frame and its zone; the sample years
+// of the fit.
+bool place_stars() {
+  const std::vector<BscStar>& all = run.all;
+  double(&frame)[3][3] = run.frame;
+  std::vector<int32_t>& years = run.years;
+  std::vector<MotionConstants>& ks = run.ks;
+  std::vector<StarEntry>& stars = run.stars;
   catalog_frame(frame);
-  std::vector<int32_t> years = sample_years();
-  std::vector<MotionConstants> ks;
+  years = sample_years();
   for (int32_t y : years) ks.push_back(compute_motion_constants(y));
 
-  std::vector<star_entry> stars(STAR_COUNT);
+  stars.resize(STAR_COUNT);
   for (int i = 0; i < STAR_COUNT; i++) {
-    star_entry& e = stars[i];
+    StarEntry& e = stars[i];
     e.src = all[i];
     e.mag = magnitude_class(e.src);
     // Classes 0..14 hold V from -1.5 up to 6.0; 15 is the long-period variables'.
     if (!long_period_variable(e.src) && (e.src.v100 < -150 || e.mag >= MAGNITUDE_VARIABLE)) {
       std::fprintf(stderr, "orb_catalog: HR %d, V %.2f, lies outside the magnitude classes\n", e.src.hr,
                    e.src.v100 / 100.0);
-      return 1;
+      return false;
     }
     e.spectral = spectral_class(e.src.sptype);
-    vec3 d = mat_vec(frame, icrs_direction(e.src, 1900.0));
+    Vec3 d = mat_vec(frame, icrs_direction(e.src, 1900.0));
     e.lon1900 = std::atan2(d.y, d.x);
     e.lat1900 = std::asin(d.z);
     e.zone = nearest_zone(d);
     e.pm_total = std::hypot(e.src.pmra, e.src.pmde);
   }
+  return true;
+}
+
+// The record of each star: the best of the polynomial kinds, or a track.
+void fit_records() {
+  const double(&frame)[3][3] = run.frame;
+  const std::vector<int32_t>& years = run.years;
+  const std::vector<MotionConstants>& ks = run.ks;
+  std::vector<StarEntry>& stars = run.stars;
   // The track stars: the largest proper motions, ties by HR.
   std::vector<int> by_motion(STAR_COUNT);
   for (int i = 0; i < STAR_COUNT; i++) by_motion[i] = i;
@@ -788,9 +824,9 @@ int main(int argc, char** argv) {
   // Tracks for the TRACK_STAR_COUNT fastest stars, unless the best of the other kinds beats
   // the track in both ranges.
   for (int i = 0; i < TRACK_STAR_COUNT; i++) {
-    star_entry& e = stars[by_motion[i]];
+    StarEntry& e = stars[by_motion[i]];
     e.fastest = true;
-    star_entry t = e;
+    StarEntry t = e;
     fit_star(&t, true, years, ks, frame);
     if (t.fit.near_max < e.fit.near_max || t.fit.far_max < e.fit.far_max) e.fit = t.fit;
   }
@@ -799,22 +835,25 @@ int main(int argc, char** argv) {
   // polynomial of second order does not follow over 200000 years, while the track's table
   // follows the angle along the circle at every 20000 years. The track replaces the record
   // when it clearly helps far off and stays under a pixel near.
-  for (star_entry& e : stars) {
+  for (StarEntry& e : stars) {
     if (e.fastest || e.fit.far_max <= FAR_GOAL_ARCMIN) continue;
-    star_entry t = e;
+    StarEntry t = e;
     fit_star(&t, true, years, ks, frame);
     e.track_trial = t.fit;
     const bool halves_far = t.fit.far_max < TRACK_FAR_GAIN * e.fit.far_max;
     const bool keeps_near_goal = t.fit.near_max <= NEAR_GOAL_ARCMIN;
-    const bool mends_gross_far =
-        e.fit.far_max > TRACK_GROSS_FAR_ARCMIN && t.fit.near_max <= TRACK_NEAR_LIMIT_ARCMIN;
+    const bool mends_gross_far = e.fit.far_max > TRACK_GROSS_FAR_ARCMIN && t.fit.near_max <= TRACK_NEAR_LIMIT_ARCMIN;
     if (halves_far && (keeps_near_goal || mends_gross_far)) {
       e.replaced = e.fit;
       e.fit = t.fit;
     }
   }
+}
 
-  // ---- Zones ----
+// ---- Zones ----
+
+void mark_unzoned() {
+  std::vector<StarEntry>& stars = run.stars;
   // A star that leaves the neighbourhood of its zone's test point in some year is unzoned: it
   // keeps its zone, but zone culling never skips it.
   std::vector<PassConstants> zone_ks, zone_ks_2000;
@@ -822,7 +861,7 @@ int main(int argc, char** argv) {
     zone_ks.push_back(compute_pass_constants(y, MODE_CHART_1));
     zone_ks_2000.push_back(compute_pass_constants(y, MODE_EQUINOX_2000));
   }
-  for (star_entry& e : stars) {
+  for (StarEntry& e : stars) {
     std::vector<int16_t> rec = {static_cast<int16_t>(e.fit.kind << HEADER_KIND_SHIFT)};
     rec.insert(rec.end(), e.fit.words.begin(), e.fit.words.end());
     double own, precessed;
@@ -831,44 +870,51 @@ int main(int argc, char** argv) {
     e.zone_own_distance = own;
     e.unzoned = e.zone_distance > ZONE_NEIGHBOURHOOD;
   }
+}
 
-  // ---- The catalog table ----
-  std::ostringstream cat;
-  std::vector<int16_t> table;
+// ---- The catalog table ----
+
+bool catalog_table() {
+  const std::vector<StarEntry>& stars = run.stars;
+  std::ostringstream& cat = run.cat;
+  std::vector<int16_t>& table = run.table;
+  int32_t& sun_word = run.sun_word;
   cat << "// The star catalog, written by tools/catalog/ from data/source/bsc5.dat; do not edit.\n"
          "// Layout and fields: data/star_catalog.h.\n"
          "#include \"data/star_catalog.h\"\n\n"
          "int16_t STAR_CATALOG[STAR_CATALOG_WORDS] = {\n";
   for (int z = 0; z < ZONE_COUNT; z++) {
-    std::vector<int16_t> rec(zone_point(z), zone_point(z) + RECORD_WORDS);
+    const std::array<int16_t, RECORD_WORDS> point = zone_record(z);
+    std::vector<int16_t> rec(point.begin(), point.end());
     cat << "    " << words_text(rec) << ",  // record " << z << ": test point of zone " << z << "\n";
     table.insert(table.end(), rec.begin(), rec.end());
   }
   for (int i = 0; i < STAR_COUNT; i++) {
-    const star_entry& e = stars[i];
+    const StarEntry& e = stars[i];
     int32_t h = e.zone | (e.fit.kind << HEADER_KIND_SHIFT) | (e.mag << HEADER_MAGNITUDE_SHIFT) |
                 (e.spectral << HEADER_SPECTRAL_SHIFT) | (e.unzoned ? HEADER_UNZONED : 0);
     std::vector<int16_t> rec = {static_cast<int16_t>(h)};
     rec.insert(rec.end(), e.fit.words.begin(), e.fit.words.end());
     if (int32_t(rec.size()) != catalog_record_length(rec[0])) {
       std::fprintf(stderr, "orb_catalog: record of HR %d has %zu words\n", e.src.hr, rec.size());
-      return 1;
+      return false;
     }
     if (!motion_in_range(rec.data(), YEAR_LIMIT)) {
-      std::fprintf(stderr, "orb_catalog: record of HR %d leaves the 32-bit range of the motion step within +-%d years\n",
+      std::fprintf(stderr,
+                   "orb_catalog: record of HR %d leaves the 32-bit range of the motion step within +-%d years\n",
                    e.src.hr, YEAR_LIMIT);
-      return 1;
+      return false;
     }
     cat << "    " << words_text(rec) << ",  // star " << i << ": HR " << e.src.hr;
     std::string name;
     for (char c : e.src.name)
       if (c != ' ' || (!name.empty() && name.back() != ' ')) name += c;
     if (!name.empty()) cat << " " << name;
-    cat << ", " << KIND_NAMES[e.fit.kind] << ", zone " << e.zone << (e.unzoned ? " (unzoned)" : "")
-        << ", magnitude " << e.mag << ", spectral " << e.spectral << "\n";
+    cat << ", " << KIND_NAMES[e.fit.kind] << ", zone " << e.zone << (e.unzoned ? " (unzoned)" : "") << ", magnitude "
+        << e.mag << ", spectral " << e.spectral << "\n";
     table.insert(table.end(), rec.begin(), rec.end());
   }
-  int32_t sun_word = static_cast<int32_t>(table.size());
+  sun_word = static_cast<int32_t>(table.size());
   std::vector<int16_t> sun = {UNZONED_LINEAR_HEADER, 0, 0, 0, 0};
   cat << "    " << words_text(sun) << ",  // record " << CATALOG_RECORDS - 1
       << ": the Sun, its longitude rewritten before every sky pass\n"
@@ -882,17 +928,24 @@ int main(int argc, char** argv) {
     cat << ((i % 12 == 11 || i == STAR_COUNT) ? "\n" : " ");
   }
   cat << "};\n";
+  return true;
+}
 
-  // ---- The line list ----
+// ---- The line list ----
+
+bool line_list_table() {
+  const std::string& src = run.src;
+  const std::vector<StarEntry>& stars = run.stars;
+  LineList& lines = run.lines;
+  std::ostringstream& lin = run.lin;
   std::map<int, int> star_of_hd;
   for (int i = 0; i < STAR_COUNT; i++)
     if (stars[i].src.hd > 0) star_of_hd[stars[i].src.hd] = i;
-  line_list lines = build_lines(src + "/clines.dat", star_of_hd);
+  lines = build_lines(src + "/clines.dat", star_of_hd);
   if (lines.words.size() > size_t(LINE_LIST_MAX_WORDS)) {
     std::fprintf(stderr, "orb_catalog: the line list needs %zu words\n", lines.words.size());
-    return 1;
+    return false;
   }
-  std::ostringstream lin;
   lin << "// The constellation line list, written by tools/catalog/ from data/source/clines.dat\n"
          "// (Western figures); do not edit. Markers and reading: data/constellation_lines.h.\n"
          "#include \"data/constellation_lines.h\"\n\n"
@@ -904,8 +957,15 @@ int main(int argc, char** argv) {
     lin << "    // " << lines.figure_names[f] << "\n    " << words_text(part) << ",\n";
   }
   lin << "};\n";
+  return true;
+}
 
-  std::ostringstream lay;
+// The sizes and places that the tables fix, for data/star_catalog_layout.h.
+void layout_header() {
+  const std::vector<int16_t>& table = run.table;
+  const int32_t sun_word = run.sun_word;
+  const LineList& lines = run.lines;
+  std::ostringstream& lay = run.lay;
   lay << "// Sizes and positions fixed by the generated tables, written by tools/catalog/; do not edit.\n"
          "#pragma once\n\n"
          "#include <cstdint>\n\n"
@@ -920,16 +980,21 @@ int main(int argc, char** argv) {
          "// Words of CONSTELLATION_LINES, the closing -3 included.\n"
          "constexpr int32_t CONSTELLATION_LINE_WORDS = "
       << lines.words.size() << ";\n";
+}
 
-  write_file(dst + "/star_catalog.cpp", cat.str());
-  write_file(dst + "/star_catalog_layout.h", lay.str());
-  write_file(dst + "/constellation_lines.cpp", lin.str());
+// ---- Report ----
 
-  // ---- Report ----
+void report() {
+  const std::vector<StarEntry>& stars = run.stars;
+  const std::vector<double>& class_magnitudes = run.class_magnitudes;
+  const int faintest_v100 = run.faintest_v100;
+  const std::vector<int16_t>& table = run.table;
+  const int32_t sun_word = run.sun_word;
+  const LineList& lines = run.lines;
   std::printf("orb_catalog: %d stars (V down to %.2f), %zu catalog words, Sun at word %d\n\n", STAR_COUNT,
               faintest_v100 / 100.0, table.size(), sun_word);
   int statistical = 0, statistical_moving = 0;
-  for (const star_entry& e : stars)
+  for (const StarEntry& e : stars)
     if (e.src.statistical_parallax) statistical++, statistical_moving += e.pm_total > 0;
   std::printf("Parallaxes: %d stars have none above 0 in the source (%d of them with a proper motion)\n"
               "  and get the one at which their V gives the median absolute magnitude of their\n"
@@ -950,7 +1015,7 @@ int main(int argc, char** argv) {
     std::vector<double> nm, fm;
     double nw = 0, fw = 0;
     int nhr = 0, fhr = 0, nmiss = 0, fmiss = 0;
-    for (const star_entry& e : stars) {
+    for (const StarEntry& e : stars) {
       if (e.fit.kind != kind) continue;
       nm.push_back(e.fit.near_max);
       fm.push_back(e.fit.far_max);
@@ -960,29 +1025,28 @@ int main(int argc, char** argv) {
       fmiss += e.fit.far_max > FAR_GOAL_ARCMIN;
     }
     if (nm.empty()) continue;
-    std::printf("  %-21s %5zu  %8.3f %8.3f %8d %6d  %8.3f %8.2f %8d %6d\n", KIND_NAMES[kind], nm.size(), median(nm),
-                nw, nhr, nmiss, median(fm), fw, fhr, fmiss);
+    std::printf("  %-21s %5zu  %8.3f %8.3f %8d %6d  %8.3f %8.2f %8d %6d\n", KIND_NAMES[kind], nm.size(), median(nm), nw,
+                nhr, nmiss, median(fm), fw, fhr, fmiss);
     near_misses += nmiss;
     far_misses += fmiss;
   }
-  std::printf("  %-21s %5d  %8s %8s %8s %6d  %8s %8s %8s %6d\n", "all", STAR_COUNT, "", "", "", near_misses, "", "",
-              "", far_misses);
-  std::vector<const star_entry*> worst;
-  for (const star_entry& e : stars)
+  std::printf("  %-21s %5d  %8s %8s %8s %6d  %8s %8s %8s %6d\n", "all", STAR_COUNT, "", "", "", near_misses, "", "", "",
+              far_misses);
+  std::vector<const StarEntry*> worst;
+  for (const StarEntry& e : stars)
     if (!meets_goals(e.fit)) worst.push_back(&e);
   std::sort(worst.begin(), worst.end(),
-            [](const star_entry* a, const star_entry* b) { return badness(a->fit) > badness(b->fit); });
+            [](const StarEntry* a, const StarEntry* b) { return badness(a->fit) > badness(b->fit); });
   std::printf("\nTracks for stars beyond the far goal (the record replaced -> the track):\n");
-  for (const star_entry& e : stars)
+  for (const StarEntry& e : stars)
     if (e.replaced.valid)
-      std::printf("  HR %4d %-10s %-20s near %.2f' far %.2f'  ->  near %.2f' far %.2f'\n", e.src.hr,
-                  e.src.name.c_str(), KIND_NAMES[e.replaced.kind], e.replaced.near_max, e.replaced.far_max,
-                  e.fit.near_max, e.fit.far_max);
+      std::printf("  HR %4d %-10s %-20s near %.2f' far %.2f'  ->  near %.2f' far %.2f'\n", e.src.hr, e.src.name.c_str(),
+                  KIND_NAMES[e.replaced.kind], e.replaced.near_max, e.replaced.far_max, e.fit.near_max, e.fit.far_max);
   std::printf("\nStars missing a goal (1' near, 0.15 deg far): %zu\n", worst.size());
-  for (const star_entry* e : worst) {
+  for (const StarEntry* e : worst) {
     std::printf("  HR %4d %-10s %-20s pm %.3f\"/yr  near %.2f'  far %.2f'  ", e->src.hr, e->src.name.c_str(),
                 KIND_NAMES[e->fit.kind], e->pm_total, e->fit.near_max, e->fit.far_max);
-    const fit_result& t = e->track_trial;
+    const FitResult& t = e->track_trial;
     if (e->replaced.valid)
       std::printf("track for the far years\n");
     else if (e->fastest)
@@ -992,21 +1056,20 @@ int main(int argc, char** argv) {
       std::printf("far goal met, no track tried\n");
     else
       std::printf("track tried: near %.2f' far %.2f', %s\n", t.near_max, t.far_max,
-                  t.far_max >= TRACK_FAR_GAIN * e->fit.far_max  ? "far not halved"
-                  : t.near_max > TRACK_NEAR_LIMIT_ARCMIN        ? "near over its limit"
-                                                                : "near goal kept, far miss not gross");
+                  t.far_max >= TRACK_FAR_GAIN * e->fit.far_max ? "far not halved"
+                  : t.near_max > TRACK_NEAR_LIMIT_ARCMIN       ? "near over its limit"
+                                                               : "near goal kept, far miss not gross");
   }
-  std::vector<const star_entry*> unzoned;
+  std::vector<const StarEntry*> unzoned;
   double fixed_farthest = 0;
   int unzoned_own = 0;
-  for (const star_entry& e : stars) {
+  for (const StarEntry& e : stars) {
     if (e.unzoned) unzoned.push_back(&e);
     unzoned_own += e.zone_own_distance > ZONE_NEIGHBOURHOOD;
-    fixed_farthest = std::max(fixed_farthest, separation(from_angles(e.lon1900, e.lat1900),
-                                                         zone_point_place(e.zone)));
+    fixed_farthest = std::max(fixed_farthest, separation(from_angles(e.lon1900, e.lat1900), zone_point_place(e.zone)));
   }
   std::sort(unzoned.begin(), unzoned.end(),
-            [](const star_entry* a, const star_entry* b) { return a->zone_distance > b->zone_distance; });
+            [](const StarEntry* a, const StarEntry* b) { return a->zone_distance > b->zone_distance; });
   std::printf("\nZones: every place of 1900 lies within %.2f deg of its zone's test point. Unzoned, as they\n"
               "  leave the neighbourhood of %d units (%.2f deg) in some year of +-%d: %zu stars, %d of them\n"
               "  in the catalog frame, the others only after the sky pass's precession (HR, farthest in deg):\n",
@@ -1016,19 +1079,55 @@ int main(int argc, char** argv) {
     std::printf("%s%5d %5.1f%s", i % 8 == 0 ? "  " : "", unzoned[i]->src.hr,
                 unzoned[i]->zone_distance * ARCMIN_PER_BAM / 60.0, i % 8 == 7 || i + 1 == unzoned.size() ? "\n" : "  ");
   int mags[16] = {0}, spectral_counts[8] = {0};
-  for (const star_entry& e : stars) mags[e.mag]++, spectral_counts[e.spectral]++;
+  for (const StarEntry& e : stars) mags[e.mag]++, spectral_counts[e.spectral]++;
   std::printf("\nMagnitude classes:");
   for (int m = 0; m < 16; m++)
     if (mags[m]) std::printf(" %d:%d", m, mags[m]);
   std::printf("\nSpectral classes:");
   for (int s = 0; s < 8; s++) std::printf(" %d:%d", s, spectral_counts[s]);
   std::printf("\nLong-period variables (class 15):");
-  for (const star_entry& e : stars)
+  for (const StarEntry& e : stars)
     if (e.mag == MAGNITUDE_VARIABLE) std::printf(" HR %d %s;", e.src.hr, e.src.name.c_str());
   std::printf("\n\nLine list: %zu words, %d figures, %d breaks, %d star entries, %d distinct stars,\n"
               "  %d strokes, %d segments (source: %d entries, %d of them catalog stars)\n",
               lines.words.size(), lines.figures, lines.breaks, lines.entries, lines.distinct, lines.strokes,
               lines.segments, lines.source_entries, lines.source_in_catalog);
+}
+
+// ---- The modern sky's tables ----
+// Each star's space motion and the long-term precession (tools/catalog/modern_tables.h), with
+// their report after the catalog's.
+bool modern_tables() {
+  std::printf("\n");
+  std::vector<BscStar> catalog_stars;
+  for (const StarEntry& e : run.stars) catalog_stars.push_back(e.src);
+  return write_modern_tables(catalog_stars, run.dst);
+}
+
+}  // namespace
+
+const char* const TOOL_NAME = "orb_catalog";
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: orb_catalog SOURCE_DIR OUTPUT_DIR\n");
+    return 2;
+  }
+  run.src = argv[1];
+  run.dst = argv[2];
+  if (!read_sources()) return 1;
+  if (!place_stars()) return 1;
+  fit_records();
+  mark_unzoned();
+  if (!catalog_table()) return 1;
+  if (!line_list_table()) return 1;
+  layout_header();
+  write_file(run.dst + "/star_catalog.cpp", run.cat.str());
+  write_file(run.dst + "/star_catalog_layout.h", run.lay.str());
+  write_file(run.dst + "/constellation_lines.cpp", run.lin.str());
+  write_star_names(run.all, run.src + "/IAU-CSN.txt", run.dst + "/star_names.cpp");
+  report();
+  if (!modern_tables()) return 1;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "orb_catalog: cannot write the report\n");
     return 1;

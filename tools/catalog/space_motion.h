@@ -10,8 +10,8 @@
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
 
-constexpr double JD_J2000 = 2451545.0;  // Julian date of J2000.0
-constexpr double JD_J1900 = 2415020.0;  // Julian date of J1900.0
+constexpr double JD_J2000 = 2451545.0;    // Julian date of J2000.0
+constexpr double JD_J1900 = 2415020.0;    // Julian date of J1900.0
 constexpr double DAYS_PER_YEAR = 365.25;  // Julian year
 
 // Days from J2000.0 to the Julian epoch of a year.
@@ -26,15 +26,15 @@ inline double jd_offset(double year) { return (year - 2000.0) * DAYS_PER_YEAR; }
 // atan(proper motion * t) along a great circle, hardly depends on the distance chosen.
 // Returns the median absolute magnitude of each spectral class. A star of a class of which no
 // star has a parallax stops the tool.
-std::vector<double> give_parallaxes(std::vector<bsc_star>* stars);
+std::vector<double> give_parallaxes(std::vector<BscStar>* stars);
 
 // Stops the tool unless an ERFA call returned status 0. Every star has a parallax above 0 once
 // give_parallaxes has run, so no distance is overridden, and no speed reaches the limit beyond
 // which ERFA would zero the space motion: any other status is a fault of the source.
-void require_erfa_ok(int status, const char* call, const bsc_star& s);
+void require_erfa_ok(int status, const char* call, const BscStar& s);
 
 // Proper motion in right ascension as ERFA takes it: radians a year of right ascension.
-double pm_ra_radians(const bsc_star& s);
+double pm_ra_radians(const BscStar& s);
 
 // Direction of a star at a year (Julian epoch), in the ICRS, from its space motion.
-vec3 icrs_direction(const bsc_star& s, double year);
+Vec3 icrs_direction(const BscStar& s, double year);

@@ -61,9 +61,10 @@ TEST(Cmdline, PositionalWordsStayAsTheyAreAndInOrder) {
 }
 
 TEST(Cmdline, EveryOptionIsRead) {
-  Parsed p = parse({"--headless", "--script", "s.txt", "--png", "a.png", "--text", "a.txt",
-                    "--positions", "a.csv", "--record", "r.txt", "--scale", "3", "--fullscreen", "--no-mouse",
-                    "--gif", "a.gif", "--gif-delay", "65535", "--gif-every", "1000000", "7"});
+  Parsed p = parse({"--headless", "--script",     "s.txt",      "--png",    "a.png", "--text",
+                    "a.txt",      "--positions",  "a.csv",      "--record", "r.txt", "--scale",
+                    "3",          "--fullscreen", "--no-mouse", "--gif",    "a.gif", "--gif-delay",
+                    "65535",      "--gif-every",  "1000000",    "7"});
   ASSERT_EQ(p.result, CMDLINE_RUN) << p.err;
   EXPECT_TRUE(p.opt.headless);
   EXPECT_STREQ(p.opt.script_path, "s.txt");
@@ -78,8 +79,11 @@ TEST(Cmdline, EveryOptionIsRead) {
   EXPECT_EQ(p.opt.gif_delay, 65535);
   EXPECT_EQ(p.opt.gif_every, 1000000);
   EXPECT_EQ(p.positional, Words{"7"});
+  EXPECT_EQ(parse({"--sky", "modern"}).opt.sky, SKY_MODERN);
+  EXPECT_EQ(parse({"--sky", "modern", "--sky", "original"}).opt.sky, SKY_ORIGINAL);
 
   Parsed d = parse({});
+  EXPECT_EQ(d.opt.sky, SKY_ORIGINAL);
   EXPECT_FALSE(d.opt.headless);
   EXPECT_EQ(d.opt.script_path, nullptr);
   EXPECT_EQ(d.opt.png_path, nullptr);
@@ -118,6 +122,9 @@ TEST(Cmdline, BadOptionsNameTheOptionAndTheFault) {
       {{"--script", "--"}, "option --script needs a file name"},
       {{"--record"}, "option --record needs a file name"},
       {{"--scale"}, "option --scale needs a whole number"},
+      {{"--sky"}, "option --sky needs original or modern"},
+      {{"--sky", "Modern"}, "option --sky needs original or modern, not 'Modern'"},
+      {{"--sky", "modern2"}, "option --sky needs original or modern, not 'modern2'"},
       {{"--scale", "0"}, "option --scale needs a whole number 1..16, not '0'"},
       {{"--scale", "17"}, "option --scale needs a whole number 1..16, not '17'"},
       {{"--scale", "2x"}, "option --scale needs a whole number 1..16, not '2x'"},
@@ -133,7 +140,8 @@ TEST(Cmdline, BadOptionsNameTheOptionAndTheFault) {
       {{"--x", "--y"}, "unknown option '--x' (try --help)"},
       // control and non-ASCII bytes are shown escaped
       {{"--a\x1b[2J\r"}, "unknown option '--a\\x1B[2J\\x0D' (try --help)"},
-      {{"--scale", "\xEF\xBC\x92"}, "option --scale needs a whole number 1..16, not '\\xEF\\xBC\\x92'"},
+      {{"--scale", "\xEF\xBC\x92"},
+       "option --scale needs a whole number 1..16, not '\\xEF\\xBC\\x92'"},
   };
   for (const Case& c : cases) {
     Parsed p = parse(c.words);

@@ -23,13 +23,15 @@ GifFrames read_gif_frames(const std::string& path) {
   if (gif->SWidth != SCREEN_W || gif->SHeight != SCREEN_H) r.error = "the screen is not 640 x 400";
   // giflib keeps the blocks before the first image with that image.
   int count = gif->ImageCount > 0 ? gif->SavedImages[0].ExtensionBlockCount : 0;
-  const ExtensionBlock* blocks = gif->ImageCount > 0 ? gif->SavedImages[0].ExtensionBlocks : nullptr;
+  const ExtensionBlock* blocks =
+      gif->ImageCount > 0 ? gif->SavedImages[0].ExtensionBlocks : nullptr;
   for (int i = 0; i + 1 < count; i++) {
     const ExtensionBlock& e = blocks[i];
     const ExtensionBlock& loop = blocks[i + 1];
     if (e.Function == APPLICATION_EXT_FUNC_CODE && e.ByteCount == 11 &&
         std::memcmp(e.Bytes, "NETSCAPE2.0", 11) == 0)
-      r.loops = loop.ByteCount == 3 && loop.Bytes[0] == 1 && loop.Bytes[1] == 0 && loop.Bytes[2] == 0;
+      r.loops =
+          loop.ByteCount == 3 && loop.Bytes[0] == 1 && loop.Bytes[1] == 0 && loop.Bytes[2] == 0;
   }
   std::vector<uint8_t> screen(SCREEN_RGB_BYTES, 0);
   for (int f = 0; f < gif->ImageCount && r.error.empty(); f++) {
@@ -39,7 +41,8 @@ GifFrames read_gif_frames(const std::string& path) {
     DGifSavedExtensionToGCB(gif, f, &control);
     const ColorMapObject* map = d.ColorMap != nullptr ? d.ColorMap : gif->SColorMap;
     if (d.ColorMap == nullptr) r.local_tables = false;
-    if (map == nullptr) r.error = "frame " + std::to_string(f) + " has no colour table";
+    if (map == nullptr)
+      r.error = "frame " + std::to_string(f) + " has no colour table";
     else if (control.DisposalMode != DISPOSE_DO_NOT && control.DisposalMode != DISPOSAL_UNSPECIFIED)
       r.error = "frame " + std::to_string(f) + " is not left in place";
     else if (d.Left < 0 || d.Top < 0 || d.Left + d.Width > SCREEN_W || d.Top + d.Height > SCREEN_H)

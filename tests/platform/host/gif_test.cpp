@@ -115,7 +115,8 @@ TEST(GifEncoder, EveryFrameIsThePictureItStandsFor) {
 // the judgement by runs right, and the file is the same.
 TEST(GifEncoder, TheJudgedFormIsTheSmaller) {
   std::vector<Picture> pictures;
-  for (uint32_t seed = 1; seed < 12; seed++) pictures.push_back(star_field(0, seed % 3, 500 * seed));
+  for (uint32_t seed = 1; seed < 12; seed++)
+    pictures.push_back(star_field(0, seed % 3, 500 * seed));
   encode_all("gif_judged.gif", pictures, 4);
   gif_compare_always = true;
   encode_all("gif_compared.gif", pictures, 4);
@@ -154,8 +155,9 @@ TEST_F(GifRecordingTest, TheSizeLimitStopsTheFramesAndKeepsTheFileWhole) {
   testing::internal::CaptureStderr();
   for (int n = 0; n < 200; n++) shown.push_back(draw_and_show(n));
   gif_recording_end();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "orb: gif_limit.gif has reached the size limit of 4000 bytes: no more frames are added\n");
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      "orb: gif_limit.gif has reached the size limit of 4000 bytes: no more frames are added\n");
   EXPECT_EQ(host_exit_status, 0);
   std::string bytes = read_file("gif_limit.gif");
   EXPECT_LE(bytes.size(), 4000u);
@@ -173,7 +175,7 @@ TEST_F(GifRecordingTest, AnOlderFileStaysUntilTheRecordingIsWhole) {
   auto leftovers = [] {
     int n = 0;
     DIR* d = opendir(".");
-    while (dirent* e = readdir(d)) n += std::strncmp(e->d_name, "gif_older.gif.", 14) == 0;
+    while (dirent* e = readdir(d)) n += std::strncmp(e->d_name, ".gif_older.gif.orb-", 19) == 0;
     closedir(d);
     return n;
   };

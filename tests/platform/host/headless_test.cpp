@@ -29,28 +29,28 @@ void expect_golden_text(const std::string& path, const std::string& name) {
 // The card, two left clicks from the script with a shot between them, then the end of
 // the script: the end-of-run files show the screen with both marks.
 TEST(Headless, ScriptedClicksMatchTheGoldenFiles) {
-  std::string script = write_text("headless_card.script",
-                                  "# two clicks on the test card\n"
-                                  "click 100 300\n"
-                                  "frames 3      # the program waits: no page would come\n"
-                                  "shot headless_card_mid.png\n"
-                                  "text headless_card_mid.txt\n"
-                                  "positions headless_card_mid.csv\n"
-                                  "move 5 5\n"
-                                  "down left\n"
-                                  "move 600 380  # pressed at (5, 5), moved while down\n"
-                                  "up left\n"
-                                  "click 600 380\n");
+  std::string script =
+      write_text("headless_card.script", "# two clicks on the test card\n"
+                                         "click 100 300\n"
+                                         "frames 3      # the program waits: no page would come\n"
+                                         "shot headless_card_mid.png\n"
+                                         "text headless_card_mid.txt\n"
+                                         "positions headless_card_mid.csv\n"
+                                         "move 5 5\n"
+                                         "down left\n"
+                                         "move 600 380  # pressed at (5, 5), moved while down\n"
+                                         "up left\n"
+                                         "click 600 380\n");
   std::remove("headless_card.png");
-  OrbRun r = run_program(ORB, {"--headless", "--script", script, "--png", "headless_card.png",
-                               "--text", "headless_card.txt", "--positions", "headless_card.csv",
-                               "66", "1993 5 10 21 30"});
+  OrbRun r = run_program(
+      ORB, {"--headless", "--script", script, "--png", "headless_card.png", "--text",
+            "headless_card.txt", "--positions", "headless_card.csv", "66", "1993 5 10 21 30"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   expect_golden_png("headless_card.png", "headless_card");
   expect_golden_text("headless_card.txt", "headless_card");
-  EXPECT_EQ(read_file("headless_card.csv"), "star,hr,x,y\n");
-  EXPECT_EQ(read_file("headless_card_mid.csv"), "star,hr,x,y\n");
+  EXPECT_EQ(read_file("headless_card.csv"), "star,hr,x,y,name,designation\n");
+  EXPECT_EQ(read_file("headless_card_mid.csv"), "star,hr,x,y,name,designation\n");
 
   // The shot in the middle has the first mark only, and the report of the first click.
   std::vector<uint8_t> mid = read_png("headless_card_mid.png");
@@ -81,8 +81,8 @@ TEST(Headless, BackToBackClicksEachCount) {
 // Without a script the run ends at the program's first wait for the mouse: the card as drawn,
 // and the positional arguments reach the program unchanged.
 TEST(Headless, PositionalArgumentsReachTheProgram) {
-  OrbRun r = run_program(ORB, {"--headless", "--text", "headless_args.txt", "-1", "--5",
-                               "--", "--png", "-500 3 21 12"});
+  OrbRun r = run_program(ORB, {"--headless", "--text", "headless_args.txt", "-1", "--5", "--",
+                               "--png", "-500 3 21 12"});
   ASSERT_EQ(r.status, 0) << r.err;
   std::string text = read_file("headless_args.txt");
   // "引数 [-1] [--5] [--png] [-500 3 21 12]"
@@ -113,8 +113,7 @@ TEST(Headless, NoMouseEndsAfterTheMessage) {
 // A right click ends the card through its exit sequence: the screen erased.
 TEST(Headless, RightClickEndsThroughTheExitSequence) {
   std::string script = write_text("headless_rclick.script", "rclick 10 10\nclick 20 20\n");
-  OrbRun r = run_program(ORB, {"--headless", "--script", script, "--text",
-                               "headless_rclick.txt"});
+  OrbRun r = run_program(ORB, {"--headless", "--script", script, "--text", "headless_rclick.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(read_file("headless_rclick.txt"), std::string(25, '\n'));
 }
@@ -137,7 +136,8 @@ TEST(Headless, BadInputStopsBeforeTheProgramStarts) {
       // An endless script ends the read at its first byte.
       {{"--headless", "--script", "/dev/zero"}, "orb: /dev/zero:1: line holds a 0 byte\n"},
       // What the person typed reaches the terminal as printable ASCII only.
-      {{"--headless", "--x\x1b]0;title\x07"}, "orb: unknown option '--x\\x1B]0;title\\x07' (try --help)\n"},
+      {{"--headless", "--x\x1b]0;title\x07"},
+       "orb: unknown option '--x\\x1B]0;title\\x07' (try --help)\n"},
       {{"--headless", "--script", "headless_\xE6\x98\x9F.script"},
        "orb: cannot read script headless_\\xE6\\x98\\x9F.script: No such file or directory\n"},
   };
@@ -171,8 +171,8 @@ TEST(Headless, UnwritableFilesAreReported) {
   EXPECT_TRUE(written);
 
   // A full disk reads the same for every file, whether it fails at a write or at the close.
-  r = run_program(ORB, {"--headless", "--png", "/dev/full", "--text", "/dev/full", "--positions",
-                        "/dev/full"});
+  r = run_program(
+      ORB, {"--headless", "--png", "/dev/full", "--text", "/dev/full", "--positions", "/dev/full"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "orb: cannot write /dev/full: No space left on device\n"
                    "orb: cannot write /dev/full: No space left on device\n"
@@ -183,8 +183,8 @@ TEST(Headless, UnwritableFilesAreReported) {
 // one whose writes fail: reported when the run ends.
 TEST(Headless, AnUnwritableRecordingIsReported) {
   std::remove("headless_record.png");
-  OrbRun r = run_program(ORB, {"--headless", "--record", "no_such_dir/r.txt", "--png",
-                               "headless_record.png"});
+  OrbRun r = run_program(
+      ORB, {"--headless", "--record", "no_such_dir/r.txt", "--png", "headless_record.png"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "orb: cannot write no_such_dir/r.txt: No such file or directory\n");
   bool written;
@@ -199,10 +199,10 @@ TEST(Headless, AnUnwritableRecordingIsReported) {
 TEST(Headless, HelpVersionAndNoDisplay) {
   OrbRun help = run_program(ORB, {"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: orb [options] [flags [date-time [step [angle1 [angle2]]]]]\n", 0),
-            0u);
-  for (const char* told : {"\n  flags ", "\n  date-time ", "\n  step ", "\n  angle1 ", "\n  angle2 ",
-                           "\n  --record FILE ", "\nexit status: "})
+  EXPECT_EQ(
+      help.out.rfind("usage: orb [options] [flags [date-time [step [angle1 [angle2]]]]]\n", 0), 0u);
+  for (const char* told : {"\n  flags ", "\n  date-time ", "\n  step ", "\n  angle1 ",
+                           "\n  angle2 ", "\n  --record FILE ", "\nexit status: "})
     EXPECT_NE(help.out.find(told), std::string::npos) << told;
   OrbRun version = run_program(ORB, {"--version", "--headless"});
   EXPECT_EQ(version.status, 0);

@@ -11,9 +11,9 @@
 #include "platform/host/host_state.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
-#include "platform/program.h"
 #include "platform/mouse.h"
 #include "platform/ports.h"
+#include "platform/program.h"
 #include "tests/platform/host/run_util.h"
 
 // The program's half of the seam, as far as the player needs it.
@@ -120,7 +120,7 @@ TEST_F(Player, FileStepsWriteAtTheirPlaceInTheScript) {
   EXPECT_TRUE(written);
   read_file("player_a.png", &written);
   EXPECT_TRUE(written);
-  EXPECT_EQ(read_file("player_a.csv"), "star,hr,x,y\n0,0,1,2\n");
+  EXPECT_EQ(read_file("player_a.csv"), "star,hr,x,y,name,designation\n0,0,1,2\n");
   EXPECT_EQ(host_exit_status, 0);
 }
 
@@ -134,9 +134,9 @@ TEST_F(Player, TheQueueMergesThePersonsMotionsAndKeepsThePace) {
   queue_button(MOUSE_LEFT, true, true);
   queue_person_move(20, 20);  // after a button: a change of its own
   queue_person_move(21, 22);
-  queue_move(30, 30);  // the script's moves are kept as they are
-  queue_person_move(40, 40);  // nor is a script move replaced by the person's
-  queue_move(40, 40);  // no change by the time it comes
+  queue_move(30, 30);                     // the script's moves are kept as they are
+  queue_person_move(40, 40);              // nor is a script move replaced by the person's
+  queue_move(40, 40);                     // no change by the time it comes
   queue_button(MOUSE_LEFT, true, false);  // already down: no change
   queue_button(MOUSE_LEFT, false, false);
   EXPECT_EQ(event_queue.count, 8);
@@ -271,7 +271,8 @@ TEST_F(Player, TheMainLoopSeesEveryClickOnce) {
       // run's pages take in the release of the click that started it, start the frames wait,
       // pass its 5 pages and take in the stopping click's move; its press stops the run.
       {"click 100 136\nframes 5\nclick 300 200\nclick 10 10\n",
-       {"L 100 136", "stop", "L 10 10"}, 8},
+       {"L 100 136", "stop", "L 10 10"},
+       8},
       // A click at once after the one that started the run stops it too.
       {"click 100 136\nclick 300 200\nclick 10 10\n", {"L 100 136", "stop", "L 10 10"}, 3},
       {"click 100 136\nframes 2\nrclick 300 200\n", {"L 100 136", "stop"}, 5},

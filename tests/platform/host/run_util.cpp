@@ -101,10 +101,12 @@ std::string picture_difference(const std::vector<uint8_t>& got, const std::vecto
     if (std::memcmp(&got[i], &want[i], RGB_BYTES) != 0 && differ++ == 0) first = i;
   if (differ == 0) return "";
   char line[160];
-  int x = static_cast<int>(first / RGB_BYTES % SCREEN_W), y = static_cast<int>(first / RGB_BYTES / SCREEN_W);
-  std::snprintf(line, sizeof line, "%zu pixels differ, the first at (%d, %d): %02X%02X%02X, want %02X%02X%02X",
-                differ, x, y, got[first], got[first + 1], got[first + 2], want[first],
-                want[first + 1], want[first + 2]);
+  int x = static_cast<int>(first / RGB_BYTES % SCREEN_W),
+      y = static_cast<int>(first / RGB_BYTES / SCREEN_W);
+  std::snprintf(line, sizeof line,
+                "%zu pixels differ, the first at (%d, %d): %02X%02X%02X, want %02X%02X%02X", differ,
+                x, y, got[first], got[first + 1], got[first + 2], want[first], want[first + 1],
+                want[first + 2]);
   return line;
 }
 
@@ -116,10 +118,13 @@ std::vector<uint8_t> read_png(const std::string& path) {
 }
 
 bool write_png(const std::string& path, const std::vector<uint8_t>& rgb) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return false;
-  bool ok = png_write_rgb(f, rgb.data(), SCREEN_W, SCREEN_H) == 0;
-  return std::fclose(f) == 0 && ok;
+  OutputFile f;
+  if (output_open(&f, path.c_str()) != 0) return false;
+  if (png_write_rgb(&f, rgb.data(), SCREEN_W, SCREEN_H) != 0) {
+    output_abort(&f);
+    return false;
+  }
+  return output_commit(&f) == 0;
 }
 
 std::string write_text(const std::string& path, const std::string& text) {

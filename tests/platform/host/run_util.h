@@ -2,8 +2,8 @@
 // output and error captured, environment changes applied in the child only.
 #pragma once
 
-#include <string>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct OrbRun {

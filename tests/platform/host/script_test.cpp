@@ -26,15 +26,17 @@ std::string write_script(const std::string& name, const std::string& text) {
 
 // The steps as "op a b @line" words, file steps as "op name @line".
 std::vector<std::string> describe(const MouseScript& s) {
-  static const char* const OPS[] = {"move",   "down",   "up",   "click",    "rclick",
-                                    "frames", "shot",   "text", "positions"};
+  static const char* const OPS[] = {"move",   "down", "up",   "click",    "rclick",
+                                    "frames", "shot", "text", "positions"};
   std::vector<std::string> out;
   for (const ScriptStep& st : s.steps) {
     std::string d = OPS[st.op];
-    if (st.op >= SCRIPT_SHOT) d += std::string(" ") + script_name(s, st);
+    if (st.op >= SCRIPT_SHOT)
+      d += std::string(" ") + script_name(s, st);
     else if (st.op == SCRIPT_MOVE || st.op == SCRIPT_CLICK || st.op == SCRIPT_RCLICK)
       d += " " + std::to_string(st.a) + " " + std::to_string(st.b);
-    else d += " " + std::to_string(st.a);
+    else
+      d += " " + std::to_string(st.a);
     out.push_back(d + " @" + std::to_string(st.line));
   }
   return out;
@@ -59,17 +61,21 @@ TEST(Script, EveryCommand) {
   MouseScript s;
   char err[MESSAGE_MAX];
   ASSERT_TRUE(script_read(path.c_str(), &s, err)) << err;
-  std::vector<std::string> want = {
-      "move 10 20 @3",  "down 0 @4",       "up 0 @5",        "down 1 @6",
-      "up 1 @7",        "click 639 399 @8", "rclick 0 0 @9", "frames 0 @10",
-      "frames 1000000000 @11", "shot out/a.png @12", "text a.txt @13", "positions a.csv @14"};
+  std::vector<std::string> want = {"move 10 20 @3",      "down 0 @4",      "up 0 @5",
+                                   "down 1 @6",          "up 1 @7",        "click 639 399 @8",
+                                   "rclick 0 0 @9",      "frames 0 @10",   "frames 1000000000 @11",
+                                   "shot out/a.png @12", "text a.txt @13", "positions a.csv @14"};
   EXPECT_EQ(describe(s), want);
 
   // A UTF-8 byte-order mark before the first line is not part of it; elsewhere it is.
-  ASSERT_TRUE(script_read(write_script("script_bom.txt", "\xEF\xBB\xBF" "click 1 2\n").c_str(), &s, err))
+  ASSERT_TRUE(script_read(write_script("script_bom.txt", "\xEF\xBB\xBF"
+                                                         "click 1 2\n")
+                              .c_str(),
+                          &s, err))
       << err;
   EXPECT_EQ(describe(s), std::vector<std::string>{"click 1 2 @1"});
-  ASSERT_TRUE(script_read(write_script("script_bom_only.txt", "\xEF\xBB\xBF").c_str(), &s, err)) << err;
+  ASSERT_TRUE(script_read(write_script("script_bom_only.txt", "\xEF\xBB\xBF").c_str(), &s, err))
+      << err;
   EXPECT_TRUE(s.steps.empty());
 
   // An empty file and one of comments only are scripts without steps.
@@ -94,8 +100,7 @@ TEST(Script, BadLinesNameFileAndLine) {
       {"move 0 400\n", "1: y '400' is not a whole number 0..399"},
       {"move -1 0\n", "1: x '-1' is not a whole number 0..639"},
       {"click 1.5 2\n", "1: x '1.5' is not a whole number 0..639"},
-      {"move 99999999999999999999 0\n",
-       "1: x '99999999999999999999' is not a whole number 0..639"},
+      {"move 99999999999999999999 0\n", "1: x '99999999999999999999' is not a whole number 0..639"},
       {"down\n", "1: 'down' takes the form 'down left|right'"},
       {"up middle\n", "1: button 'middle' is neither 'left' nor 'right'"},
       {"down left right\n", "1: 'down' takes the form 'down left|right'"},
@@ -109,10 +114,14 @@ TEST(Script, BadLinesNameFileAndLine) {
       {"move 1 2\n" + std::string(SCRIPT_LINE_MAX + 1, ' ') + "\n",
        "2: line longer than 1024 bytes"},
       {std::string(100000, 'x'), "1: line longer than 1024 bytes"},
-      {"click 1 2\n\xEF\xBB\xBF" "click 1 2\n", "2: unknown command '\\xEF\\xBB\\xBFclick'"},
+      {"click 1 2\n\xEF\xBB\xBF"
+       "click 1 2\n",
+       "2: unknown command '\\xEF\\xBB\\xBFclick'"},
       // The person's bytes reach the terminal only as printable ASCII.
       {"\x1b[2J\x1b]0;x\x07 1 2\n", "1: unknown command '\\x1B[2J\\x1B]0;x\\x07'"},
-      {"move \x9b" "31m 0\n", "1: x '\\x9B31m' is not a whole number 0..639"},
+      {"move \x9b"
+       "31m 0\n",
+       "1: x '\\x9B31m' is not a whole number 0..639"},
       {"up \xE5\xB7\xA6\n", "1: button '\\xE5\\xB7\\xA6' is neither 'left' nor 'right'"},
       {"frames " + std::string(40, '9') + "\n",
        "1: '" + std::string(32, '9') + "...' is not a whole number 0..1000000000"},

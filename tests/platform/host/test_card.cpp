@@ -25,23 +25,23 @@
 // The card loads the program's own eight colours (PALETTE_TABLE) into palette entries 0..7.
 constexpr int CARD_COLOURS = PALETTE_TABLE_ENTRIES;
 
-constexpr uint8_t SHOWN_PAGE = 1;     // the page the card is drawn on and shown
-constexpr int16_t CARD_RIGHT = 639;   // the card's frame, the whole screen
+constexpr uint8_t SHOWN_PAGE = 1;    // the page the card is drawn on and shown
+constexpr int16_t CARD_RIGHT = 639;  // the card's frame, the whole screen
 constexpr int16_t CARD_BOTTOM = 399;
-constexpr int16_t BAR_TOP = 56;       // the colour bars
+constexpr int16_t BAR_TOP = 56;  // the colour bars
 constexpr int16_t BAR_BOTTOM = 95;
 constexpr int16_t BAR_WIDTH = 80;
-constexpr int16_t FAN_X = 160;        // centre of the fan of solid lines
+constexpr int16_t FAN_X = 160;  // centre of the fan of solid lines
 constexpr int16_t FAN_Y = 250;
-constexpr int16_t FAN_REACH = 120;    // half the side of the square the fan's lines end on
-constexpr int16_t FAN_STEP = 20;      // pixels between the ends of neighbouring fan lines
-constexpr int16_t MARK_HALF = 3;      // a click mark is a 7 x 7 box around the click
-constexpr int16_t CENTRE_X = 320;     // where the pointer starts and goes back to after a click
+constexpr int16_t FAN_REACH = 120;  // half the side of the square the fan's lines end on
+constexpr int16_t FAN_STEP = 20;    // pixels between the ends of neighbouring fan lines
+constexpr int16_t MARK_HALF = 3;    // a click mark is a 7 x 7 box around the click
+constexpr int16_t CENTRE_X = 320;   // where the pointer starts and goes back to after a click
 constexpr int16_t CENTRE_Y = 200;
-constexpr int ARGUMENT_ROW = 3;       // text row of the positional arguments
-constexpr int CLICK_ROW = 24;         // text row that reports the last left click
+constexpr int ARGUMENT_ROW = 3;  // text row of the positional arguments
+constexpr int CLICK_ROW = 24;    // text row that reports the last left click
 constexpr int16_t SUN_RADIUS = 5;
-constexpr int DOT_ROWS = 3;           // rows of a dot shape written through the charger
+constexpr int DOT_ROWS = 3;  // rows of a dot shape written through the charger
 
 // A plus-shaped dot of 3 x 3 pixels, as the charger writes it: one mask byte a row, bit 7 the
 // leftmost pixel of the byte.
@@ -96,8 +96,8 @@ static void draw_card() {
   // The eight colours as bars.
   for (int16_t c = 0; c < CARD_COLOURS; c++)
     glio_line(static_cast<int16_t>(c * BAR_WIDTH), BAR_TOP,
-              static_cast<int16_t>(c * BAR_WIDTH + BAR_WIDTH - 1), BAR_BOTTOM, c,
-              GLIO_SHAPE_FILLED, GLIO_SWITCH_PLAIN);
+              static_cast<int16_t>(c * BAR_WIDTH + BAR_WIDTH - 1), BAR_BOTTOM, c, GLIO_SHAPE_FILLED,
+              GLIO_SWITCH_PLAIN);
   // A fan of solid lines to the edges of a square, in the colours 2..7 in turn.
   int16_t colour = 2;
   for (int16_t d = -FAN_REACH; d <= FAN_REACH; d = static_cast<int16_t>(d + FAN_STEP)) {
@@ -127,7 +127,8 @@ static void draw_card() {
   // Star dots written through the charger, one colour each.
   for (int i = 0; i < 6; i++) {
     charger_on(2 + i);
-    for (int r = 0; r < DOT_ROWS; r++) charger_row(600 + 6 * (i % 3), 290 + 6 * (i / 3) + r, DOT_PLUS[r]);
+    for (int r = 0; r < DOT_ROWS; r++)
+      charger_row(600 + 6 * (i % 3), 290 + 6 * (i / 3) + r, DOT_PLUS[r]);
     charger_off();
   }
   // 8 x 8 text from the BIOS font, the last label running off the right edge.
@@ -145,18 +146,19 @@ static void draw_card() {
 // The text screen of the card: title, the eight console colours, the arguments, the help row.
 static void print_card_text(int argc, char** argv) {
   // "ＯＲＢ　テストカード" (ORB test card)
-  console_printf("\x1b[01;01H\x1b[37m\x82n\x82q\x82" "a\x81@\x83" "e\x83X\x83g\x83J\x81[\x83h");
+  console_printf("\x1b[01;01H\x1b[37m\x82n\x82q\x82\x61\x81@\x83\x65\x83X\x83g\x83J\x81[\x83h");
   // The colour names 黒 赤 緑 黄 青 紫 水 白, each in its colour.
-  static const char* const COLOUR_NAMES[CARD_COLOURS] = {
-      "\x8D\x95", "\x90\xD4", "\x97\xCE", "\x89\xA9", "\x90\xC2", "\x8E\x87", "\x90\x85", "\x94\x92"};
+  static const char* const COLOUR_NAMES[CARD_COLOURS] = {"\x8D\x95", "\x90\xD4", "\x97\xCE",
+                                                         "\x89\xA9", "\x90\xC2", "\x8E\x87",
+                                                         "\x90\x85", "\x94\x92"};
   console_printf("\x1b[02;01H");
   for (int c = 0; c < CARD_COLOURS; c++) console_printf("\x1b[3%dm%d%s ", c, c, COLOUR_NAMES[c]);
   // "引数" (arguments), then the positional arguments as the program received them.
   console_printf("\x1b[%02d;01H\x1b[36m\x88\xF8\x90\x94", ARGUMENT_ROW);
   for (int i = 1; i < argc; i++) console_printf(" [%.60s]", argv[i]);
   // "左クリック：印　右クリック：終了" (left click: mark, right click: end)
-  console_printf("\x1b[25;01H\x1b[32m\x8D\xB6\x83N\x83\x8A\x83" "b\x83N\x81" "F\x88\xF3\x81@\x89"
-                 "E\x83N\x83\x8A\x83" "b\x83N\x81" "F\x8FI\x97\xB9\x1b[37m");
+  console_printf("\x1b[25;01H\x1b[32m\x8D\xB6\x83N\x83\x8A\x83\x62\x83N\x81\x46\x88\xF3\x81@\x89"
+                 "E\x83N\x83\x8A\x83\x62\x83N\x81\x46\x8FI\x97\xB9\x1b[37m");
 }
 
 // A left click at (x, y): a mark there on the shown page, its place on the text screen, and
@@ -185,9 +187,9 @@ int program_main(int argc, char** argv) {
   console_printf("\x1b[>3l\x1b[>1h\x1b*\x1b[37m\x1b[>5h");
   if (!have_mouse) {
     // "マウスドライバが常駐していません。 強制終了します。" (no mouse driver resident; ending)
-    console_puts("\x83}\x83" "E\x83X\x83h\x83\x89\x83" "C\x83o\x82\xAA\x8F\xED\x92\x93\x82\xB5"
-                 "\x82\xC4\x82\xA2\x82\xDC\x82\xB9\x82\xF1\x81" "B \x8B\xAD\x90\xA7\x8FI\x97\xB9"
-                 "\x82\xB5\x82\xDC\x82\xB7\x81" "B");
+    console_puts("\x83}\x83\x45\x83X\x83h\x83\x89\x83\x43\x83o\x82\xAA\x8F\xED\x92\x93\x82\xB5"
+                 "\x82\xC4\x82\xA2\x82\xDC\x82\xB9\x82\xF1\x81\x42 \x8B\xAD\x90\xA7\x8FI\x97\xB9"
+                 "\x82\xB5\x82\xDC\x82\xB7\x81\x42");
     mouse_close();
     glio_close();
     console_printf("\x1b[37m\x1b[>5l");
@@ -219,6 +221,8 @@ int program_main(int argc, char** argv) {
   console_printf("\x1b[2J\x1b[37m\x1b[>5l");
   return 0;
 }
+
+void program_set_sky(ProgramSky) {}  // the card computes no sky
 
 int program_positions_csv(char* out, int size) {
   // The card computes no sky: no rows.

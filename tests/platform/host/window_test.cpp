@@ -149,7 +149,8 @@ TEST_F(XvfbFixture, AltEnterAndF12) {
   ASSERT_EQ(run_program(ORB, {"--headless", "--png", "window_keys_card.png", "66"}).status, 0);
   for (const char* name : {"orb-0001.png", "orb-0002.png", "orb-0003.png"}) std::remove(name);
   write_text("orb-0001.png", "an older file");
-  pid_t orb = start_child({ORB, "--text", "window_keys.txt", "66"}, window_env(), "window_keys.err");
+  pid_t orb =
+      start_child({ORB, "--text", "window_keys.txt", "66"}, window_env(), "window_keys.err");
   std::string window = find_window();
   ASSERT_FALSE(window.empty());
   EXPECT_EQ(xdo({"getwindowname", window}), "ORB\n");
@@ -173,9 +174,9 @@ TEST_F(XvfbFixture, AltEnterAndF12) {
   EXPECT_EQ(read_file("orb-0001.png"), "an older file");
   char dir[4096];
   ASSERT_NE(getcwd(dir, sizeof dir), nullptr);
-  EXPECT_EQ(read_file("window_keys.err"),
-            std::string("orb: the picture is in ") + dir + "/orb-0002.png\n" +
-                "orb: the picture is in " + dir + "/orb-0003.png\n");
+  EXPECT_EQ(read_file("window_keys.err"), std::string("orb: the picture is in ") + dir +
+                                              "/orb-0002.png\n" + "orb: the picture is in " + dir +
+                                              "/orb-0003.png\n");
   // The card as drawn, with the pointer where the X pointer is: the middle of the display,
   // screen pixel (320, 200) of the window at its place.
   std::vector<uint8_t> card = read_png("window_keys_card.png");

@@ -40,7 +40,8 @@ pid_t start_child(const std::vector<std::string>& args, const std::vector<std::s
   }
   int null_fd = open("/dev/null", O_WRONLY);
   dup2(null_fd, 1);
-  int err_fd = err_path.empty() ? null_fd : open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int err_fd =
+      err_path.empty() ? null_fd : open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(err_fd, 2);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -88,10 +89,10 @@ void XvfbFixture::SetUp() {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   // Xvfb picks a free display and writes its number to the pipe.
-  xvfb_pid = start_child({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                          std::to_string(DISPLAY_W) + "x" + std::to_string(DISPLAY_H) + "x24",
-                          "-nolisten", "tcp"},
-                         {});
+  xvfb_pid = start_child(
+      {xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+       std::to_string(DISPLAY_W) + "x" + std::to_string(DISPLAY_H) + "x24", "-nolisten", "tcp"},
+      {});
   close(fds[1]);
   char number[32] = {};
   ssize_t n = 0, got;

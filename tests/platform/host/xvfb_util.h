@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-constexpr int SCALE = 2;  // the window's default scale
+constexpr int SCALE = 2;                           // the window's default scale
 constexpr int DISPLAY_W = 1600, DISPLAY_H = 1000;  // the test's X screen
 
 // Starts a child with args; its standard output goes to /dev/null, its standard error to

@@ -1,0 +1,36 @@
+// The view of a state record (see control/sky_view.h).
+#include "control/sky_view.h"
+
+#include <cmath>
+
+#include "sky/angle.h"
+#include "sky/sky_pass.h"
+
+namespace {
+
+// Binary-angle units of a radian on the way to the sky pass. The original divided by 10431.0
+// here, slightly above the 65536 / 2 pi = 10430.4 it meant.
+constexpr double UNITS_PER_RADIAN = 10431.0;
+// The sky turns 366 times in the 365-day year: minutes of one turn, 525600 / 366.
+constexpr double MINUTES_PER_SIDEREAL_TURN = 1436.06557377;
+constexpr double SIDEREAL_TURNS_AT_1_JANUARY = 0.28125;
+
+}  // namespace
+
+SkyView sky_view(const ProgramState& s) {
+  SkyView v;
+  v.year = static_cast<double>(s.year);
+  v.tilt = ECLIPTIC_TILT;
+  v.mode = static_cast<int16_t>(s.display_flags & FLAG_MODE);
+  if (is_planisphere(s.display_flags)) {
+    const double t = s.minute_of_year / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
+    v.hour = (t - std::floor(t)) * (2.0 * PI);  // the local sidereal angle
+    v.pole = -static_cast<double>(s.latitude) / UNITS_PER_RADIAN;
+    v.azimuth = -static_cast<double>(s.view_azimuth) / UNITS_PER_RADIAN;
+  } else {
+    v.hour = s.chart_ra / UNITS_PER_RADIAN - PI;
+    v.pole = s.chart_dec / UNITS_PER_RADIAN - PI / 2.0;
+    v.azimuth = 0.0;
+  }
+  return v;
+}
