@@ -253,6 +253,10 @@ bool time_step_phase() {
 
 }  // namespace
 
+bool point_on_sky(int16_t x, int16_t y) {
+  const Region r = region_of(x, y);
+  return r != STATUS_PANEL && r != MENU_BAR;
+}
 void program_set_sky(ProgramSky sky) { shown_sky = sky; }
 
 void main_loop() {

@@ -17,4 +17,11 @@
 // quit row's OK with 消去 would.
 #pragma once
 
+#include <cstdint>
+
 void main_loop();
+
+// True where the screen shows the sky at (x, y) as the input wait sees its regions now: not the
+// status panel, not an open menu bar (the strips along the bottom and the right are sky).
+// Read by the pointer read-out.
+bool point_on_sky(int16_t x, int16_t y);

@@ -25,7 +25,6 @@ constexpr int16_t COMPASS_COLOUR = PALETTE_WHITE;
 
 constexpr int32_t DIMMED_FAINT_CLASS = 11;  // dimmed stars of fainter classes turn grey-violet
 constexpr int32_t DIMMED_CLASS_STEP = 2;    // dimmed stars are drawn as if this much fainter
-constexpr int16_t SUN_DISC_RADIUS = 5;
 
 // The horizon bar's labels: eight compass points, 45 degrees or 182 pixels apart at the
 // planisphere's 45 binary-angle units a pixel. At azimuth 0 label k (COMPASS_LABELS[k mod 8])
@@ -48,31 +47,42 @@ static void draw_horizon_bar(int16_t azimuth) {
   }
 }
 
+int16_t star_dot_size(int16_t header, int16_t x, int16_t y, int16_t shade_half, int16_t flags) {
+  const bool planisphere = is_planisphere(flags);
+  const bool dimmed = planisphere && !(flags & FLAG_CONSTELLATIONS);
+  const int16_t y_limit = planisphere ? STAR_Y_LIMIT_PLANISPHERE : STAR_Y_LIMIT_CHART;
+  const int32_t m = header_magnitude(header);
+  const int16_t size = DOT_SIZE[dimmed ? m + DIMMED_CLASS_STEP : m];
+  if (x >= HIDDEN_X_LIMIT) return STAR_NOT_DRAWN;
+  if (x <= PANEL_STAR_X && y <= PANEL_STAR_Y) return STAR_NOT_DRAWN;
+  if (x <= 0 || x >= SCREEN_LAST_X || y <= 0 || y >= y_limit) return STAR_NOT_DRAWN;
+  const int16_t d = static_cast<int16_t>(size - shade_half);
+  return d < 0 || d >= DOT_SIZES ? STAR_NOT_DRAWN : d;
+}
+
+bool sun_disc_drawn(int16_t x, int16_t y) {
+  return x > 0 && x < SCREEN_LAST_X && y > 0 && y < SCREEN_LAST_Y;
+}
+
 void draw_stars(int16_t shade_half, int16_t flags, int16_t azimuth) {
-  bool planisphere = is_planisphere(flags);
-  bool dimmed = planisphere && !(flags & FLAG_CONSTELLATIONS);
-  int16_t y_limit = planisphere ? STAR_Y_LIMIT_PLANISPHERE : STAR_Y_LIMIT_CHART;
+  const bool dimmed = is_planisphere(flags) && !(flags & FLAG_CONSTELLATIONS);
   int16_t x = HIDDEN_X, y = 0;
   int32_t n = 0;
   for (int32_t w = FIRST_STAR_WORD; STAR_CATALOG[w] != 0;
        w += catalog_record_length(STAR_CATALOG[w]), ++n) {
-    int16_t header = STAR_CATALOG[w];
-    int32_t m = header_magnitude(header);
-    int16_t colour = dimmed && m > DIMMED_FAINT_CLASS ? DIMMED_FAINT_COLOUR
-                                                      : CLASS_COLOUR[header_spectral(header)];
-    int16_t size = DOT_SIZE[dimmed ? m + DIMMED_CLASS_STEP : m];
+    const int16_t header = STAR_CATALOG[w];
     x = star_x[n];
     y = star_y[n];
-    if (x >= HIDDEN_X_LIMIT) continue;
-    if (x <= PANEL_STAR_X && y <= PANEL_STAR_Y) continue;
-    if (x <= 0 || x >= SCREEN_LAST_X || y <= 0 || y >= y_limit) continue;
-    int16_t d = static_cast<int16_t>(size - shade_half);
-    if (d < 0 || d >= DOT_SIZES) continue;
+    const int16_t d = star_dot_size(header, x, y, shade_half, flags);
+    if (d == STAR_NOT_DRAWN) continue;
+    const int32_t m = header_magnitude(header);
+    const int16_t colour = dimmed && m > DIMMED_FAINT_CLASS ? DIMMED_FAINT_COLOUR
+                                                            : CLASS_COLOUR[header_spectral(header)];
     plot_dot(x, y, colour, d);
   }
   // The last record walked is the Sun.
-  if (x > 0 && x < SCREEN_LAST_X && y > 0 && y < SCREEN_LAST_Y)
+  if (sun_disc_drawn(x, y))
     glio_circle(x, y, SUN_DISC_RADIUS, SUN_DISC_RADIUS, SUN_DISC_COLOUR, GLIO_CIRCLE_FILL, 0, 0, 0,
                 0, SUN_DISC_COLOUR);
-  if (planisphere) draw_horizon_bar(azimuth);
+  if (is_planisphere(flags)) draw_horizon_bar(azimuth);
 }

@@ -15,6 +15,8 @@ constexpr int16_t STAR_Y_LIMIT_CHART = 399;
 constexpr int16_t HORIZON_BAR_TOP = 384;
 constexpr int16_t COMPASS_LABEL_Y = 388;
 constexpr int16_t COMPASS_LABEL_X_MAX = 635;  // the labels stop at the first one beyond this
+constexpr int16_t SUN_DISC_RADIUS = 5;        // the Sun's disc, colour 7, in pixels
+constexpr int16_t STAR_NOT_DRAWN = -1;        // star_dot_size of a star that is left out
 
 // Draws the stars, the Sun's disc and the horizon bar on the drawing page.
 //   shade_half  the sky shade 0..15 halved (0..7): every dot is that much smaller, and a dot
@@ -30,3 +32,11 @@ constexpr int16_t COMPASS_LABEL_X_MAX = 635;  // the labels stop at the first on
 // (x <= 124 and y <= 144), or when x <= 0, x >= 639, y <= 0 or y >= the limit. The Sun's
 // disc (radius 5, colour 7) is drawn wherever 0 < x < 639 and 0 < y < 399, the panel too.
 void draw_stars(int16_t shade_half, int16_t flags, int16_t azimuth);
+
+// The dot size 0..DOT_SIZES - 1 that draw_stars gives a star of this header word at its cache
+// place (x, y), with the same shade_half and flags; STAR_NOT_DRAWN where it leaves the star
+// out (the rules above). Also read by the pointer read-out, which names only drawn stars.
+int16_t star_dot_size(int16_t header, int16_t x, int16_t y, int16_t shade_half, int16_t flags);
+
+// Whether draw_stars draws the Sun's disc around its cache place (x, y).
+bool sun_disc_drawn(int16_t x, int16_t y);

@@ -1,8 +1,9 @@
 // What the program on the emulated machine implements and what it reads from the machine
 // besides the operations of the other platform/ headers.
 //
-// The program (control/) implements program_main and program_positions_csv; the hosts call
-// them. machine_end_requested is the machine's, read by the program's main loop.
+// The program (control/) implements program_main, program_positions_csv,
+// program_pointer_readout and program_data_credits; the hosts call them.
+// machine_end_requested is the machine's, read by the program's main loop.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,39 @@ int program_main(int argc, char** argv);
 int program_positions_csv(char* out, int size);
 constexpr int POSITIONS_CSV_ROW_MAX = 160;    // bytes of the longest row, its newline included
 constexpr int POSITIONS_CSV_ROWS_MAX = 2000;  // rows at the most: the star position cache's entries
+
+// The data the program carries and where they come from, for --version: lines ending in
+// '\n', a word for each kind of data and its text beside it ("  stars       1615 and the Sun,
+// from ..."), its further lines indented as far; "" for a program that carries none.
+// Writes at most size bytes including a terminating 0; returns the length written.
+int program_data_credits(char* out, int size);
+constexpr int DATA_CREDITS_MAX = 1024;  // bytes the credits take at the most
+
+// What lies under the pointer, for the hosts' read-outs beside the picture (the window's title
+// and label); nothing of it is drawn on the emulated screen.
+struct PointerReadout {
+  bool on_sky;              // the pointer is over the sky; everything below is 0 or "" if not
+  int32_t star;             // star number 0..STAR_COUNT of the star under the pointer (the Sun
+                            // is star STAR_COUNT), or READOUT_NO_STAR
+  int32_t hr;               // its Bright Star Catalogue number; 0 for the Sun
+  const char* name;         // its IAU proper name, UTF-8; "" where it has none
+  const char* designation;  // its Bayer or Flamsteed designation, UTF-8 ("α Ori"); "" for none
+  int32_t v_centi;          // its visual magnitude in hundredths
+  double ra_deg;            // the place under the pointer: right ascension 0..360 degrees
+  double dec_deg;           //   and declination -90..90 degrees
+  int32_t equinox;          //   of the equator and equinox of this year (2000 in star chart 2)
+  bool horizontal;          // a planisphere: altitude and azimuth are given
+  double altitude_deg;      //   above the horizon, -90..90 degrees
+  double azimuth_deg;       //   0..360 degrees from north through east
+};
+constexpr int32_t READOUT_NO_STAR = -1;
+
+// Fills *out with what lies under the screen pixel (x, y): the sky's place there, in the view
+// the program last drew, and the nearest star (or the Sun's disc) drawn within a few pixels
+// of it. Off the sky (the status panel, an open menu bar, before the first sky computation or
+// once the program is ending) only on_sky false. Read by the hosts whenever they show a
+// picture or the pointer moves; like program_positions_csv it only reads.
+void program_pointer_readout(int x, int y, PointerReadout* out);
 
 // True once the person has asked to end the program (the window was closed, or the headless
 // script ran out): from then on every mouse wait returns at once. The main loop reads it and

@@ -25,6 +25,23 @@ static int print_and_exit(const char* text) {
   return host_report_unwritable("", "standard output", errno != 0 ? errno : EIO);
 }
 
+// --version: the version, the program's data (program_data_credits), the machine's fonts and
+// the licence.
+static int print_version() {
+  static const char head[] = "orb " ORB_VERSION "\n\nData:\n";
+  static const char tail[] =
+      "  glyphs      GNU Unifont's Japanese variant; GNU GPL version 2 or later (the\n"
+      "              8 x 8 font is ORB's own)\n"
+      "\n"
+      "ORB is free software under the GNU General Public License, version 2 or (at your\n"
+      "option) any later version.\n";
+  static char credits[DATA_CREDITS_MAX];
+  static char text[sizeof head + DATA_CREDITS_MAX + sizeof tail];
+  program_data_credits(credits, sizeof credits);
+  std::snprintf(text, sizeof text, "%s%s%s", head, credits, tail);
+  return print_and_exit(text);
+}
+
 // The run: read everything that can be wrong before anything is opened or drawn, then open
 // the host, run the program, and write the end-of-run files if the program ended by itself.
 int main(int argc, char** argv) {
@@ -36,7 +53,7 @@ int main(int argc, char** argv) {
       parse_command_line(argc, argv, &host_options, positional.data(), &positional_count, err)) {
     case CMDLINE_BAD: std::fprintf(stderr, "orb: %s\n", err); return HOST_STATUS_FAILED;
     case CMDLINE_HELP: return print_and_exit(HOST_USAGE);
-    case CMDLINE_VERSION: return print_and_exit("orb " ORB_VERSION "\n");
+    case CMDLINE_VERSION: return print_version();
     case CMDLINE_RUN: break;
   }
   if (host_options.script_path != nullptr &&

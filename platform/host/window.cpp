@@ -7,7 +7,9 @@
 #include "platform/host/window.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +18,7 @@
 #include "platform/host/gif_recording.h"
 #include "platform/host/host_state.h"
 #include "platform/host/output.h"
+#include "platform/host/readout_text.h"
 #include "platform/host/recorder.h"
 #include "platform/host/script_player.h"
 #include "platform/machine_io.h"
@@ -25,10 +28,21 @@ constexpr int DEFAULT_REFRESH_HZ = 60;       // when the display does not say it
 constexpr int IDLE_WAKE_MS = 1000;           // longest sleep while the program waits for the mouse
 constexpr int CHANGES_PER_EVENT = 2;         // a button event queues a move and the button
 constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
+constexpr const char* TITLE_SEPARATOR = " — ";  // between the name and each part of the read-out
+constexpr int TITLE_MAX = READOUT_TEXT_MAX + quote_room(QUOTE_PATH_BYTES) + 64;  // bytes of the
+                                                                                 // longest title
+// The label beside the pointer (F10): the read-out a part a line, white on a dark box, in
+// DejaVu Sans (fonts-dejavu-core; the path is found when the program is built).
+constexpr const char* LABEL_FONT = ORB_LABEL_FONT;
+constexpr int LABEL_POINTS_PER_SCALE = 7;  // the font's size: 7 points a screen pixel's scale,
+constexpr int LABEL_POINTS_MIN = 11;       // held to 11..40, so that it reads at scale 1 and
+constexpr int LABEL_POINTS_MAX = 40;       // stays small full screen
+constexpr int LABEL_PADDING = 4;           // output pixels around the text
+constexpr uint8_t LABEL_BOX_ALPHA = 200;   // the box's opacity over the picture
+const SDL_Color LABEL_TEXT_COLOUR = {255, 255, 255, SDL_ALPHA_OPAQUE};
 constexpr const char* WINDOW_TITLE_MODERN = "ORB \u2014 modern sky";  // with --sky modern
 // The title while the window holds the picture the program kept.
 constexpr const char* KEPT_PICTURE_TITLE = "ORB (ended: a click or a key closes the window)";
-constexpr int TITLE_MAX = 512;  // bytes of the window's title
 
 // The pointer the machine shows: an arrow with its hot spot at the top-left corner.
 // 'X' outline (black), '.' inside (white), ' ' the picture shows through.
@@ -71,8 +85,27 @@ static bool close_asked;                     // the person closed the window; th
                                              // next poll where a change could be handed over
 static SDL_Rect windowed_place;              // where the window stood before Alt+Enter made it
                                              // full screen
-static bool picture_held;                    // the window holds the picture the program kept
-static char shown_title[TITLE_MAX];          // the title the window has
+static char readout[READOUT_TEXT_MAX];       // what lies under the pointer, as the title shows
+                                             // it; "" off the sky or while the person's
+                                             // pointer is outside the window
+static bool holding_kept_picture;            // the program has ended and the window holds the
+                                             // picture it kept
+static char title_shown[TITLE_MAX];          // the window's title as last set
+
+// The label beside the pointer (F10).
+struct PointerLabel {
+  bool shown;                         // F10 has switched it on
+  bool font_failed;                   // the font could not be opened: said once, no label
+  TTF_Font* font;                     // opened at the first F10; null before
+  int points;                         // the font's size now
+  char text[READOUT_TEXT_MAX];        // the read-out a part a line; "" when there is none
+  char drawn_text[READOUT_TEXT_MAX];  // the text texture holds
+  int drawn_points;                   // the size texture was drawn at
+  SDL_Texture* texture;               // drawn_text, white on transparent; null before
+  int w, h;                           // its size in output pixels
+  int px, py;                         // the machine's pointer at the last present, screen pixels
+};
+static PointerLabel label;
 
 #if defined(ORB_SANITIZE)
 // The sanitizer build runs in a window as it is: what the system's D-Bus library keeps until
@@ -98,26 +131,6 @@ static void draw_pointer(int px, int py) {
   }
 }
 
-// The window's title: the program's name (and the sky, when it is the modern one); while a
-// GIF is recorded, that it is and where; once the program has ended, how the window closes.
-// Set when it changes.
-static void update_title() {
-  char title[TITLE_MAX];
-  const char* name = host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE;
-  if (picture_held) {
-    std::snprintf(title, sizeof title, "%s", KEPT_PICTURE_TITLE);
-  } else if (gif_recording_active()) {
-    char gif[quote_room(QUOTE_PATH_BYTES)];
-    std::snprintf(title, sizeof title, "%s (recording %s)", name,
-                  message_quote(gif_recording.name, QUOTE_PATH_BYTES, gif, sizeof gif));
-  } else {
-    std::snprintf(title, sizeof title, "%s", name);
-  }
-  if (std::strcmp(title, shown_title) == 0) return;
-  std::memcpy(shown_title, title, sizeof title);
-  SDL_SetWindowTitle(window, title);
-}
-
 // Where the picture lies in the window.
 struct PictureGeometry {
   int win_w, win_h;  // the window in window coordinates (those of its mouse events)
@@ -139,14 +152,113 @@ static PictureGeometry picture_geometry() {
   return g;
 }
 
-// Draws the texture letterboxed and presents it.
+// Opens the label's font at the first F10; false (said once on standard error) where it
+// cannot be opened.
+static bool open_label_font() {
+  if (label.font != nullptr) return true;
+  if (label.font_failed) return false;
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    label.font_failed = true;
+  } else {
+    label.points = LABEL_POINTS_MIN;
+    label.font = TTF_OpenFont(LABEL_FONT, label.points);
+    label.font_failed = label.font == nullptr;
+  }
+  if (label.font_failed)
+    std::fprintf(stderr, "orb: the label's font %s cannot be opened (%.120s); no label\n",
+                 LABEL_FONT, TTF_GetError());
+  return !label.font_failed;
+}
+
+// Draws the label beside the pointer, over the picture and the black around it: right of the
+// arrow and below its tip, or to its left and above where the window ends. Its text is drawn
+// again only when it or the scale changes.
+static void render_label(const PictureGeometry& g) {
+  if (!label.shown || label.text[0] == 0 || !open_label_font()) return;
+  const int points =
+      SDL_clamp(LABEL_POINTS_PER_SCALE * g.scale, LABEL_POINTS_MIN, LABEL_POINTS_MAX);
+  if (label.texture == nullptr || points != label.drawn_points ||
+      std::strcmp(label.text, label.drawn_text) != 0) {
+    if (label.texture != nullptr) SDL_DestroyTexture(label.texture);
+    label.texture = nullptr;
+    if (points != label.points && TTF_SetFontSize(label.font, points) == 0) label.points = points;
+    SDL_Surface* text =
+        TTF_RenderUTF8_Blended_Wrapped(label.font, label.text, LABEL_TEXT_COLOUR, 0);
+    if (text == nullptr) return;
+    label.texture = SDL_CreateTextureFromSurface(renderer, text);
+    label.w = text->w;
+    label.h = text->h;
+    SDL_FreeSurface(text);
+    if (label.texture == nullptr) return;
+    std::snprintf(label.drawn_text, sizeof label.drawn_text, "%s", label.text);
+    label.drawn_points = points;
+  }
+  const int tip_x = g.rect.x + label.px * g.scale, tip_y = g.rect.y + label.py * g.scale;
+  SDL_Rect box = {tip_x + POINTER_W * g.scale, tip_y + g.scale * POINTER_H / 2,
+                  label.w + 2 * LABEL_PADDING, label.h + 2 * LABEL_PADDING};
+  if (box.x + box.w > g.out_w) box.x = tip_x - box.w - LABEL_PADDING;
+  if (box.y + box.h > g.out_h) box.y = tip_y - box.h - LABEL_PADDING;
+  box.x = SDL_max(box.x, 0);
+  box.y = SDL_max(box.y, 0);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, LABEL_BOX_ALPHA);
+  SDL_RenderFillRect(renderer, &box);
+  const SDL_Rect text = {box.x + LABEL_PADDING, box.y + LABEL_PADDING, label.w, label.h};
+  SDL_RenderCopy(renderer, label.texture, nullptr, &text);
+}
+
+// Draws the texture letterboxed, the label over it, and presents it.
 static void render_texture() {
   PictureGeometry g = picture_geometry();
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, &g.rect);
+  render_label(g);
   SDL_RenderPresent(renderer);
   last_present = SDL_GetPerformanceCounter();
+}
+
+// The program's name with the sky it shows.
+static const char* sky_title() {
+  return host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE;
+}
+
+// The window's title, the one place it is made: the program's name, while a GIF is recorded
+// that it is and into which file, then what lies under the pointer; or, once the program has
+// ended, what the kept picture waits for. Set only when it
+// changes.
+static void show_title() {
+  char title[TITLE_MAX];
+  if (holding_kept_picture) readout[0] = 0;
+  char gif[quote_room(QUOTE_PATH_BYTES)] = "";
+  if (gif_recording_active() && !holding_kept_picture) {
+    char name[quote_room(QUOTE_PATH_BYTES)];
+    std::snprintf(gif, sizeof gif, " (recording %s)",
+                  message_quote(gif_recording.name, QUOTE_PATH_BYTES, name, sizeof name));
+  }
+  std::snprintf(title, sizeof title, "%s%s%s%s",
+                holding_kept_picture ? KEPT_PICTURE_TITLE : sky_title(), gif,
+                readout[0] != 0 ? TITLE_SEPARATOR : "", readout);
+  if (std::strcmp(title, title_shown) == 0) return;
+  SDL_SetWindowTitle(window, title);
+  std::snprintf(title_shown, sizeof title_shown, "%s", title);
+}
+
+// Reads what lies under the machine's pointer at (px, py), in the picture the program last
+// drew, while the person's pointer is in the window, and shows it in the title.
+static void read_pointer(int px, int py) {
+  readout[0] = 0;
+  label.text[0] = 0;
+  label.px = px;
+  label.py = py;
+  if (SDL_GetMouseFocus() == window) {
+    PointerReadout r;
+    program_pointer_readout(px, py, &r);
+    readout_text(r, TITLE_SEPARATOR, readout, sizeof readout);
+    if (label.shown) readout_text(r, "\n", label.text, sizeof label.text);
+  }
+  show_title();
 }
 
 // Composes the picture as it is now, with the pointer while the program shows it, and
@@ -157,6 +269,7 @@ static void present_picture() {
   bool shown;
   machine_pointer(&px, &py, &shown);
   if (shown) draw_pointer(px, py);
+  read_pointer(px, py);
   SDL_UpdateTexture(texture, nullptr, frame_rgb, SCREEN_W * RGB_BYTES);
   if (last_present != 0) {
     uint64_t due = last_present + hold_ticks;
@@ -166,7 +279,7 @@ static void present_picture() {
   }
   render_texture();
   picture_stale = false;
-  update_title();
+  show_title();
 }
 
 // Window coordinates to screen pixels, through the scale and the letterbox, clamped to the
@@ -228,6 +341,14 @@ static void toggle_fullscreen() {
   render_texture();
 }
 
+// F10: the label beside the pointer on or off, at once.
+static void toggle_label() {
+  label.shown = !label.shown;
+  int px = label.px, py = label.py;
+  read_pointer(px, py);
+  render_texture();
+}
+
 // The host's own keys; the program reads no keyboard. A key held down acts once.
 static void take_key(const SDL_KeyboardEvent& k) {
   if (k.repeat != 0) return;
@@ -236,9 +357,11 @@ static void take_key(const SDL_KeyboardEvent& k) {
     toggle_fullscreen();
   else if (key == SDLK_F12)
     host_write_numbered_picture(frame_rgb);  // as presented last: what the person sees
+  else if (key == SDLK_F10)
+    toggle_label();
   else if (key == SDLK_F11) {
     gif_recording_toggle();
-    update_title();
+    show_title();
   }
 }
 
@@ -249,6 +372,12 @@ static void take_event(const SDL_Event& e) {
     case SDL_QUIT: close_asked = true; break;
     case SDL_KEYDOWN: take_key(e.key); break;
     case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        readout[0] = 0;  // the pointer has left: nothing of the sky is under it
+        label.text[0] = 0;
+        show_title();
+        render_texture();
+      }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keep_minimum_size();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -334,6 +463,12 @@ bool window_open(char err[MESSAGE_MAX]) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #endif
+  // The title is UTF-8 ("α Ori"): X's conversion of it to the window's title properties goes
+  // through the locale's character set, which must then be UTF-8. Only LC_CTYPE is set:
+  // numbers are still written as the C locale writes them.
+  if (std::setlocale(LC_CTYPE, "") == nullptr ||
+      std::strstr(std::setlocale(LC_CTYPE, nullptr), "UTF-8") == nullptr)
+    std::setlocale(LC_CTYPE, "C.UTF-8");
   // A click that focuses the window is a click for the program too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (!start_video()) {
@@ -358,8 +493,8 @@ bool window_open(char err[MESSAGE_MAX]) {
     place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
                      static_cast<int>(SDL_WINDOWPOS_CENTERED), SCREEN_W * scale, SCREEN_H * scale};
   }
-  window = SDL_CreateWindow(host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE,
-                            place.x, place.y, place.w, place.h, flags);
+  window = SDL_CreateWindow(sky_title(), place.x, place.y, place.w, place.h, flags);
+  std::snprintf(title_shown, sizeof title_shown, "%s", sky_title());
   if (window != nullptr) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -373,9 +508,6 @@ bool window_open(char err[MESSAGE_MAX]) {
     return false;
   }
   SDL_SetWindowMinimumSize(window, SCREEN_W, SCREEN_H);
-  picture_held = false;
-  shown_title[0] = '\0';
-  update_title();
   SDL_ShowCursor(SDL_DISABLE);  // the machine's pointer is drawn instead
   SDL_DisplayMode mode;
   int hz = DEFAULT_REFRESH_HZ;
@@ -396,6 +528,10 @@ bool window_open(char err[MESSAGE_MAX]) {
 }
 
 void window_close() {
+  if (label.texture != nullptr) SDL_DestroyTexture(label.texture);
+  if (label.font != nullptr) TTF_CloseFont(label.font);
+  if (TTF_WasInit() != 0) TTF_Quit();
+  label = PointerLabel{};
   if (texture != nullptr) SDL_DestroyTexture(texture);
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   if (window != nullptr) SDL_DestroyWindow(window);
@@ -404,6 +540,8 @@ void window_close() {
   window = nullptr;
   close_asked = false;
   windowed_place = SDL_Rect{};
+  readout[0] = 0;
+  holding_kept_picture = false;
   SDL_Quit();
 }
 
@@ -425,6 +563,8 @@ static bool key_closes(const SDL_KeyboardEvent& k) {
     case SDLK_CAPSLOCK:
     case SDLK_NUMLOCKCLEAR:
     case SDLK_SCROLLLOCK:
+    case SDLK_F10:
+    case SDLK_F11:
     case SDLK_F12: return false;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return (k.keysym.mod & KMOD_ALT) == 0;
@@ -435,8 +575,8 @@ static bool key_closes(const SDL_KeyboardEvent& k) {
 void window_hold_kept_picture() {
   if (window == nullptr || close_asked || !machine_picture_kept()) return;
   present_picture();  // the exit sequence's picture; the pointer is hidden by then
-  picture_held = true;
-  update_title();
+  holding_kept_picture = true;
+  show_title();
   // What the person did before the picture was kept (a second click on 了解) closes nothing.
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);

@@ -198,7 +198,7 @@ TEST_F(XvfbFixture, GifInTheWindow) {
   ASSERT_FALSE(window.empty());
   ASSERT_TRUE(wait_for_file("gif_window_7.png", 60));
   sleep(1);
-  EXPECT_EQ(xdo({"getwindowname", window}), "ORB (recording gif_window.gif)\n");
+  EXPECT_EQ(xdo({"getwindowname", window}).rfind("ORB (recording gif_window.gif)", 0), 0u);
   close_window(orb);
   expect_recording(read_gif_frames("gif_window.gif"), shots("gif_window", 8), 1, 4,
                    "gif_window_end.png");
@@ -233,13 +233,14 @@ TEST_F(XvfbFixture, F11RecordsIntoTheNextNumbers) {
   std::string window = find_window();
   ASSERT_FALSE(window.empty());
   sleep(1);
-  EXPECT_EQ(xdo({"getwindowname", window}), "ORB\n");
+  auto title = [&] { return xdo({"getwindowname", window}); };
+  EXPECT_EQ(title().rfind("ORB (recording", 0), std::string::npos);
   xdo({"key", "F11"});
   sleep(1);
-  EXPECT_EQ(xdo({"getwindowname", window}), "ORB (recording orb-0003.gif)\n");
+  EXPECT_EQ(title().rfind("ORB (recording orb-0003.gif)", 0), 0u) << title();
   xdo({"key", "F11"});
   ASSERT_TRUE(wait_for_file("orb-0003.gif", 30));
-  EXPECT_EQ(xdo({"getwindowname", window}), "ORB\n");
+  EXPECT_EQ(title().rfind("ORB (recording", 0), std::string::npos) << title();
   xdo({"key", "F11"});
   sleep(1);
   xdo({"key", "F11"});

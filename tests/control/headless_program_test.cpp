@@ -158,3 +158,19 @@ TEST(HeadlessProgram, ModernSky) {
   EXPECT_EQ(bad.err, "orb: option --sky needs original or modern, not 'true'\n");
   EXPECT_NE(run_program(ORB, {"--help"}).out.find("\n  --sky original|modern "), std::string::npos);
 }
+
+namespace {
+
+// --version: the project's version on the first line, then the data the program carries with
+// their sources, and its licence.
+TEST(HeadlessProgram, VersionNamesTheDataItCarries) {
+  OrbRun r = run_program(ORB, {"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("orb " ORB_VERSION "\n", 0), 0u) << r.out;
+  for (const char* told :
+       {"\n  stars       1615 and the Sun, from the Yale Bright Star Catalogue", " of KStars",
+        " proper names of the IAU Catalog of Star Names", "GNU Unifont", "GNU General Public"})
+    EXPECT_NE(r.out.find(told), std::string::npos) << told << "\n" << r.out;
+}
+
+}  // namespace

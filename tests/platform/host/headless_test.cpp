@@ -200,9 +200,9 @@ TEST(Headless, HelpVersionAndNoDisplay) {
   OrbRun help = run_program(ORB, {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(
-      help.out.rfind("usage: orb [options] [flags [date-time [step [angle1 [angle2]]]]]\n", 0), 0u);
+      help.out.rfind("Usage: orb [options] [flags [date-time [step [angle1 [angle2]]]]]\n", 0), 0u);
   for (const char* told : {"\n  flags ", "\n  date-time ", "\n  step ", "\n  angle1 ",
-                           "\n  angle2 ", "\n  --record FILE ", "\nexit status: "})
+                           "\n  angle2 ", "\n  --record FILE ", "\nExit status:\n"})
     EXPECT_NE(help.out.find(told), std::string::npos) << told;
   OrbRun version = run_program(ORB, {"--version", "--headless"});
   EXPECT_EQ(version.status, 0);

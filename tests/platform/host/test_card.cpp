@@ -222,10 +222,23 @@ int program_main(int argc, char** argv) {
   return 0;
 }
 
+int program_data_credits(char* out, int size) {
+  // The card carries no data of its own.
+  if (size > 0) out[0] = '\0';
+  return 0;
+}
+
 void program_set_sky(ProgramSky) {}  // the card computes no sky
 
 int program_positions_csv(char* out, int size) {
   // The card computes no sky: no rows.
   if (size > 0) out[0] = '\0';
   return 0;
+}
+
+void program_pointer_readout(int, int, PointerReadout* out) {
+  // The card shows no sky: nothing under the pointer.
+  *out = PointerReadout{};
+  out->star = READOUT_NO_STAR;
+  out->name = out->designation = "";
 }

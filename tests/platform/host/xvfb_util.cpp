@@ -123,7 +123,9 @@ std::string XvfbFixture::xdo(const std::vector<std::string>& args) {
 }
 
 std::string XvfbFixture::find_window() {
-  std::string window = xdo({"search", "--sync", "--name", "^ORB( |$)"});
+  // By its class (the executable's name, orb or orb_test_card): its title changes with what
+  // lies under the pointer, and xdotool's search does not read a UTF-8 title.
+  std::string window = xdo({"search", "--sync", "--classname", "^orb"});
   return window.substr(0, window.find('\n'));
 }
 

@@ -1,0 +1,41 @@
+// The data the program carries, counted from its tables, with their sources and licences,
+// for the host's --version (see platform/program.h).
+#include <cstdio>
+
+#include "data/constellation_lines.h"
+#include "data/star_catalog.h"
+#include "data/star_names.h"
+#include "platform/program.h"
+
+namespace {
+
+// Figures of the constellation line list: each ends in LINE_FIGURE_END.
+int figure_count() {
+  int n = 0;
+  for (int i = 0; i < CONSTELLATION_LINE_WORDS && CONSTELLATION_LINES[i] != LINE_LIST_END; ++i)
+    n += CONSTELLATION_LINES[i] == LINE_FIGURE_END;
+  return n;
+}
+
+// Stars of the catalog that carry an IAU proper name (the Sun's "Sun" apart).
+int proper_name_count() {
+  int n = 0;
+  for (int i = 0; i < STAR_COUNT; ++i) n += STAR_NAMES[i].proper[0] != '\0';
+  return n;
+}
+
+}  // namespace
+
+int program_data_credits(char* out, int size) {
+  int n = std::snprintf(
+      out, static_cast<size_t>(size),
+      "  stars       %d and the Sun, from the Yale Bright Star Catalogue, 5th revised\n"
+      "              edition (Hoffleit and Warren 1991); public domain\n"
+      "  figures     %d constellation figures of KStars, the KDE desktop planetarium\n"
+      "              (Jason Harris and contributors); GNU GPL version 2\n"
+      "  names       %d proper names of the IAU Catalog of Star Names (IAU Working\n"
+      "              Group on Star Names, WGSN); CC BY 4.0\n",
+      static_cast<int>(STAR_COUNT), figure_count(), proper_name_count());
+  if (n < 0) n = 0;
+  return n < size ? n : size - 1;
+}

@@ -1,0 +1,79 @@
+// What lies under the pointer, for the hosts' read-outs (see platform/program.h). Only reads
+// the program's state, the star position cache and the view rotation of the last pass.
+#include "control/main_loop.h"
+#include "control/program_state.h"
+#include "data/star_catalog.h"
+#include "data/star_names.h"
+#include "draw/stars.h"
+#include "platform/program.h"
+#include "sky/inverse_projection.h"
+#include "sky/sky_globals.h"
+
+namespace {
+
+constexpr double DEGREES_PER_RADIAN = 57.295779513082320876798155;
+constexpr int32_t EQUINOX_OF_CHART_2 = 2000;
+// A star is under the pointer within this many pixels of its place; the Sun within its disc.
+constexpr int32_t POINTER_STAR_RADIUS = 4;
+
+int32_t squared_distance(int32_t x, int32_t y, int16_t star) {
+  const int32_t dx = star_x[star] - x, dy = star_y[star] - y;
+  return dx * dx + dy * dy;
+}
+
+// The nearest star that the last picture drew within POINTER_STAR_RADIUS of (x, y), the
+// brighter of two at the same distance; the Sun where (x, y) lies on its disc, which is drawn
+// over the stars. READOUT_NO_STAR where there is none.
+int32_t star_under(int32_t x, int32_t y) {
+  if (star_cache_count <= SUN_STAR) return READOUT_NO_STAR;
+  if (sun_disc_drawn(star_x[SUN_STAR], star_y[SUN_STAR]) &&
+      squared_distance(x, y, SUN_STAR) <= SUN_DISC_RADIUS * SUN_DISC_RADIUS)
+    return SUN_STAR;
+  const int16_t shade_half = static_cast<int16_t>(loop_state.sky_shade / 2);
+  const int16_t flags = lo16(program_state.display_flags);
+  int32_t best = READOUT_NO_STAR, best_distance = POINTER_STAR_RADIUS * POINTER_STAR_RADIUS;
+  int16_t star = 0;
+  for (int32_t w = FIRST_STAR_WORD; star < SUN_STAR;
+       w += catalog_record_length(STAR_CATALOG[w]), ++star) {
+    if (star_dot_size(STAR_CATALOG[w], star_x[star], star_y[star], shade_half, flags) ==
+        STAR_NOT_DRAWN)
+      continue;
+    const int32_t d = squared_distance(x, y, star);
+    if (d > best_distance) continue;
+    if (d == best_distance && best != READOUT_NO_STAR &&
+        STAR_NAMES[star].v_centi >= STAR_NAMES[best].v_centi)
+      continue;
+    best = star;
+    best_distance = d;
+  }
+  return best;
+}
+
+}  // namespace
+
+void program_pointer_readout(int x, int y, PointerReadout* out) {
+  *out = PointerReadout{};
+  out->star = READOUT_NO_STAR;
+  out->name = out->designation = "";
+  if (star_cache_count == 0 || quit_state != QUIT_RUNNING || x < 0 || x > INT16_MAX || y < 0 ||
+      y > INT16_MAX || !point_on_sky(static_cast<int16_t>(x), static_cast<int16_t>(y)))
+    return;
+  out->on_sky = true;
+  const int32_t mode = program_state.display_flags & FLAG_MODE;
+  const SkyPlace p = place_of_pixel(x, y, static_cast<int16_t>(mode));
+  out->ra_deg = p.ra * DEGREES_PER_RADIAN;
+  out->dec_deg = p.dec * DEGREES_PER_RADIAN;
+  out->equinox = mode == MODE_CHART_2 ? EQUINOX_OF_CHART_2 : program_state.year;
+  if (is_planisphere(mode)) {
+    out->horizontal = true;
+    out->altitude_deg = p.altitude * DEGREES_PER_RADIAN;
+    out->azimuth_deg = p.azimuth * DEGREES_PER_RADIAN;
+  }
+  const int32_t star = star_under(x, y);
+  if (star == READOUT_NO_STAR) return;
+  out->star = star;
+  out->hr = STAR_HR[star];
+  out->name = STAR_NAMES[star].proper;
+  out->designation = STAR_NAMES[star].designation;
+  out->v_centi = STAR_NAMES[star].v_centi;
+}

@@ -1,0 +1,15 @@
+// The read-out of what lies under the pointer as text (platform/program.h's PointerReadout):
+// the window's title and its label beside the pointer show it. No window system here.
+#pragma once
+
+#include "platform/program.h"
+
+constexpr int READOUT_TEXT_MAX = 256;  // bytes of the longest read-out with its terminating 0
+
+// The read-out in UTF-8, its parts joined by separator (" — " in the title, "\n" in the label):
+//   the star, where one is under the pointer: "Betelgeuse, α Ori, HR 2061, mag 0.50"
+//     (what it has of name, designation and HR number; the Sun "Sun, mag −26.74");
+//   the place: "R.A. 5h 55.2m, Dec. +7° 24′ (equinox 1993)";
+//   in the planispheres: "Alt. +35.2°, Az. 182.3°" (azimuth from north through east).
+// "" off the sky. Writes at most size bytes with the terminating 0; returns the length.
+int readout_text(const PointerReadout& r, const char* separator, char* out, int size);

@@ -1,0 +1,105 @@
+// The pointer read-out of the program: the star under the pointer as the picture drew it
+// (Betelgeuse, the Sun's disc, a star the picture left out), the place there, and no sky over
+// the status panel or an open menu bar.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "control/program_state.h"
+#include "data/star_catalog.h"
+#include "draw/stars.h"
+#include "platform/program.h"
+#include "sky/sky_globals.h"
+#include "tests/control/program_test_host.h"
+
+namespace {
+
+// The program started with these words and no clicks; it has ended through its exit
+// sequence, and is taken as running again so that the read-out reads its last picture.
+void drawn_with(std::vector<const char*> words) {
+  test_host_reset();
+  ASSERT_EQ(run_program(static_cast<int>(words.size()), words.data()), 0);
+  quit_state = QUIT_RUNNING;
+}
+
+PointerReadout at(int x, int y) {
+  PointerReadout r;
+  program_pointer_readout(x, y, &r);
+  return r;
+}
+
+TEST(PointerReadout, TheStarAndThePlaceUnderThePointer) {
+  drawn_with({"0", "1993 1 1", "5", "90", "0"});  // star chart 1 on Orion
+  const int betelgeuse = 386;
+  ASSERT_EQ(STAR_HR[betelgeuse], 2061);
+  const int x = star_x[betelgeuse], y = star_y[betelgeuse];
+  for (const int dx : {0, 3, -2}) {
+    const PointerReadout r = at(x + dx, y + 1);
+    EXPECT_TRUE(r.on_sky);
+    EXPECT_EQ(r.star, betelgeuse) << dx;
+    EXPECT_EQ(r.hr, 2061);
+    EXPECT_STREQ(r.name, "Betelgeuse");
+    EXPECT_STREQ(r.designation, "α Ori");
+    EXPECT_EQ(r.v_centi, 50);
+    EXPECT_EQ(r.equinox, 1993);
+    EXPECT_FALSE(r.horizontal);
+    // Its place of 1993 within a pixel: R.A. 88.70, Dec. +7.41.
+    EXPECT_NEAR(r.ra_deg, 88.70, 0.16 + std::abs(dx) * 0.16);
+    EXPECT_NEAR(r.dec_deg, 7.41, 0.32);
+  }
+  EXPECT_NE(at(x + 5, y).star, betelgeuse);  // beyond 4 pixels
+  // The status panel and, with a row open, its menu bar are no sky; the sky below the bar is.
+  EXPECT_FALSE(at(60, 60).on_sky);
+  loop_state.open_row = 2;
+  EXPECT_FALSE(at(300, 10).on_sky);
+  EXPECT_TRUE(at(300, 40).on_sky);
+  loop_state.open_row = 0;
+  // Star chart 2 reads the equinox of 2000.
+  drawn_with({"1", "1993 1 1", "5", "90", "0"});
+  EXPECT_EQ(at(320, 200).equinox, 2000);
+  // Once the program ends, and before its first picture, nothing.
+  quit_state = QUIT_REQUESTED;
+  EXPECT_FALSE(at(320, 200).on_sky);
+  quit_state = QUIT_RUNNING;
+  star_cache_count = 0;
+  EXPECT_FALSE(at(320, 200).on_sky);
+}
+
+// The modern sky draws through the same view: Betelgeuse on its own pixel there too.
+TEST(PointerReadout, TheModernSky) {
+  program_set_sky(SKY_MODERN);
+  drawn_with({"0", "1993 1 1", "5", "90", "0"});
+  program_set_sky(SKY_ORIGINAL);
+  const PointerReadout r = at(star_x[386], star_y[386]);
+  EXPECT_EQ(r.star, 386);
+  EXPECT_NEAR(r.ra_deg, 88.70, 0.16);
+  EXPECT_NEAR(r.dec_deg, 7.41, 0.16);
+}
+
+TEST(PointerReadout, TheSunsDiscAndTheStarsThePictureLeftOut) {
+  // Noon of 21 June at 35 N: the Sun's disc (radius 5) is under the pointer over all of it.
+  drawn_with({"2", "1993 6 21 12 0", "5", "35", "180"});
+  const int sx = star_x[SUN_STAR], sy = star_y[SUN_STAR];
+  EXPECT_EQ(at(sx + 3, sy - 4).star, SUN_STAR);
+  EXPECT_STREQ(at(sx, sy).name, "Sun");
+  EXPECT_EQ(at(sx, sy).v_centi, -2674);
+  EXPECT_NEAR(at(sx, sy).altitude_deg, 90.0 - 35.0 + 23.44, 0.3);
+  EXPECT_TRUE(at(sx, sy).horizontal);
+  // In the daylight sky the faint stars are not drawn, and so not named.
+  const int16_t shade_half = static_cast<int16_t>(loop_state.sky_shade / 2);
+  int left_out = 0;
+  int32_t w = FIRST_STAR_WORD;
+  for (int n = 0; n < STAR_COUNT; ++n, w += catalog_record_length(STAR_CATALOG[w])) {
+    if (star_x[n] <= 130 || star_x[n] >= 630 || star_y[n] <= 150 || star_y[n] >= 380) continue;
+    if (star_dot_size(STAR_CATALOG[w], star_x[n], star_y[n], shade_half,
+                      static_cast<int16_t>(program_state.display_flags)) != STAR_NOT_DRAWN)
+      continue;
+    ++left_out;
+    EXPECT_NE(at(star_x[n], star_y[n]).star, n) << "star " << n;
+  }
+  EXPECT_GT(left_out, 100);
+}
+
+}  // namespace
