@@ -1,7 +1,7 @@
 // The program's calendar arithmetic: a minute count brought back into its year.
 //
 // Called by start-up, the main loop's time step and the date-time parser (ui/date_time.h).
-// The calendar itself (365 days, MINUTES_PER_YEAR, YEAR_LIMIT) is in control/program_state.h.
+// The calendar itself (365 days, MINUTES_PER_YEAR, YEAR_LIMIT) is in data/sky_tables.h.
 #pragma once
 
 #include <cstdint>

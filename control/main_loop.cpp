@@ -7,6 +7,7 @@
 #include "control/program_state.h"
 #include "control/sky_view.h"
 #include "data/screen_layout.h"
+#include "data/sky_tables.h"
 #include "data/star_catalog.h"
 #include "platform/glio.h"
 #include "platform/mouse.h"
@@ -22,6 +23,9 @@
 
 static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
 static_assert(YEAR_LIMIT <= PRECESSION_YEAR_LIMIT, "the modern sky's tables cover every year");
+
+LoopState loop_state;
+int32_t quit_state;
 
 namespace {
 
@@ -210,7 +214,7 @@ bool input_wait() {
     l.recompute = 0;
     mouse_wait_release();
     l.leave_wait = 1;
-    glio_pset(CORNER_X, CORNER_Y, COLOUR_BACKGROUND);
+    glio_pset(CORNER_X, CORNER_Y, PALETTE_BLACK);
     mouse_show();
     int16_t left = 0, right = 0;
     while (left == 0 && right == 0) {

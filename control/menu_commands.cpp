@@ -1,7 +1,9 @@
 // The menu commands (see control/menu_commands.h).
 #include "control/menu_commands.h"
 
+#include "control/main_loop.h"
 #include "control/program_state.h"
+#include "data/sky_tables.h"
 #include "sky/angle.h"
 #include "ui/menu_bar.h"
 #include "ui/mode_menu.h"

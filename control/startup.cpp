@@ -65,7 +65,7 @@ int program_main(int argc, char** argv) {
   if (!mouse_found) quit_state = QUIT_REQUESTED;
   glio_open();
   glio_screen(SCREEN_640_400, SCREEN_SWITCH, SCREEN_ACTIVE_PAGE, SCREEN_DISPLAY_PAGE);
-  glio_color(COLOUR_BACKGROUND, COLOR_BORDER, COLOUR_WHITE, PALETTE_MODE_4096);
+  glio_color(PALETTE_BLACK, COLOR_BORDER, PALETTE_WHITE, PALETTE_MODE_4096);
   for (int16_t i = 0; i < PALETTE_TABLE_ENTRIES; ++i) glio_palette(i, PALETTE_TABLE[i]);
   glio_cls();
   port_out(PORT_DISPLAY_PAGE, 0);

@@ -56,3 +56,10 @@ constexpr int16_t PALETTE_WHITE = 7;            // class A and F stars, outlines
 // entry 12 the whole year.
 constexpr int32_t DAYS_BEFORE_MONTH_ENTRIES = 13;
 extern const int16_t DAYS_BEFORE_MONTH[DAYS_BEFORE_MONTH_ENTRIES];
+
+// The program's calendar: a year of 365 days with no leap days, kept within
+// -YEAR_LIMIT..YEAR_LIMIT.
+constexpr int32_t MINUTES_PER_HOUR = 60;
+constexpr int32_t MINUTES_PER_DAY = 1440;
+constexpr int32_t MINUTES_PER_YEAR = 525600;
+constexpr int32_t YEAR_LIMIT = 100000;

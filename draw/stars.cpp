@@ -1,7 +1,7 @@
 // draw_stars: the catalog's stars from the star position cache, the Sun, the horizon bar.
 #include "draw/stars.h"
 
-#include "control/program_state.h"
+#include "data/display_flags.h"
 #include "data/screen_layout.h"
 #include "data/sky_tables.h"
 #include "data/star_catalog.h"

@@ -3,7 +3,6 @@
 
 #include "control/calendar.h"
 #include "control/number_text.h"
-#include "control/program_state.h"
 #include "data/sky_tables.h"
 #include "sky/angle.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "control/program_state.h"
+#include "data/display_flags.h"
 #include "platform/ctool_text.h"
 #include "ui/menu_bar.h"
 

@@ -1,7 +1,7 @@
 // The globals of the panels and dialogs (see ui/ui_globals.h).
 #include "ui/ui_globals.h"
 
-#include "control/program_state.h"
+#include "data/sky_tables.h"
 
 const int32_t STEP_UNIT_MINUTES[STEP_UNITS] = {1, MINUTES_PER_HOUR, MINUTES_PER_DAY,
                                                MINUTES_PER_YEAR};

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "control/program_state.h"
-
 // ---- Time-step units ----------------------------------------------------------------------
 
 constexpr int32_t STEP_UNITS = 4;                    // minutes, hours, days, years

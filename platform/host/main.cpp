@@ -8,6 +8,7 @@
 #include "platform/host/host_state.h"
 #include "platform/host/message.h"
 #include "platform/host/output.h"
+#include "platform/host/output_file.h"
 #include "platform/host/recorder.h"
 #include "platform/host/window.h"
 #include "platform/machine.h"
@@ -42,6 +43,36 @@ static int print_version() {
   return print_and_exit(text);
 }
 
+// The files named on the command line, the one read and those written: two names of one
+// file would have one output replace another, or the script, silently.
+struct NamedFile {
+  const char* option;  // "--png"
+  const char* path;    // as given; null when the option was not
+};
+
+constexpr int NAMED_FILES_MAX = 8;  // room for every option that names a file
+
+// Reports, in one line, the first two options of files that name the same file (the same
+// device and inode, or the same resolved name of a file yet to be made). Returns true when
+// there are none.
+static bool files_are_distinct(const NamedFile* files, int count) {
+  static OutputIdentity id[NAMED_FILES_MAX];
+  for (int i = 0; i < count; i++) {
+    if (files[i].path == nullptr) continue;
+    output_identity(files[i].path, &id[i]);
+    for (int j = 0; j < i; j++) {
+      if (files[j].path == nullptr || !output_same_file(id[j], id[i])) continue;
+      char first[quote_room(QUOTE_PATH_BYTES)], second[quote_room(QUOTE_PATH_BYTES)];
+      std::fprintf(stderr, "orb: %s %s and %s %s name the same file\n", files[j].option,
+                   message_quote(files[j].path, QUOTE_PATH_BYTES, first, sizeof first),
+                   files[i].option,
+                   message_quote(files[i].path, QUOTE_PATH_BYTES, second, sizeof second));
+      return false;
+    }
+  }
+  return true;
+}
+
 // The run: read everything that can be wrong before anything is opened or drawn, then open
 // the host, run the program, and write the end-of-run files if the program ended by itself.
 int main(int argc, char** argv) {
@@ -56,6 +87,14 @@ int main(int argc, char** argv) {
     case CMDLINE_VERSION: return print_version();
     case CMDLINE_RUN: break;
   }
+  const NamedFile files[] = {
+      {"--script", host_options.script_path}, {"--png", host_options.png_path},
+      {"--text", host_options.text_path},     {"--positions", host_options.positions_path},
+      {"--record", host_options.record_path},
+  };
+  constexpr int named_files = sizeof files / sizeof files[0];
+  static_assert(named_files <= NAMED_FILES_MAX);
+  if (!files_are_distinct(files, named_files)) return HOST_STATUS_FAILED;
   if (host_options.script_path != nullptr &&
       !script_read(host_options.script_path, &host_script, err)) {
     std::fprintf(stderr, "orb: %s\n", err);

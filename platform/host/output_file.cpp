@@ -190,7 +190,11 @@ int output_commit_new(OutputFile* f, const char* name) {
   return 0;
 }
 
-void output_identity(const char* path, OutputIdentity* id) {
+constexpr int LINKS_FOLLOWED_MAX = 8;  // links to links followed to where a file would be made
+
+// output_identity, depth links deep: a link that points nowhere stands for the file that
+// writing through it makes.
+static void identity_of(const char* path, OutputIdentity* id, int depth) {
   *id = OutputIdentity{};
   struct stat st;
   if (stat(path, &st) == 0) {
@@ -201,17 +205,30 @@ void output_identity(const char* path, OutputIdentity* id) {
     return;
   }
   id->regular = true;
-  char dir[OUTPUT_PATH_MAX], real[PATH_MAX];
   size_t dir_end = directory_length(path);
+  char target[OUTPUT_PATH_MAX];
+  ssize_t n = depth < LINKS_FOLLOWED_MAX ? readlink(path, target, sizeof target) : -1;
+  if (n > 0 && n < static_cast<ssize_t>(sizeof target)) {
+    target[n] = '\0';
+    char next[OUTPUT_PATH_MAX];
+    // A relative target is taken from the link's own directory.
+    int m = target[0] == '/' ? std::snprintf(next, sizeof next, "%s", target)
+                             : std::snprintf(next, sizeof next, "%.*s%s", static_cast<int>(dir_end),
+                                             path, target);
+    if (m >= 0 && m < OUTPUT_PATH_MAX) return identity_of(next, id, depth + 1);
+  }
+  char dir[OUTPUT_PATH_MAX], real[PATH_MAX];
   if (dir_end == 0)
     copy_path(dir, ".");
   else
     std::snprintf(dir, sizeof dir, "%.*s", static_cast<int>(dir_end), path);
-  int n = -1;
+  int k = -1;
   if (realpath(dir, real) != nullptr)
-    n = std::snprintf(id->resolved, OUTPUT_PATH_MAX, "%s/%s", real, path + dir_end);
-  if (n < 0 || n >= OUTPUT_PATH_MAX) copy_path(id->resolved, path);
+    k = std::snprintf(id->resolved, OUTPUT_PATH_MAX, "%s/%s", real, path + dir_end);
+  if (k < 0 || k >= OUTPUT_PATH_MAX) copy_path(id->resolved, path);
 }
+
+void output_identity(const char* path, OutputIdentity* id) { identity_of(path, id, 0); }
 
 bool output_same_file(const OutputIdentity& a, const OutputIdentity& b) {
   if (!a.regular || !b.regular || a.exists != b.exists) return false;

@@ -65,7 +65,9 @@ struct OutputIdentity {
   bool regular;     // it is a regular file, or nothing stands there yet (one would be created)
   uint64_t device;  // exists: the file's device and inode
   uint64_t inode;
-  char resolved[OUTPUT_PATH_MAX];  // !exists: the name with its directory resolved
+  char resolved[OUTPUT_PATH_MAX];  // !exists: where writing the name would make the file, its
+                                   // directory resolved (and a link that points nowhere
+                                   // followed to its target)
 };
 
 // Fills *id for path.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "control/main_loop.h"
 #include "control/program_state.h"
 #include "platform/machine.h"
 #include "platform/program.h"

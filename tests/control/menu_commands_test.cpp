@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "control/main_loop.h"
 #include "control/menu_commands.h"
 #include "control/program_state.h"
 #include "platform/machine.h"

@@ -1,5 +1,6 @@
 #include "tests/control/program_test_host.h"
 
+#include "control/main_loop.h"
 #include "control/program_state.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"

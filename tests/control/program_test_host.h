@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "control/main_loop.h"
 #include "control/program_state.h"
 
 // What the machine and the program showed at one host_show_page.

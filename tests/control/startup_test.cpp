@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "control/command_line.h"
+#include "control/main_loop.h"
 #include "control/program_state.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "control/program_state.h"
+#include "data/sky_tables.h"
 #include "platform/host/cmdline.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control/program_state.h"
+#include "data/sky_tables.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "ui/date_time.h"
 

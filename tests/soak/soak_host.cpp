@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "control/main_loop.h"
 #include "control/program_state.h"
+#include "data/sky_tables.h"
 #include "platform/graphics_memory.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"

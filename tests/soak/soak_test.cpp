@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "control/program_state.h"
+#include "data/sky_tables.h"
 #include "platform/machine_io.h"
 #include "tests/soak/soak_host.h"
 

@@ -35,7 +35,8 @@
 #include <string>
 #include <vector>
 
-#include "control/program_state.h"
+#include "data/display_flags.h"
+#include "data/sky_tables.h"
 #include "data/star_catalog.h"
 #include "platform/graphics_memory.h"
 #include "sky/motion.h"

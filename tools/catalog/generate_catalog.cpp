@@ -44,9 +44,10 @@
 #include <string>
 #include <vector>
 
-#include "control/program_state.h"
 #include "data/catalog_format.h"
 #include "data/constellation_lines.h"
+#include "data/display_flags.h"
+#include "data/sky_tables.h"
 #include "sky/motion.h"
 #include "sky/precession.h"
 #include "sky/zone_culling.h"
