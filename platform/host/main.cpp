@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   const NamedFile files[] = {
       {"--script", host_options.script_path}, {"--png", host_options.png_path},
       {"--text", host_options.text_path},     {"--positions", host_options.positions_path},
-      {"--record", host_options.record_path},
+      {"--record", host_options.record_path}, {"--gif", host_options.gif_path},
   };
   constexpr int named_files = sizeof files / sizeof files[0];
   static_assert(named_files <= NAMED_FILES_MAX);

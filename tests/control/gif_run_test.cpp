@@ -153,6 +153,8 @@ TEST(GifRun, UnwritableGifs) {
       {{"--gif", "a.gif", "--gif-every", "-1"},
        "orb: option --gif-every needs a whole number 1..1000000, not '-1'\n"},
       {{"--gif"}, "orb: option --gif needs a file name\n"},
+      {{"--gif", "gif_bad.png"},
+       "orb: --png gif_bad.png and --gif gif_bad.png name the same file\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
