@@ -5,7 +5,8 @@
 //
 //   taskset -c 2 build/orb_bench --benchmark_filter=Frame --benchmark_repetitions=5
 //
-// The goal is a whole cycle under 0.5 ms on one core (2000 frames a second headless).
+// The goal is a whole cycle under 0.5 ms on one core (2000 frames a second headless), in the
+// original sky and in the modern one.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,7 +18,9 @@
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/ports.h"
+#include "platform/program.h"
 #include "sky/graticule_pass.h"
+#include "sky/modern_sky.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
 #include "ui/screen_composition.h"
@@ -31,11 +34,23 @@ constexpr int16_t CLEAR_PAGE = 1;
 // centred on R.A. 18200, Dec. -3640, or in planisphere 1 at latitude 35 looking south; grid
 // and constellation lines on. The sky pass gets the record's view as the main loop hands it
 // over.
+// The modern sky's frames are the same with its pass.
 struct Frame {
   int32_t flags;
+  ProgramSky sky;
 };
-const Frame CHART{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_CHART_1};
-const Frame PLANISPHERE{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_PLANISPHERE_1};
+const Frame CHART{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_CHART_1, SKY_ORIGINAL};
+const Frame PLANISPHERE{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_PLANISPHERE_1, SKY_ORIGINAL};
+const Frame MODERN_CHART{CHART.flags, SKY_MODERN};
+const Frame MODERN_PLANISPHERE{PLANISPHERE.flags, SKY_MODERN};
+
+void pass_of(const Frame& f, const SkyView& v) {
+  if (f.sky == SKY_MODERN) {
+    modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+  } else {
+    sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+  }
+}
 
 uint8_t rgb[SCREEN_RGB_BYTES];
 
@@ -49,7 +64,7 @@ void set_up(const Frame& f) {
   port_out(PORT_DRAWING_PAGE, 1);
   port_out(PORT_DISPLAY_PAGE, 1);
   const SkyView v = sky_view(program_state);
-  sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+  pass_of(f, v);
   graticule_pass(v.mode);
   compose_screen(DARK_SKY, CLEAR_PAGE);
 }
@@ -60,7 +75,7 @@ void BM_Frame(benchmark::State& state, const Frame f, int phases) {
   set_up(f);
   const SkyView v = sky_view(program_state);
   for (auto _ : state) {
-    if (phases & SKY_PASS) sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    if (phases & SKY_PASS) pass_of(f, v);
     if (phases & GRATICULE_PASS) graticule_pass(v.mode);
     if (phases & COMPOSE_SCREEN) compose_screen(DARK_SKY, CLEAR_PAGE);
     if (phases & COMPOSE_RGB) machine_compose_rgb(rgb);
@@ -80,5 +95,9 @@ BENCHMARK_CAPTURE(BM_Frame, planisphere_graticule_pass, PLANISPHERE, GRATICULE_P
 BENCHMARK_CAPTURE(BM_Frame, planisphere_compose_screen, PLANISPHERE, COMPOSE_SCREEN);
 BENCHMARK_CAPTURE(BM_Frame, planisphere_compose_rgb, PLANISPHERE, COMPOSE_RGB);
 BENCHMARK_CAPTURE(BM_Frame, planisphere_whole_cycle, PLANISPHERE, WHOLE);
+BENCHMARK_CAPTURE(BM_Frame, modern_chart_sky_pass, MODERN_CHART, SKY_PASS);
+BENCHMARK_CAPTURE(BM_Frame, modern_chart_whole_cycle, MODERN_CHART, WHOLE);
+BENCHMARK_CAPTURE(BM_Frame, modern_planisphere_sky_pass, MODERN_PLANISPHERE, SKY_PASS);
+BENCHMARK_CAPTURE(BM_Frame, modern_planisphere_whole_cycle, MODERN_PLANISPHERE, WHOLE);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// One sky pass over the real catalog and one graticule pass, beside a reference that does the
+// One sky pass over the real catalog (the original's and the modern sky's) and one graticule
+// pass, beside a reference that does the
 // same work per star in double precision with <cmath>: the motion by the record's rule, the
 // precession to the date, the four turns into the view, the azimuthal equidistant projection,
 // the same zone culling and cache rule.
@@ -19,6 +20,7 @@
 #include "data/star_catalog.h"
 #include "sky/angle.h"
 #include "sky/graticule_pass.h"
+#include "sky/modern_sky.h"
 #include "sky/precession.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
@@ -39,6 +41,17 @@ const View PLANISPHERE =
 void BM_SkyPass(benchmark::State& state, const View v) {
   for (auto _ : state) {
     sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    benchmark::DoNotOptimize(star_x[0]);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * CATALOG_RECORDS);
+}
+
+// The modern sky's pass (sky/modern_sky.h) for the same views: every star computed, none
+// zone-culled. Its goal: at most twice the time of the original's pass.
+void BM_ModernSkyPass(benchmark::State& state, const View v) {
+  for (auto _ : state) {
+    modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
     benchmark::DoNotOptimize(star_x[0]);
     benchmark::ClobberMemory();
   }
@@ -240,9 +253,11 @@ void BM_GraticulePassDouble(benchmark::State& state, const View v) {
 }
 
 BENCHMARK_CAPTURE(BM_SkyPass, chart, CHART);
+BENCHMARK_CAPTURE(BM_ModernSkyPass, chart, CHART);
 BENCHMARK_CAPTURE(BM_SkyPassDouble, chart, CHART, true);
 BENCHMARK_CAPTURE(BM_SkyPassDouble, chart_every_star, CHART, false);
 BENCHMARK_CAPTURE(BM_SkyPass, planisphere, PLANISPHERE);
+BENCHMARK_CAPTURE(BM_ModernSkyPass, planisphere, PLANISPHERE);
 BENCHMARK_CAPTURE(BM_SkyPassDouble, planisphere, PLANISPHERE, true);
 BENCHMARK_CAPTURE(BM_SkyPassDouble, planisphere_every_star, PLANISPHERE, false);
 BENCHMARK_CAPTURE(BM_GraticulePass, chart, CHART);

@@ -31,13 +31,19 @@ extern const double MODERN_LIGHT_AU_PER_DAY;
 // ---- Long-term precession ----
 
 // The years the precession table covers, and its step. Entry k is the year
-// PRECESSION_FIRST_YEAR + k * PRECESSION_STEP_YEARS (a Julian epoch); the table runs one step
-// before -PRECESSION_YEAR_LIMIT and two beyond +PRECESSION_YEAR_LIMIT, so that the cubic
-// interpolation between entries k and k + 1 always has entries k - 1 and k + 2.
+// PRECESSION_FIRST_YEAR + k * PRECESSION_STEP_YEARS (a Julian epoch); J2000, the frame of star
+// chart 2, is an entry. The table runs at least one step before -PRECESSION_YEAR_LIMIT and
+// two beyond +PRECESSION_YEAR_LIMIT, so that the cubic interpolation between entries k and
+// k + 1 always has entries k - 1 and k + 2.
 constexpr int32_t PRECESSION_YEAR_LIMIT = 100000;
-constexpr int32_t PRECESSION_STEP_YEARS = 250;
-constexpr int32_t PRECESSION_FIRST_YEAR = -PRECESSION_YEAR_LIMIT - PRECESSION_STEP_YEARS;
-constexpr int32_t PRECESSION_ENTRIES = 2 * PRECESSION_YEAR_LIMIT / PRECESSION_STEP_YEARS + 4;
+constexpr int32_t PRECESSION_STEP_YEARS = 320;
+constexpr int32_t PRECESSION_EPOCH_YEAR = 2000;
+constexpr int32_t PRECESSION_FIRST_YEAR =
+    PRECESSION_EPOCH_YEAR -
+    ((PRECESSION_EPOCH_YEAR + PRECESSION_YEAR_LIMIT) / PRECESSION_STEP_YEARS + 2) *
+        PRECESSION_STEP_YEARS;
+constexpr int32_t PRECESSION_ENTRIES =
+    (PRECESSION_YEAR_LIMIT - PRECESSION_FIRST_YEAR) / PRECESSION_STEP_YEARS + 3;
 
 // The mean equator and equinox of one year in the ICRS: the first and third rows of ERFA's
 // eraLtpb, the long-term precession of Vondrák, Capitaine and Wallace (2011) with the frame

@@ -16,6 +16,9 @@ namespace {
 
 constexpr double RADIANS_PER_BAM = 2.0 * PI / FULL_TURN;
 
+// The stars' directions of the current pass in the rotation's input frame.
+ViewVector star_vectors[STAR_COUNT];
+
 double dot3(const double a[3], const double b[3]) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
@@ -42,11 +45,12 @@ void mat_t_vec3(const double m[3][3], const double v[3], double out[3]) {
   for (int i = 0; i < 3; i++) out[i] = m[0][i] * v[0] + m[1][i] * v[1] + m[2][i] * v[2];
 }
 
-// A unit value from a component of a direction in units of 1.0, rounded to nearest and held
-// to -1.0..1.0.
+// A unit value from a component of a direction scaled by UNIT_ONE: held to -1.0..1.0 and
+// rounded to nearest (halves away from zero).
 unit_t unit_of(double c) {
-  const double u = std::nearbyint(c);
-  return static_cast<unit_t>(u > UNIT_ONE ? UNIT_ONE : u < -UNIT_ONE ? -UNIT_ONE : u);
+  if (!(c < UNIT_ONE)) return UNIT_ONE;  // NaN too
+  if (c < -UNIT_ONE) return -UNIT_ONE;
+  return static_cast<unit_t>(c < 0 ? c - 0.5 : c + 0.5);
 }
 
 // The view vector of a direction (any length above 0) after the matrix to_input, which takes
@@ -142,12 +146,16 @@ void modern_sky_pass(double year, double tilt, double hour, double pole, double 
   ecliptic_inverse(e);
   mat_mul(e, shown.m, to_input);
 
+  // The places first, in double precision, then the integer rotation and projection of each.
   const double days = (year - J2000_YEAR) * DAYS_PER_JULIAN_YEAR;
   for (int32_t i = 0; i < STAR_COUNT; i++) {
     double p[3];
     modern_star_place(MODERN_STARS[i], days, MODERN_LIGHT_AU_PER_DAY, p);
+    star_vectors[i] = input_vector(to_input, p);
+  }
+  for (int32_t i = 0; i < STAR_COUNT; i++) {
     int16_t y;
-    int16_t x = project_vector_to_screen(input_vector(to_input, p), mode, &y);
+    int16_t x = project_vector_to_screen(star_vectors[i], mode, &y);
     if (!inside_cache_bounds(x, y)) x = HIDDEN_X;
     star_x[i] = x;
     star_y[i] = y;

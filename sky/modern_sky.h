@@ -15,7 +15,8 @@
 #include "data/modern_sky.h"
 
 constexpr double DAYS_PER_JULIAN_YEAR = 365.25;
-constexpr double J2000_YEAR = 2000.0;  // the epoch of the star table and of star chart 2
+constexpr double J2000_YEAR =
+    PRECESSION_EPOCH_YEAR;  // the epoch of the star table and of star chart 2
 
 // The mean equator and equinox of one year as a rotation from the ICRS.
 struct PrecessionFrame {

@@ -76,9 +76,9 @@ TEST(ModernSky, PrecessionFrameIsARotationAtEveryYearAndTheEntryAtTheTableYears)
     EXPECT_GT(f.obliquity, 22.0 * DEG) << year;
     EXPECT_LT(f.obliquity, 25.0 * DEG) << year;
   }
-  const int k = (-2750 - PRECESSION_FIRST_YEAR) / PRECESSION_STEP_YEARS;
+  const int k = (-2800 - PRECESSION_FIRST_YEAR) / PRECESSION_STEP_YEARS;  // an entry near -2800
   PrecessionFrame f;
-  precession_frame(PRECESSION_TABLE, -2750.0, &f);
+  precession_frame(PRECESSION_TABLE, PRECESSION_FIRST_YEAR + k * PRECESSION_STEP_YEARS, &f);
   for (int i = 0; i < 3; i++) {
     EXPECT_NEAR(f.m[0][i], PRECESSION_TABLE[k].equinox[i], 1e-13);
     EXPECT_NEAR(f.m[2][i], PRECESSION_TABLE[k].pole[i], 1e-13);

@@ -1,28 +1,33 @@
-// orb_accuracy: how far the program's sky lies from the real one.
+// orb_accuracy: how far the program's sky lies from the real one, in both of its skies.
 //
-//   orb_accuracy SOURCE_DIR OUTPUT_DIR
+//   orb_accuracy SOURCE_DIR OUTPUT_DIR [YEAR_STEP]
 //
-// reads SOURCE_DIR/bsc5.dat (data/source/) and writes OUTPUT_DIR/accuracy.md, the table, and
+// reads SOURCE_DIR/bsc5.dat (data/source/) and writes OUTPUT_DIR/accuracy.md, the report, and
 // OUTPUT_DIR/accuracy.dat, its figures for the plot (tools/accuracy/accuracy.gp draws
-// accuracy.png from it). Exits with 1 when star chart 2 misses its goal over the years
-// 0..4000 (the files are written all the same), 0 when it meets it.
+// accuracy.png from it). The years run from -100000 to 100000 every YEAR_STEP (500 unless
+// given; the committed report is the one of 500). Exits with 1 when a goal is missed (the
+// files are written all the same), 0 when both are met:
+//   - the modern sky (sky/modern_sky.h), every mode and every year measured: the ideal pixel
+//     matched within a median of 0 and a worst of 1.5 pixels, and no star missing;
+//   - the original sky's star chart 2 over the years 0..4000 every 100: a median of 0.5 and a
+//     worst of 1.5 pixels (the fit of the catalog's records).
 //
-// For every star of the built-in catalog and each year of REPORT_YEARS, in star chart 1
-// (equinox of date) and star chart 2 (equinox of 2000):
-//   - the program's place: its own integer pipeline, the record's motion step and the
-//     precession of the pass constants (sky/precession.h), turned to the equator by the
-//     program's ecliptic angle;
+// For every star of the built-in catalog and each year:
 //   - the rigorous place: the star's space motion (eraStarpm from the J2000 place, proper
 //     motion, parallax and radial velocity, with the generator's statistical parallax for
 //     the stars that have none, tools/catalog/space_motion.h), carried from the ICRS to the
-//     mean equator and equinox of the date (star chart 1) or of 2000 (star chart 2) by the
-//     long-term precession of Vondrák et al. 2011 (eraLtpb, which is built on the equator
-//     and ecliptic poles of eraLtpequ and eraLtpecl, with the ICRS frame bias).
-// The two are compared as angles, in arcminutes, and as chart pixels: on each chart of a
-// set that covers the sky (chart_centres), the pixel of the real sky pass (sky_pass, its zone
-// culling and cache window included) against the rigorous place projected exactly by the
-// chart's own view angles and truncated as the program truncates. Every star that the exact
-// projection puts on the screen of a chart counts once for that chart.
+//     mean equator and equinox of the date (star chart 1, the planispheres) or of 2000 (star
+//     chart 2) by the long-term precession of Vondrák et al. 2011 (eraLtpb);
+//   - the original sky's place: the record's integer motion step and precession
+//     (sky/precession.h), turned to the equator by the program's ecliptic angle;
+//   - the modern sky's place: the star's place from data/modern_sky.h turned by the
+//     interpolated precession frame (sky/modern_sky.h), before the integer projection.
+// The places are compared as angles, in arcminutes, and as pixels: on each view of a set
+// that covers the sky in each mode (star-chart centres all over the sky, planispheres at
+// several latitudes, azimuths and times of day), the pixel of the real pass (its zone culling
+// and cache window included) against the rigorous place projected exactly with the view's own
+// turn angles and truncated as the program truncates. Every star that the exact projection
+// puts on the screen of a view counts once for that view.
 #include <erfa.h>
 
 #include <algorithm>
@@ -35,16 +40,22 @@
 #include <string>
 #include <vector>
 
+#include "control/program_state.h"
+#include "control/sky_view.h"
 #include "data/display_flags.h"
+#include "data/modern_sky.h"
 #include "data/sky_tables.h"
 #include "data/star_catalog.h"
 #include "platform/graphics_memory.h"
+#include "platform/program.h"
+#include "sky/modern_sky.h"
 #include "sky/motion.h"
 #include "sky/precession.h"
 #include "sky/projection.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
 #include "sky/trig.h"
+#include "tools/accuracy/ideal_pixel.h"
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
 #include "tools/catalog/output_file.h"
@@ -52,78 +63,69 @@
 
 namespace {
 
-const int32_t REPORT_YEARS[] = {-100000, -50000, -10000, -3000, 0, 1000, 1900, 2000, 3000, 10000, 50000, 100000};
+constexpr int32_t DEFAULT_YEAR_STEP = 500;
+// The years of the report's tables, among those measured (every year measured is in
+// accuracy.dat).
+const int32_t REPORT_YEARS[] = {-100000, -50000, -20000, -10000, -5000, -3000, 0,     1000,
+                                2000,    3000,   5000,   10000,  20000, 50000, 100000};
 
-// The goal of star chart 2 over the years GOAL_FIRST..GOAL_LAST, checked every GOAL_STEP
-// years: the ideal pixel matched within a median of 0.5 and a worst of 1.5 pixels.
-constexpr int32_t GOAL_FIRST = 0, GOAL_LAST = 4000, GOAL_STEP = 100;
-constexpr double GOAL_MEDIAN_PIXELS = 0.5;
+// The modern sky's goal, every mode and every year measured.
+constexpr double MODERN_MEDIAN_PIXELS = 0.0;
 constexpr double GOAL_WORST_PIXELS = 1.5;
+// The original sky's goal: star chart 2 over the years ORIGINAL_FIRST..ORIGINAL_LAST every
+// ORIGINAL_STEP.
+constexpr int32_t ORIGINAL_FIRST = 0, ORIGINAL_LAST = 4000, ORIGINAL_STEP = 100;
+constexpr double ORIGINAL_MEDIAN_PIXELS = 0.5;
 
-// Charts that cover the sky: centres on declinations every CHART_DEC_STEP degrees from pole
+// A place misleads when it lies more than a degree off.
+constexpr double MISLEADING_ARCMIN = 60.0;
+constexpr int32_t MISLEADING_FROM = 1900;  // searched from here toward both ends of the years
+
+// Star-chart centres that cover the sky: declinations every CHART_DEC_STEP degrees from pole
 // to pole, along each as many right ascensions as keep them within CHART_RA_SPAN degrees on
 // the sky (the screen is 98 by 61 degrees), so that a star stands on several charts at
 // different places of the screen.
 constexpr int32_t CHART_DEC_STEP = 20;
 constexpr double CHART_RA_SPAN = 40.0;
+// Planispheres: each latitude looking toward each azimuth at each time of 1 January.
+const int32_t PLANISPHERE_LATITUDES[] = {-40, 0, 35, 60};  // degrees
+const int32_t PLANISPHERE_AZIMUTHS[] = {0, 90, 180, 270};  // degrees from north through east
+const int32_t PLANISPHERE_MINUTES[] = {0, 8 * MINUTES_PER_HOUR, 16 * MINUTES_PER_HOUR};
 
-struct ChartCentre {
-  bangle_t ra, dec;  // binary angles
-};
+constexpr int SKIES = 2;  // SKY_ORIGINAL, SKY_MODERN
+constexpr int MODES = 4;  // MODE_CHART_1 .. MODE_PLANISPHERE_2
+const char* const SKY_NAMES[SKIES] = {"original", "modern"};
+const char* const MODE_NAMES[MODES] = {"Star chart 1 (equinox of date)", "Star chart 2 (equinox 2000)", "Planisphere 1",
+                                       "Planisphere 2"};
+enum Equinox { OF_DATE, OF_2000, EQUINOXES };
+const char* const EQUINOX_NAMES[EQUINOXES] = {"equinox of date", "equinox 2000"};
 
-std::vector<ChartCentre> chart_centres() {
-  std::vector<ChartCentre> out;
+Equinox equinox_of(int mode) { return mode == MODE_EQUINOX_2000 ? OF_2000 : OF_DATE; }
+
+std::vector<View> views_of(int mode) {
+  std::vector<View> out;
+  ProgramState s{};
+  s.display_flags = mode;
+  if (is_planisphere(mode)) {
+    for (int32_t lat : PLANISPHERE_LATITUDES)
+      for (int32_t az : PLANISPHERE_AZIMUTHS)
+        for (int32_t minute : PLANISPHERE_MINUTES) {
+          s.latitude = lat * UNITS_PER_DEGREE;
+          s.view_azimuth = az * UNITS_PER_DEGREE;
+          s.minute_of_year = minute;
+          out.push_back(view_of(s));
+        }
+    return out;
+  }
   for (int32_t dec = -90; dec <= 90; dec += (dec == -90 || dec == 80 ? 10 : CHART_DEC_STEP)) {
     const int32_t n = std::max(1, static_cast<int>(std::ceil(360.0 * std::cos(dec * PI / 180.0) / CHART_RA_SPAN)));
-    for (int32_t j = 0; j < n; j++)
-      out.push_back({static_cast<bangle_t>(std::lround(double(FULL_TURN) * j / n) - HALF_TURN),
-                     static_cast<bangle_t>(dec * UNITS_PER_DEGREE)});
+    for (int32_t j = 0; j < n; j++) {
+      s.chart_ra = static_cast<int32_t>(std::lround(double(FULL_TURN) * j / n));
+      s.chart_dec = dec * UNITS_PER_DEGREE;
+      out.push_back(view_of(s));
+    }
   }
   return out;
-}
-
-// Radians that angle_from_radians turns into exactly this binary angle: the true radians,
-// moved by half units until the pass's own factor gives the angle back.
-double radians_of(bangle_t a) {
-  double r = a / BAM_PER_RADIAN;
-  const double nudge = (a < 0 ? -0.5 : 0.5) / BAM_PER_RADIAN;
-  while (angle_from_radians(r) != a) r += nudge;
-  return r;
-}
-
-// The rigorous direction of a star for a year: its space motion to the Julian epoch of the
-// year, in the mean equator and equinox of the epoch equinox_year (Vondrák et al. 2011).
-Vec3 rigorous_equatorial(const BscStar& s, double year, double equinox_year) {
-  double m[3][3];
-  eraLtpb(equinox_year, m);
-  return mat_vec(m, icrs_direction(s, year));
-}
-
-// The program's direction of a record for the pass constants: motion step, precession and
-// the exact turn to the equator by the program's ecliptic angle.
-Vec3 program_direction(const int16_t* rec, const PassConstants& k) {
-  bangle_t lon, lat;
-  motion_step(rec, k.motion, &lon, &lat);
-  precess(k, &lon, &lat);
-  return program_equatorial(from_bam(lon, lat));
-}
-
-// The exact chart pixel of an equatorial direction for a chart: the view's hour and pole turns
-// (the binary angles the pass uses, with exact sines), the exact azimuthal equidistant map
-// and the program's truncation toward zero. False when the pixel is not on the screen.
-bool ideal_pixel(const Vec3& d, bangle_t hour, bangle_t pole, int32_t* x, int32_t* y) {
-  const double sh = std::sin(hour / BAM_PER_RADIAN), ch = std::cos(hour / BAM_PER_RADIAN);
-  const double sp = std::sin(pole / BAM_PER_RADIAN), cp = std::cos(pole / BAM_PER_RADIAN);
-  double vx = ch * d.x + sh * d.y, vy = ch * d.y - sh * d.x, vz = d.z;
-  const double tx = cp * vx - sp * vz;
-  vz = sp * vx + cp * vz;
-  vx = tx;
-  const double rho = std::hypot(vx, vy);
-  const double theta = std::atan2(rho, vz) * BAM_PER_RADIAN;
-  const double u = rho > 0 ? theta * vy / rho : 0.0, v = rho > 0 ? -theta * vx / rho : 0.0;
-  *x = CHART_CENTRE_X + static_cast<int32_t>(std::trunc(u / CHART_SCALE));
-  *y = CHART_CENTRE_Y + static_cast<int32_t>(std::trunc(v / CHART_SCALE));
-  return *x >= 0 && *x < SCREEN_W && *y >= 0 && *y < SCREEN_H;
 }
 
 struct StarSource {
@@ -131,54 +133,113 @@ struct StarSource {
   const int16_t* record;  // its record in STAR_CATALOG
 };
 
-// The figures of one year and mode.
-struct YearFigures {
-  int32_t year = 0;
-  double arcmin_median = 0, arcmin_worst = 0;
-  int arcmin_worst_hr = 0;
-  double pixel_median = 0, pixel_worst = 0;
-  int pixel_worst_hr = 0;
-  int64_t placings = 0;         // (star, chart) pairs with the ideal pixel on the screen
-  int64_t placings_over = 0;    // of them, off by more than GOAL_WORST_PIXELS
-  int64_t placings_hidden = 0;  // of them, hidden by the program (counted beyond every goal)
+// The figures of the places of one sky and equinox in one year.
+struct AngleFigures {
+  double median = 0, worst = 0;
+  int worst_hr = 0;
+};
+
+// The figures of the pixels of one sky and mode in one year.
+struct PixelFigures {
+  double median = 0, worst = 0;  // over the placings; a missing star counts as infinitely far
+  int worst_hr = 0;
+  int64_t placings = 0;  // (star, view) pairs with the ideal pixel on the screen
+  int64_t over = 0;      // of them, off by more than GOAL_WORST_PIXELS
+  int64_t missing = 0;   // of them, not in the program's cache (hidden)
 };
 
 // A distance that stands for a star the program hides where the real sky has it on screen.
 constexpr double HIDDEN_PIXELS = 1e9;
 
-YearFigures measure(const std::vector<StarSource>& stars, const std::vector<ChartCentre>& charts, int32_t year,
-                    int16_t mode) {
-  YearFigures f;
-  f.year = year;
-  const PassConstants k = compute_pass_constants(year, mode);
-  const double equinox = mode == MODE_EQUINOX_2000 ? 2000.0 : double(year);
-  std::vector<Vec3> truth(stars.size());
-  std::vector<double> arcmin(stars.size());
-  for (size_t i = 0; i < stars.size(); i++) {
-    truth[i] = rigorous_equatorial(stars[i].src, year, equinox);
-    arcmin[i] = separation(program_direction(stars[i].record, k), truth[i]);
-    if (arcmin[i] > f.arcmin_worst) f.arcmin_worst = arcmin[i], f.arcmin_worst_hr = stars[i].src.hr;
-  }
-  f.arcmin_median = median(arcmin);
+struct YearFigures {
+  int32_t year = 0;
+  AngleFigures angle[SKIES][EQUINOXES];
+  PixelFigures pixels[SKIES][MODES];
+};
 
+AngleFigures angle_figures(const std::vector<double>& arcmin, const std::vector<StarSource>& stars) {
+  AngleFigures f;
+  for (size_t i = 0; i < arcmin.size(); i++)
+    if (arcmin[i] > f.worst) f.worst = arcmin[i], f.worst_hr = stars[i].src.hr;
+  f.median = median(arcmin);
+  return f;
+}
+
+// The pixels of one sky and mode over its views, against the rigorous places.
+PixelFigures pixel_figures(int sky, int32_t year, const std::vector<View>& views, const std::vector<Vec3>& truth,
+                           const std::vector<StarSource>& stars) {
+  PixelFigures f;
   std::vector<double> pixels;
-  const double tilt = radians_of(static_cast<bangle_t>(-PROGRAM_ECLIPTIC_BAM));
-  for (const ChartCentre& c : charts) {
-    const bangle_t hour = static_cast<bangle_t>(c.ra - HALF_TURN), pole = static_cast<bangle_t>(c.dec - QUARTER_TURN);
-    sky_pass(year, tilt, radians_of(hour), radians_of(pole), 0.0, mode);
+  for (const View& w : views) {
+    const SkyView& v = w.v;
+    if (sky == SKY_MODERN) {
+      modern_sky_pass(year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    } else {
+      sky_pass(year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    }
     for (size_t i = 0; i < stars.size(); i++) {
       int32_t x, y;
-      if (!ideal_pixel(truth[i], hour, pole, &x, &y)) continue;
+      if (!ideal_pixel(truth[i], w, &x, &y)) continue;
       const double e =
           star_x[i] >= HIDDEN_X_LIMIT ? HIDDEN_PIXELS : std::hypot(double(star_x[i] - x), double(star_y[i] - y));
       pixels.push_back(e);
       f.placings++;
-      f.placings_over += e > GOAL_WORST_PIXELS;
-      f.placings_hidden += e == HIDDEN_PIXELS;
-      if (e > f.pixel_worst) f.pixel_worst = e, f.pixel_worst_hr = stars[i].src.hr;
+      f.over += e > GOAL_WORST_PIXELS;
+      f.missing += e == HIDDEN_PIXELS;
+      if (e > f.worst) f.worst = e, f.worst_hr = stars[i].src.hr;
     }
   }
-  f.pixel_median = median(pixels);
+  f.median = median(pixels);
+  return f;
+}
+
+struct Measure {
+  std::vector<StarSource> stars;
+  std::vector<View> views[MODES];
+};
+
+// Every figure of one year. With only_mode set, only the pixels of that mode of the original
+// sky (the original goal's years).
+YearFigures measure(const Measure& m, int32_t year, int only_mode = -1) {
+  YearFigures f;
+  f.year = year;
+  const size_t n = m.stars.size();
+  std::vector<Vec3> truth[EQUINOXES];
+  double ltp[EQUINOXES][3][3];
+  eraLtpb(year, ltp[OF_DATE]);
+  eraLtpb(J2000_YEAR, ltp[OF_2000]);
+  PrecessionFrame frame[EQUINOXES];
+  precession_frame(PRECESSION_TABLE, year, &frame[OF_DATE]);
+  precession_frame(PRECESSION_TABLE, J2000_YEAR, &frame[OF_2000]);
+  for (int e = 0; e < EQUINOXES; e++) truth[e].resize(n);
+  for (size_t i = 0; i < n; i++) {
+    const Vec3 icrs = icrs_direction(m.stars[i].src, year);
+    for (int e = 0; e < EQUINOXES; e++) truth[e][i] = mat_vec(ltp[e], icrs);
+  }
+  if (only_mode >= 0) {
+    f.pixels[SKY_ORIGINAL][only_mode] =
+        pixel_figures(SKY_ORIGINAL, year, m.views[only_mode], truth[equinox_of(only_mode)], m.stars);
+    return f;
+  }
+  const double days = (year - J2000_YEAR) * DAYS_PER_JULIAN_YEAR;
+  for (int e = 0; e < EQUINOXES; e++) {
+    const PassConstants k = compute_pass_constants(year, e == OF_2000 ? MODE_EQUINOX_2000 : MODE_CHART_1);
+    std::vector<double> original(n), modern(n);
+    for (size_t i = 0; i < n; i++) {
+      bangle_t lon, lat;
+      motion_step(m.stars[i].record, k.motion, &lon, &lat);
+      precess(k, &lon, &lat);
+      original[i] = separation(program_equatorial(from_bam(lon, lat)), truth[e][i]);
+      double p[3];
+      modern_star_place(MODERN_STARS[i], days, MODERN_LIGHT_AU_PER_DAY, p);
+      modern[i] = separation(unit(mat_vec(frame[e].m, {p[0], p[1], p[2]})), truth[e][i]);
+    }
+    f.angle[SKY_ORIGINAL][e] = angle_figures(original, m.stars);
+    f.angle[SKY_MODERN][e] = angle_figures(modern, m.stars);
+  }
+  for (int sky = 0; sky < SKIES; sky++)
+    for (int mode = 0; mode < MODES; mode++)
+      f.pixels[sky][mode] = pixel_figures(sky, year, m.views[mode], truth[equinox_of(mode)], m.stars);
   return f;
 }
 
@@ -189,15 +250,41 @@ std::string pixels_text(double p) {
   return b;
 }
 
-const char* MODE_TITLES[2] = {"Star chart 1 (equinox of date)", "Star chart 2 (equinox 2000)"};
+constexpr int32_t NEVER = INT32_MIN;
+
+// The first year from MISLEADING_FROM toward `direction` (+1 or -1) whose worst place lies
+// beyond MISLEADING_ARCMIN, or NEVER when none does.
+int32_t misleading_year(const std::vector<YearFigures>& years, int sky, Equinox e, int direction) {
+  std::vector<const YearFigures*> order;
+  for (const YearFigures& f : years)
+    if ((f.year - MISLEADING_FROM) * direction > 0) order.push_back(&f);
+  std::sort(order.begin(), order.end(), [direction](const YearFigures* a, const YearFigures* b) {
+    return a->year * direction < b->year * direction;
+  });
+  for (const YearFigures* f : order)
+    if (f->angle[sky][e].worst > MISLEADING_ARCMIN) return f->year;
+  return NEVER;
+}
+
+std::string year_text(int32_t y) { return y == NEVER ? "never" : std::to_string(y); }
+
+// True when the sky's worst place lies beyond MISLEADING_ARCMIN in some year, at either equinox.
+bool ever_misleading(const std::vector<YearFigures>& years, int sky) {
+  for (const YearFigures& f : years)
+    for (int e = 0; e < EQUINOXES; e++)
+      if (f.angle[sky][e].worst > MISLEADING_ARCMIN) return true;
+  return false;
+}
 
 }  // namespace
 
 const char* const TOOL_NAME = "orb_accuracy";
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: orb_accuracy SOURCE_DIR OUTPUT_DIR\n");
+  int32_t step = DEFAULT_YEAR_STEP;
+  if (argc == 4) step = std::atoi(argv[3]);
+  if ((argc != 3 && argc != 4) || step <= 0 || step > 2 * YEAR_LIMIT) {
+    std::fprintf(stderr, "usage: orb_accuracy SOURCE_DIR OUTPUT_DIR [YEAR_STEP]\n");
     return 2;
   }
   const std::string src = argv[1], dst = argv[2];
@@ -205,7 +292,7 @@ int main(int argc, char** argv) {
   give_parallaxes(&all);
   std::map<int, const BscStar*> by_hr;
   for (const BscStar& s : all) by_hr[s.hr] = &s;
-  std::vector<StarSource> stars;
+  Measure m;
   const int16_t* rec = STAR_CATALOG + FIRST_STAR_WORD;
   for (int32_t i = 0; i < STAR_COUNT; i++) {
     auto it = by_hr.find(STAR_HR[i]);
@@ -213,91 +300,166 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: star %d, HR %d, is not in %s/bsc5.dat\n", TOOL_NAME, i, STAR_HR[i], src.c_str());
       return 1;
     }
-    stars.push_back({*it->second, rec});
+    m.stars.push_back({*it->second, rec});
     rec += catalog_record_length(rec[0]);
   }
-  const std::vector<ChartCentre> charts = chart_centres();
+  for (int mode = 0; mode < MODES; mode++) m.views[mode] = views_of(mode);
 
-  std::vector<YearFigures> figures[2];
-  for (int16_t mode : {MODE_CHART_1, MODE_CHART_2})
-    for (int32_t year : REPORT_YEARS) figures[mode].push_back(measure(stars, charts, year, mode));
+  std::vector<YearFigures> years;
+  for (int32_t y = -YEAR_LIMIT; y <= YEAR_LIMIT; y += step) years.push_back(measure(m, y));
+  std::map<int32_t, const YearFigures*> by_year;
+  for (const YearFigures& f : years) by_year[f.year] = &f;
 
-  // The goal, over the whole range of years.
-  std::vector<YearFigures> goal_years;
-  for (int32_t year = GOAL_FIRST; year <= GOAL_LAST; year += GOAL_STEP)
-    goal_years.push_back(measure(stars, charts, year, MODE_CHART_2));
-  double goal_median = 0, goal_worst = 0;
-  int32_t goal_median_year = 0, goal_worst_year = 0, goal_worst_hr = 0;
-  for (const YearFigures& f : goal_years) {
-    if (f.pixel_median > goal_median) goal_median = f.pixel_median, goal_median_year = f.year;
-    if (f.pixel_worst > goal_worst)
-      goal_worst = f.pixel_worst, goal_worst_year = f.year, goal_worst_hr = f.pixel_worst_hr;
+  // The modern sky's goal, over every mode and year.
+  double modern_median = 0, modern_worst = 0;
+  int32_t modern_median_year = 0, modern_worst_year = 0;
+  int modern_median_mode = 0, modern_worst_mode = 0, modern_worst_hr = 0;
+  int64_t modern_missing = 0, modern_placings = 0;
+  for (const YearFigures& f : years)
+    for (int mode = 0; mode < MODES; mode++) {
+      const PixelFigures& p = f.pixels[SKY_MODERN][mode];
+      modern_missing += p.missing;
+      modern_placings += p.placings;
+      if (p.median > modern_median) modern_median = p.median, modern_median_year = f.year, modern_median_mode = mode;
+      if (p.worst > modern_worst)
+        modern_worst = p.worst, modern_worst_year = f.year, modern_worst_mode = mode, modern_worst_hr = p.worst_hr;
+    }
+  const bool modern_met =
+      modern_median <= MODERN_MEDIAN_PIXELS && modern_worst <= GOAL_WORST_PIXELS && modern_missing == 0;
+  // The original sky's goal.
+  double original_median = 0, original_worst = 0;
+  int32_t original_median_year = 0, original_worst_year = 0, original_worst_hr = 0;
+  for (int32_t y = ORIGINAL_FIRST; y <= ORIGINAL_LAST; y += ORIGINAL_STEP) {
+    const PixelFigures p = measure(m, y, MODE_CHART_2).pixels[SKY_ORIGINAL][MODE_CHART_2];
+    if (p.median > original_median) original_median = p.median, original_median_year = y;
+    if (p.worst > original_worst) original_worst = p.worst, original_worst_year = y, original_worst_hr = p.worst_hr;
   }
-  const bool goal_met = goal_median <= GOAL_MEDIAN_PIXELS && goal_worst <= GOAL_WORST_PIXELS;
+  const bool original_met = original_median <= ORIGINAL_MEDIAN_PIXELS && original_worst <= GOAL_WORST_PIXELS;
 
   std::ostringstream md;
+  char line[1024];
   md << "# Accuracy against the real sky\n\n"
         "Written by `tools/accuracy/` (`build/orb_accuracy data/source docs`); the plot by\n"
         "`gnuplot -e \"dir='docs'\" tools/accuracy/accuracy.gp`. Do not edit.\n\n"
         "For each of the "
      << STAR_COUNT
-     << " stars of the built-in catalog, the place the program shows (its own integer\n"
-        "motion step and precession, turned to the equator by its ecliptic angle) against the\n"
-        "rigorous place: the star's space motion (ERFA `eraStarpm`, from the J2000 place, proper\n"
-        "motion, parallax and radial velocity; a star without a parallax gets the generator's\n"
-        "statistical one and no radial velocity) and the long-term precession of Vondrák et al.\n"
-        "2011 (ERFA `eraLtpb`, built on `eraLtpequ` and `eraLtpecl`), to the mean equator and\n"
-        "equinox of the date in star chart 1 and of 2000 in star chart 2. Years are Julian epochs.\n\n"
-        "- **arcmin**: the angle between the two places, median and worst over the stars.\n"
-        "- **pixels**: on "
-     << charts.size()
-     << " charts that cover the sky (centres every 20 degrees of declination,\n"
-        "  at most 40 degrees apart along each), the pixel of the real sky pass against the\n"
-        "  rigorous place projected exactly with the chart's view angles and truncated as the\n"
-        "  program truncates; every star that lands on the 640 x 400 screen of a chart counts\n"
-        "  once for it (placings). Median and worst over the placings, the placings off by more\n"
-        "  than 1.5 pixels, and those the program hides (zone culling or a place far off).\n\n";
-  char line[512];
-  for (int mode = 0; mode < 2; mode++) {
-    md << "## " << MODE_TITLES[mode] << "\n\n"
-       << "| year | arcmin median | arcmin worst | worst star | pixels median | pixels worst | worst star "
-          "| placings | over 1.5 px | hidden |\n"
-       << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
-    for (const YearFigures& f : figures[mode]) {
-      std::snprintf(line, sizeof line, "| %d | %.2f | %.2f | HR %d | %s | %s | HR %d | %lld | %lld | %lld |\n", f.year,
-                    f.arcmin_median, f.arcmin_worst, f.arcmin_worst_hr, pixels_text(f.pixel_median).c_str(),
-                    pixels_text(f.pixel_worst).c_str(), f.pixel_worst_hr, static_cast<long long>(f.placings),
-                    static_cast<long long>(f.placings_over), static_cast<long long>(f.placings_hidden));
+     << " stars of the built-in catalog, in both of the program's skies, the place\n"
+        "it shows against the rigorous place: the star's space motion (ERFA `eraStarpm`, from\n"
+        "the J2000 place, proper motion, parallax and radial velocity; a star without a parallax\n"
+        "gets the generator's statistical one and no radial velocity) and the long-term\n"
+        "precession of Vondrák et al. 2011 (ERFA `eraLtpb`), to the mean equator and equinox of\n"
+        "the date (star chart 1, the planispheres) or of 2000 (star chart 2). Years are Julian\n"
+        "epochs, every "
+     << step
+     << " from -100000 to 100000.\n\n"
+        "- **original** (`--sky original`, the default): the catalog's records, their integer\n"
+        "  motion step and the first-order precession from 1900, turned to the equator by the\n"
+        "  program's fixed ecliptic angle of 23.49 degrees.\n"
+        "- **modern** (`--sky modern`): each star's space motion and the long-term precession\n"
+        "  from the tables of `data/modern_sky.cpp` (ERFA, in the generator), then the same\n"
+        "  integer rotation and projection.\n"
+        "- **arcmin**: the angle between the place and the rigorous place, before the\n"
+        "  projection; median and worst over the stars.\n"
+        "- **pixels**: on the views of each mode ("
+     << m.views[MODE_CHART_1].size()
+     << " star charts centred every 20 degrees of declination, at most 40\n"
+        "  degrees apart along each; "
+     << m.views[MODE_PLANISPHERE_1].size()
+     << " planispheres at latitudes -40, 0, 35 and 60 looking north,\n"
+        "  east, south and west at 0:00, 8:00 and 16:00 on 1 January), the pixel of the real sky\n"
+        "  pass against the rigorous place projected exactly with the view's turn angles and\n"
+        "  truncated as the program truncates; every star that lands on the 640 x 400 screen of\n"
+        "  a view counts once for it (placings). Median and worst over the placings, and the\n"
+        "  placings the program hides (missing: zone culling, or a place far off).\n\n"
+        "## Where the original sky misleads\n\n"
+        "The first years, searched from 1900 toward both ends, where the worst star of the\n"
+        "original sky lies more than a degree off (of the years measured):\n\n"
+        "| mode | before | after |\n|---|---:|---:|\n";
+  for (int mode = 0; mode < MODES; mode++) {
+    const Equinox e = equinox_of(mode);
+    md << "| " << MODE_NAMES[mode] << " | " << year_text(misleading_year(years, SKY_ORIGINAL, e, -1)) << " | "
+       << year_text(misleading_year(years, SKY_ORIGINAL, e, +1)) << " |\n";
+  }
+  md << "\nThe modern sky's worst star lies more than a degree off in "
+     << (ever_misleading(years, SKY_MODERN) ? "some year" : "no year") << ".\n\n## Places, arcminutes\n\n";
+  for (int e = 0; e < EQUINOXES; e++) {
+    md << "### " << (e == OF_DATE ? "Equinox of date (star chart 1, planispheres)" : "Equinox 2000 (star chart 2)")
+       << "\n\n| year | original median | original worst | worst star | modern median (arcsec) "
+          "| modern worst (arcsec) | worst star |\n"
+          "|---:|---:|---:|---:|---:|---:|---:|\n";
+    for (int32_t y : REPORT_YEARS) {
+      auto it = by_year.find(y);
+      if (it == by_year.end()) continue;
+      const AngleFigures& o = it->second->angle[SKY_ORIGINAL][e];
+      const AngleFigures& n = it->second->angle[SKY_MODERN][e];
+      std::snprintf(line, sizeof line, "| %d | %.2f | %.2f | HR %d | %.4f | %.4f | HR %d |\n", y, o.median, o.worst,
+                    o.worst_hr, n.median * 60.0, n.worst * 60.0, n.worst_hr);
+      md << line;
+    }
+    md << "\n";
+  }
+  md << "## Pixels\n\n";
+  for (int mode = 0; mode < MODES; mode++) {
+    md << "### " << MODE_NAMES[mode]
+       << "\n\n| year | placings | original median | original worst | worst star | missing "
+          "| modern median | modern worst | worst star | missing |\n"
+          "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+    for (int32_t y : REPORT_YEARS) {
+      auto it = by_year.find(y);
+      if (it == by_year.end()) continue;
+      const PixelFigures& o = it->second->pixels[SKY_ORIGINAL][mode];
+      const PixelFigures& n = it->second->pixels[SKY_MODERN][mode];
+      std::snprintf(line, sizeof line, "| %d | %lld | %s | %s | HR %d | %lld | %s | %s | HR %d | %lld |\n", y,
+                    static_cast<long long>(n.placings), pixels_text(o.median).c_str(), pixels_text(o.worst).c_str(),
+                    o.worst_hr, static_cast<long long>(o.missing), pixels_text(n.median).c_str(),
+                    pixels_text(n.worst).c_str(), n.worst_hr, static_cast<long long>(n.missing));
       md << line;
     }
     md << "\n";
   }
   std::snprintf(line, sizeof line,
-                "## Goal\n\nStar chart 2, years %d..%d every %d: the ideal pixel matched within a median of %.1f\n"
-                "and a worst of %.1f pixels. Largest median %s (year %d), worst %s (year %d, HR %d): %s.\n",
-                GOAL_FIRST, GOAL_LAST, GOAL_STEP, GOAL_MEDIAN_PIXELS, GOAL_WORST_PIXELS,
-                pixels_text(goal_median).c_str(), goal_median_year, pixels_text(goal_worst).c_str(), goal_worst_year,
-                goal_worst_hr, goal_met ? "met" : "missed");
+                "## Goals\n\n"
+                "The modern sky, every mode and every year measured (%zu years, %lld placings): the ideal\n"
+                "pixel matched within a median of %.2f and a worst of %.1f pixels, no star missing. Largest\n"
+                "median %s (%s, year %d), worst %s (%s, year %d, HR %d), %lld missing: %s.\n\n"
+                "The original sky, star chart 2 over the years %d..%d every %d: a median of %.1f and a worst\n"
+                "of %.1f pixels. Largest median %s (year %d), worst %s (year %d, HR %d): %s.\n",
+                years.size(), static_cast<long long>(modern_placings), MODERN_MEDIAN_PIXELS, GOAL_WORST_PIXELS,
+                pixels_text(modern_median).c_str(), MODE_NAMES[modern_median_mode], modern_median_year,
+                pixels_text(modern_worst).c_str(), MODE_NAMES[modern_worst_mode], modern_worst_year, modern_worst_hr,
+                static_cast<long long>(modern_missing), modern_met ? "met" : "missed", ORIGINAL_FIRST, ORIGINAL_LAST,
+                ORIGINAL_STEP, ORIGINAL_MEDIAN_PIXELS, GOAL_WORST_PIXELS, pixels_text(original_median).c_str(),
+                original_median_year, pixels_text(original_worst).c_str(), original_worst_year, original_worst_hr,
+                original_met ? "met" : "missed");
   md << line;
 
   std::ostringstream dat;
-  dat << "# year  chart 1: arcmin median, worst, pixels median, worst;  chart 2: the same"
-         " (a hidden star: -1)\n";
-  for (size_t i = 0; i < figures[0].size(); i++) {
-    const YearFigures& a = figures[0][i];
-    const YearFigures& b = figures[1][i];
-    auto px = [](double p) { return p >= HIDDEN_PIXELS ? -1.0 : p; };
-    std::snprintf(line, sizeof line, "%d %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", a.year, a.arcmin_median,
-                  a.arcmin_worst, px(a.pixel_median), px(a.pixel_worst), b.arcmin_median, b.arcmin_worst,
-                  px(b.pixel_median), px(b.pixel_worst));
-    dat << line;
+  dat << "# year, then for the original sky and then the modern sky: arcmin median and worst at the\n"
+         "# equinox of date, the same at the equinox 2000, then for star chart 1, star chart 2,\n"
+         "# planisphere 1 and planisphere 2: pixels median, worst (a hidden star: -1) and missing\n";
+  for (const YearFigures& f : years) {
+    dat << f.year;
+    for (int sky = 0; sky < SKIES; sky++) {
+      for (int e = 0; e < EQUINOXES; e++) {
+        std::snprintf(line, sizeof line, " %.6f %.6f", f.angle[sky][e].median, f.angle[sky][e].worst);
+        dat << line;
+      }
+      for (int mode = 0; mode < MODES; mode++) {
+        const PixelFigures& p = f.pixels[sky][mode];
+        auto px = [](double v) { return v >= HIDDEN_PIXELS ? -1.0 : v; };
+        std::snprintf(line, sizeof line, " %.3f %.3f %lld", px(p.median), px(p.worst),
+                      static_cast<long long>(p.missing));
+        dat << line;
+      }
+    }
+    dat << "\n";
   }
   write_file(dst + "/accuracy.md", md.str());
   write_file(dst + "/accuracy.dat", dat.str());
   std::fputs(md.str().c_str(), stdout);
-  if (!goal_met) {
-    std::fprintf(stderr, "%s: star chart 2 misses its goal over the years %d..%d\n", TOOL_NAME, GOAL_FIRST, GOAL_LAST);
-    return 1;
-  }
-  return 0;
+  if (!modern_met) std::fprintf(stderr, "%s: the modern sky misses its goal\n", TOOL_NAME);
+  if (!original_met)
+    std::fprintf(stderr, "%s: star chart 2 misses its goal over the years %d..%d\n", TOOL_NAME, ORIGINAL_FIRST,
+                 ORIGINAL_LAST);
+  return modern_met && original_met ? 0 : 1;
 }
