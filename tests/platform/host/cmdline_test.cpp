@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host/cmdline.h"
+#include "platform/host/mouse_script.h"
 
 namespace {
 
@@ -106,6 +107,10 @@ TEST(Cmdline, HelpAndVersion) {
   // A bad option is reported even next to --help.
   EXPECT_EQ(parse({"--help", "--bogus"}).result, CMDLINE_BAD);
   EXPECT_EQ(parse({"--", "--help"}).result, CMDLINE_RUN);
+  // The usage states the script reader's limits as the reader keeps them.
+  std::string usage = HOST_USAGE;
+  for (int32_t limit : {int32_t{SCRIPT_LINE_MAX}, SCRIPT_LINES_MAX})
+    EXPECT_NE(usage.find(" " + std::to_string(limit) + " "), std::string::npos) << limit;
 }
 
 TEST(Cmdline, BadOptionsNameTheOptionAndTheFault) {
