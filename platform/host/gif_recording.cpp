@@ -86,7 +86,7 @@ static bool start() {
   }
   if (error != 0) {
     gif_recording_abandon();
-    host_report_unwritable("", r.name, error);
+    host_exit_status = host_report_unwritable("", r.name, error);
     return false;
   }
   r.pages_at_check = host_pages_shown;
@@ -98,7 +98,7 @@ bool gif_recording_start(const char* path) {
   GifRecording& r = gif_recording;
   r.numbered = false;
   if (std::strlen(path) >= sizeof r.name) {
-    host_report_unwritable("", path, ENAMETOOLONG);
+    host_exit_status = host_report_unwritable("", path, ENAMETOOLONG);
     return false;
   }
   std::snprintf(r.name, sizeof r.name, "%s", path);
@@ -140,7 +140,7 @@ static void end(bool say_where) {
   int error = r.file.error != 0 ? r.file.error : commit();
   if (error != 0) {
     output_abort(&r.file);
-    host_report_unwritable("", r.name, error);
+    host_exit_status = host_report_unwritable("", r.name, error);
   } else if (r.numbered) {
     host_say_where("the animation is in", r.name);
   } else if (say_where) {
@@ -168,7 +168,7 @@ void gif_recording_toggle() {
     if (lstat(r.name, &st) != 0 && errno == ENOENT) break;
   }
   if (n > NUMBERED_FILES_MAX) {
-    host_report_unwritable("", "orb-NNNN.gif", EEXIST);
+    host_exit_status = host_report_unwritable("", "orb-NNNN.gif", EEXIST);
     r = GifRecording{};
     return;
   }

@@ -25,14 +25,6 @@ static char output_csv[POSITIONS_CSV_MAX];    // the CSV rows being written
 
 enum OutputKind : uint8_t { OUTPUT_SHOT, OUTPUT_TEXT, OUTPUT_POSITIONS };
 
-int host_report_unwritable(const char* where, const char* what, int error) {
-  char shown[quote_room(QUOTE_PATH_BYTES)];
-  std::fprintf(stderr, "orb: %scannot write %s: %s\n", where,
-               message_quote(what, QUOTE_PATH_BYTES, shown, sizeof shown), std::strerror(error));
-  host_exit_status = HOST_STATUS_FAILED;
-  return HOST_STATUS_FAILED;
-}
-
 static OutputFile output_file;  // the file being written
 
 // Writes one output file whole, or leaves the older one as it was, and reports a failure.
@@ -60,7 +52,7 @@ static void write_output(const char* path, const char* where, OutputKind kind) {
   if (error == 0) error = output_commit(&output_file);
   if (error != 0) {
     output_abort(&output_file);
-    host_report_unwritable(where, path, error);
+    host_exit_status = host_report_unwritable(where, path, error);
   }
 }
 

@@ -6,9 +6,8 @@
 //
 // Every file is written whole or not at all (platform/host/output_file.h): one that cannot be
 // written leaves the older file of its name as it was.
-// A file that cannot be written is reported on standard error in one form for every file,
-// "orb: WHERE cannot write FILE: REASON" (WHERE "demo.txt:4: " or nothing), and makes the exit
-// status HOST_STATUS_FAILED; the run goes on.
+// A file that cannot be written is reported (host_report_unwritable, platform/host/message.h)
+// and makes the exit status HOST_STATUS_FAILED; the run goes on.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +46,3 @@ void host_say_where(const char* what, const char* name);
 // writes the files of --png, --text and --positions with the screen as it is, and ends the
 // recordings of --record and of a GIF. Only the first call writes; later ones do nothing.
 void host_end_run();
-
-// Reports on standard error that what (a file name, or "standard output") cannot be written,
-// for the errno value error, in the form above. Returns HOST_STATUS_FAILED.
-int host_report_unwritable(const char* where, const char* what, int error);

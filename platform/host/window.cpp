@@ -349,20 +349,24 @@ static void toggle_label() {
   render_texture();
 }
 
-// The host's own keys; the program reads no keyboard. A key held down acts once.
-static void take_key(const SDL_KeyboardEvent& k) {
-  if (k.repeat != 0) return;
+// The host's own keys; the program reads no keyboard. A key held down acts once. Returns
+// whether k is one of them.
+static bool take_key(const SDL_KeyboardEvent& k) {
   SDL_Keycode key = k.keysym.sym;
-  if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT) != 0)
+  bool alt_enter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT) != 0;
+  if (!alt_enter && key != SDLK_F12 && key != SDLK_F11 && key != SDLK_F10) return false;
+  if (k.repeat != 0) return true;
+  if (alt_enter) {
     toggle_fullscreen();
-  else if (key == SDLK_F12)
-    host_write_numbered_picture(frame_rgb);  // as presented last: what the person sees
-  else if (key == SDLK_F10)
-    toggle_label();
-  else if (key == SDLK_F11) {
+  } else if (key == SDLK_F12) {
+    host_write_numbered_picture(frame_rgb);  // what the person sees
+  } else if (key == SDLK_F11) {
     gif_recording_toggle();
     show_title();
+  } else {
+    toggle_label();
   }
+  return true;
 }
 
 // Takes one SDL event in: the person's mouse goes into the event queue, the host's keys act,
@@ -545,12 +549,10 @@ void window_close() {
   SDL_Quit();
 }
 
-// Whether a key pressed on the kept picture closes the window: the host's own keys keep their
-// use, and a modifier pressed alone (the Alt of Alt+Enter) is no key yet.
-static bool key_closes(const SDL_KeyboardEvent& k) {
-  if (k.repeat != 0) return false;
-  SDL_Keycode key = k.keysym.sym;
-  switch (key) {
+// Whether a key pressed on the kept picture is a modifier alone (the Alt of Alt+Enter): no
+// key yet.
+static bool modifier_alone(const SDL_KeyboardEvent& k) {
+  switch (k.keysym.sym) {
     case SDLK_LSHIFT:
     case SDLK_RSHIFT:
     case SDLK_LCTRL:
@@ -562,13 +564,8 @@ static bool key_closes(const SDL_KeyboardEvent& k) {
     case SDLK_MODE:
     case SDLK_CAPSLOCK:
     case SDLK_NUMLOCKCLEAR:
-    case SDLK_SCROLLLOCK:
-    case SDLK_F10:
-    case SDLK_F11:
-    case SDLK_F12: return false;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return (k.keysym.mod & KMOD_ALT) == 0;
-    default: return true;
+    case SDLK_SCROLLLOCK: return true;
+    default: return false;
   }
 }
 
@@ -588,8 +585,8 @@ void window_hold_kept_picture() {
       case SDL_QUIT:
       case SDL_MOUSEBUTTONDOWN: return;
       case SDL_KEYDOWN:
-        if (key_closes(e.key)) return;
-        take_key(e.key);
+        // The host's own keys keep their use; any other key closes the window.
+        if (!take_key(e.key) && !modifier_alone(e.key) && e.key.repeat == 0) return;
         break;
       case SDL_WINDOWEVENT: take_event(e); break;
       default: break;
@@ -608,7 +605,7 @@ void window_show_page() {
 // exit sequence. Returns true when the run ended here.
 static bool end_on_close(bool wait) {
   if (!close_asked || machine_end_requested() || !queue_taken_in(wait)) return false;
-  recorder_poll(wait);
+  recorder_poll(script_player.started);  // the change before is taken in (above)
   host_end_run();
   machine_request_end();
   return true;
@@ -617,7 +614,7 @@ static bool end_on_close(bool wait) {
 void window_poll(bool wait) {
   pump_events();
   if (end_on_close(wait)) return;
-  PollFeed feed = script_poll(wait);
+  PollFeed feed = shared_host_poll(wait);
   if (feed.delivered || !wait || machine_end_requested()) {
     picture_stale = true;  // the program runs on before it asks again
     return;
