@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/host/decimal.h"
-#include "platform/host/gif_file.h"
 
 const char* const HOST_USAGE =
     "Usage: orb [options] [flags [date-time [step [angle1 [angle2]]]]]\n"

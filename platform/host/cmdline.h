@@ -13,6 +13,7 @@
 constexpr int SCALE_DEFAULT = 2;        // window size: screen pixels are drawn 2 x 2 unless --scale
 constexpr int SCALE_MAX = 16;           // largest --scale accepted; the window holds it to what the
                                         // display can show
+constexpr int GIF_DELAY_MAX = 65535;    // a GIF frame's time is a 16-bit count of hundredths
 constexpr int GIF_DELAY_DEFAULT = 4;    // hundredths of a second a GIF frame shows: 25 a second
 constexpr int GIF_EVERY_MAX = 1000000;  // largest N of --gif-every
 

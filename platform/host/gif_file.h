@@ -21,8 +21,6 @@
 
 #include "platform/machine_io.h"
 
-constexpr int GIF_DELAY_MAX = 65535;  // a frame's time is a 16-bit count of hundredths of a second
-
 // Bytes the encoder made, valid until its next call; data is null when giflib failed (it has
 // no memory), and the animation can then only be given up (gif_end).
 struct GifBytes {
@@ -38,7 +36,8 @@ GifBytes gif_begin();
 // (true before the first).
 bool gif_differs(const uint8_t rgb[SCREEN_RGB_BYTES]);
 
-// The next frame: rgb shown for delay_cs (1..GIF_DELAY_MAX) hundredths of a second. A
+// The next frame: rgb shown for delay_cs (1..GIF_DELAY_MAX of platform/host/cmdline.h)
+// hundredths of a second. A
 // picture equal to the last frame still takes its time, as a frame of one transparent pixel.
 GifBytes gif_frame(const uint8_t rgb[SCREEN_RGB_BYTES], int delay_cs);
 

@@ -18,6 +18,7 @@
 #include "platform/host/gif_recording.h"
 #include "platform/host/host_state.h"
 #include "platform/host/output.h"
+#include "platform/host/pointer.h"
 #include "platform/host/readout_text.h"
 #include "platform/host/recorder.h"
 #include "platform/host/script_player.h"
@@ -43,32 +44,6 @@ const SDL_Color LABEL_TEXT_COLOUR = {255, 255, 255, SDL_ALPHA_OPAQUE};
 constexpr const char* WINDOW_TITLE_MODERN = "ORB \u2014 modern sky";  // with --sky modern
 // The title while the window holds the picture the program kept.
 constexpr const char* KEPT_PICTURE_TITLE = "ORB (ended: a click or a key closes the window)";
-
-// The pointer the machine shows: an arrow with its hot spot at the top-left corner.
-// 'X' outline (black), '.' inside (white), ' ' the picture shows through.
-constexpr int POINTER_W = 11;
-constexpr int POINTER_H = 17;
-// clang-format off
-static const char* const POINTER_SHAPE[POINTER_H] = {
-    "X          ",
-    "XX         ",
-    "X.X        ",
-    "X..X       ",
-    "X...X      ",
-    "X....X     ",
-    "X.....X    ",
-    "X......X   ",
-    "X.......X  ",
-    "X........X ",
-    "X.....XXXXX",
-    "X..X..X    ",
-    "X.X X..X   ",
-    "XX  X..X   ",
-    "X    X..X  ",
-    "     X..X  ",
-    "      XX   ",
-};
-// clang-format on
 
 static SDL_Window* window;                   // the window, or null before window_open
 static SDL_Renderer* renderer;               // draws into the window
@@ -114,22 +89,6 @@ static PointerLabel label;
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
-
-// Draws the pointer at (px, py) into frame_rgb, clipped to the screen.
-static void draw_pointer(int px, int py) {
-  for (int r = 0; r < POINTER_H; r++) {
-    int y = py + r;
-    if (y < 0 || y >= SCREEN_H) continue;
-    for (int c = 0; c < POINTER_W; c++) {
-      int x = px + c;
-      char cell = POINTER_SHAPE[r][c];
-      if (cell == ' ' || x < 0 || x >= SCREEN_W) continue;
-      uint8_t v = cell == '.' ? 0xFF : 0x00;
-      uint8_t* p = frame_rgb + (static_cast<size_t>(y) * SCREEN_W + x) * RGB_BYTES;
-      p[0] = p[1] = p[2] = v;
-    }
-  }
-}
 
 // Where the picture lies in the window.
 struct PictureGeometry {
@@ -268,7 +227,7 @@ static void present_picture() {
   int px, py;
   bool shown;
   machine_pointer(&px, &py, &shown);
-  if (shown) draw_pointer(px, py);
+  if (shown) pointer_draw(frame_rgb, px, py);
   read_pointer(px, py);
   SDL_UpdateTexture(texture, nullptr, frame_rgb, SCREEN_W * RGB_BYTES);
   if (last_present != 0) {
