@@ -1,15 +1,15 @@
 // Motion step of the sky pass: linear, quadratic, polar-map and great-circle-track rules.
 #include "sky/motion.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 
 #include "data/catalog_format.h"
+#include "sky/double_bits.h"
 #include "sky/trig.h"
 
 // K5, the factor of year_sq: the double one unit in the last place below 1e-5.
-static const double K5 = std::bit_cast<double>(static_cast<uint64_t>(0x3EE4F8B588E368F0ull));
+static constexpr double K5 = double_from_bits(0x3EE4F8B588E368F0ull);
 
 constexpr double FRACTION_SCALE = 65536.0;                    // track_fraction units in one step
 constexpr int32_t LAST_TRACK_STEP = TRACK_TABLE_ENTRIES - 2;  // j + 1 must be a table entry

@@ -1,9 +1,9 @@
 // Pass constants and the precession step (see sky/precession.h).
 #include "sky/precession.h"
 
-#include <bit>
 #include <cmath>
 
+#include "sky/double_bits.h"
 #include "sky/trig.h"
 
 namespace {
@@ -13,12 +13,12 @@ namespace {
 // by their bit patterns.
 constexpr double PREC_RATE = 3.8777777215e-05;         // general precession, turns a year
 constexpr double PREC_RATE_GROWTH = 8.5638888874e-11;  // its growth, turns a year per year
-const double TILT_RATE = std::bit_cast<double>(uint64_t{0x3E9862046F8EDB0Bull});  // 3.63333228e-07
-constexpr double TILT_RATE_GROWTH = 2.6944444442e-12;  // its decline a year
-const double NODE_RATE =
-    std::bit_cast<double>(uint64_t{0x3EEA9652F80208ABull});  // 1.2677766563e-05 turns a year
-const double NODE_1900 =
-    std::bit_cast<double>(uint64_t{0x3FDEECB40ABCFD0Aull});  // 0.48319722222 turns: 173.95 degrees
+constexpr double TILT_RATE = double_from_bits(0x3E9862046F8EDB0Bull);  // 3.63333228e-07
+constexpr double TILT_RATE_GROWTH = 2.6944444442e-12;                  // its decline a year
+constexpr double NODE_RATE =
+    double_from_bits(0x3EEA9652F80208ABull);  // 1.2677766563e-05 turns a year
+constexpr double NODE_1900 =
+    double_from_bits(0x3FDEECB40ABCFD0Aull);  // 0.48319722222 turns: 173.95 degrees
 
 constexpr double YEAR_OF_CATALOG = 1900.0;        // the catalog's equinox
 constexpr double YEARS_TO_2000 = 100.0;           // T of MODE_EQUINOX_2000

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in tools/debian-packages that are not yet installed.
+# Installs the Debian packages listed in tools/debian-packages that are not yet installed;
+# with "web", also those of tools/debian-packages-web (the web build and its browser test).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^[[:space:]]*#' "$here/debian-packages" | grep -v '^[[:space:]]*$')
+lists=("$here/debian-packages")
+[ "${1:-}" = web ] && lists+=("$here/debian-packages-web")
 missing=()
-for p in "${wanted[@]}"; do
+while read -r p command _; do
+  [ -n "$command" ] && command -v "$command" >/dev/null && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+done < <(cat "${lists[@]}" | grep -v '^[[:space:]]*#' | grep -v '^[[:space:]]*$')
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "installing: ${missing[*]}"
 sudo=""

@@ -9,14 +9,14 @@
 #include "draw/text8.h"
 #include "platform/ctool_text.h"
 #include "platform/glio.h"
+#include "ui/menu_strip.h"
 #include "ui/mode_menu.h"
 #include "ui/quit_menu.h"
 #include "ui/status_panel.h"
 #include "ui/ui_globals.h"
 
 // Colours (palette entries).
-constexpr int16_t OUTLINE_COLOUR = PALETTE_WHITE;  // outlines, major ticks
-constexpr int16_t INTERIOR_COLOUR = PALETTE_DARK_BLUE;
+constexpr int16_t OUTLINE_COLOUR = MENU_OUTLINE_COLOUR;  // outlines, major ticks
 constexpr int16_t MINOR_TICK_COLOUR = PALETTE_PINK;
 constexpr int16_t DIGIT_TICK_COLOUR = PALETTE_GREY_VIOLET;  // the step scale's digits 2 to 9
 constexpr int16_t LABEL_COLOUR = PALETTE_ORANGE;
@@ -80,12 +80,6 @@ static void number_label(int32_t n, int16_t x) {
   std::snprintf(text, sizeof text, "%d", static_cast<int>(n));
   draw_text8(text, x, LABEL_Y, LABEL_COLOUR);
 }
-
-static void draw_box(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  glio_line(x1, y1, x2, y2, OUTLINE_COLOUR, GLIO_SHAPE_FILLED, GLIO_SWITCH_STYLE, INTERIOR_COLOUR);
-}
-
-void draw_menu_strip() { draw_box(MENU_STRIP_LEFT, 0, MENU_STRIP_RIGHT, MENU_BAR_BOTTOM); }
 
 static void draw_year_scale() {
   for (int16_t i = 0; i <= YEAR_SPAN; i += YEAR_TICK_STEP) {
@@ -152,10 +146,10 @@ static void draw_step_scale() {
 
 void draw_row_menu(int16_t row) {
   draw_menu_strip();
-  draw_box(OK_BUTTON_LEFT, 0, OK_BUTTON_RIGHT, MENU_BAR_BOTTOM);
+  draw_menu_box(OK_BUTTON_LEFT, 0, OK_BUTTON_RIGHT, MENU_BAR_BOTTOM);
   ctool_text(OK_TEXT_X, OK_TEXT_Y, "\x97\xB9\x89\xF0");  // "了解"
   const int16_t right = row >= 0 && row <= LAST_MENU_ROW ? MENU_SCALES[row].bar_right : BAR_RIGHT;
-  if (row != STATUS_ROW_TITLE) draw_box(SCALE_LEFT, BAR_TOP, right, BAR_BOTTOM);
+  if (row != STATUS_ROW_TITLE) draw_menu_box(SCALE_LEFT, BAR_TOP, right, BAR_BOTTOM);
   program_state.pending_value = NO_PENDING;
   switch (row) {
     case STATUS_ROW_TITLE: draw_quit_menu(); break;

@@ -2,7 +2,7 @@
 // of choices, and the OK button 了解.
 //
 // Called by the main loop's draw phase while a row is open; step_from_scale by the menu
-// commands; draw_menu_strip by the mode and quit menus, which redraw the strip alone.
+// commands.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,3 @@ void draw_row_menu(int16_t row);
 // one day, 228 350 days, 229 one year, 428 90000 years, 429 100000 years. Positions outside
 // 0..429 count as the nearer end.
 int32_t step_from_scale(int16_t position);
-
-// Draws the strip of the menu bar, covering whatever it showed.
-void draw_menu_strip();

@@ -5,7 +5,7 @@
 
 #include "data/display_flags.h"
 #include "platform/ctool_text.h"
-#include "ui/menu_bar.h"
+#include "ui/menu_strip.h"
 
 // MODE_MENU_TEMPLATE: one line of 53 Shift-JIS bytes, patched in place before each drawing, so
 // that it always holds the state drawn last. Bytes 8..15 take the mode's name; each option's

@@ -3,7 +3,7 @@
 
 #include "control/program_state.h"
 #include "platform/ctool_text.h"
-#include "ui/menu_bar.h"
+#include "ui/menu_strip.h"
 
 // At 16 pixels a full-width character and 8 a blank, the prompt's four blanks between 画面 and
 // ］ lie at x 400..431, where the choice is drawn over them, so the line reads as one sentence.

@@ -2,7 +2,6 @@
 #include "platform/host/event_queue.h"
 
 #include "platform/host/host_state.h"
-#include "platform/host/recorder.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 
@@ -47,7 +46,7 @@ bool queue_person_may_go(bool wait) {
   return wait || host_pages_shown != event_queue.pages_at_poll;
 }
 
-bool queue_deliver(bool wait) {
+bool queue_deliver(bool wait, MouseChange* given) {
   bool person_may_go = queue_person_may_go(wait);
   if (!queue_taken_in(wait)) return false;
   while (event_queue.count > 0) {
@@ -62,8 +61,9 @@ bool queue_deliver(bool wait) {
       if (c.button >= MOUSE_BUTTONS || mouse_state.down[c.button] == c.down) continue;  // no change
       mouse_host_button(c.button, c.down);
     }
-    recorder_change(c);
+    *given = c;
     event_queue.pages_at_change = host_pages_shown;
+    event_queue.changes_handed++;
     return true;
   }
   return false;

@@ -9,11 +9,13 @@
 // the changes came.
 //
 // Filled by the window host (platform/host/window.cpp) and the script player
-// (platform/host/script_player.cpp); emptied by the host_poll of both hosts through
+// (platform/host/script_player.cpp); emptied by the poll both hosts share through
 // queue_deliver. The queue is the record event_queue of platform/host/host_state.h.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/host/host_state.h"
 
 // Changes that can still be queued (0..EVENT_QUEUE_MAX).
 int queue_room();
@@ -39,10 +41,11 @@ void queue_poll_done();
 bool queue_taken_in(bool wait);
 
 // Hands the machine the oldest change (mouse_host_move, mouse_host_button) once the last one
-// is taken in, and tells the recorder (platform/host/recorder.h). A change of the person's
-// goes only where the script player would hand over one of its own: once the script has
+// is taken in, and puts it in *given, for the recorder (platform/host/recorder.h). A change of the
+// person's goes only where the script player would hand over one of its own: once the script has
 // started, and, unless the program waits, at the first poll after a page was shown; so that a
 // recorded session, played back, reaches the program at the same points of its run. A move to where
 // the pointer already is, or a button going where it already is, changes nothing and is passed over
-// for the next change. Returns true when a change was handed over. Called by host_poll.
-bool queue_deliver(bool wait);
+// for the next change. Returns true when a change was handed over. Called by the poll both
+// hosts share (shared_host_poll, platform/host/script_player.h).
+bool queue_deliver(bool wait, MouseChange* given);

@@ -10,10 +10,10 @@ void headless_show_page() { script_frame_passed(); }
 
 void headless_poll(bool wait) {
   if (host_run_ended) return;
-  PollFeed feed = script_poll(wait);
+  PollFeed feed = shared_host_poll(wait);
   while (wait && !feed.delivered && feed.play == PLAY_FRAMES) {
     script_frames_cancel();
-    feed = script_poll(wait);
+    feed = shared_host_poll(wait);
   }
   if (feed.delivered || feed.play != PLAY_OUT) return;
   host_end_run();

@@ -8,7 +8,7 @@
 // The headless host's host_show_page: counts the page for the script.
 void headless_show_page();
 
-// The headless host's host_poll: the shared core's work (script_poll), one mouse change at
+// The headless host's host_poll: the shared core's work (shared_host_poll), one mouse change at
 // the most. A program that waits for the mouse gives up a "frames N" wait, since no page
 // would come. When the script has run out and the program has taken in its last change, the
 // run ends (host_end_run) and the program is asked to end (machine_request_end).

@@ -1,8 +1,10 @@
-// The person's text quoted in the hosts' messages.
+// The person's text quoted in the hosts' messages, and the report of a file not written.
 #include "platform/host/message.h"
 
 #include <cstdio>
 #include <cstring>
+
+#include "platform/host/host_state.h"  // HOST_STATUS_FAILED
 
 constexpr unsigned char PRINTABLE_FIRST = 0x20, PRINTABLE_LAST = 0x7E;
 constexpr int ESCAPED_BYTES = 4;  // "\xHH"
@@ -29,4 +31,11 @@ const char* message_quote(const char* text, int max_bytes, char* out, int out_si
   }
   if (out_size > 0) out[n < out_size ? n : out_size - 1] = '\0';
   return out;
+}
+
+int host_report_unwritable(const char* where, const char* what, int error) {
+  char shown[quote_room(QUOTE_PATH_BYTES)];
+  std::fprintf(stderr, "orb: %scannot write %s: %s\n", where,
+               message_quote(what, QUOTE_PATH_BYTES, shown, sizeof shown), std::strerror(error));
+  return HOST_STATUS_FAILED;
 }

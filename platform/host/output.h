@@ -6,9 +6,8 @@
 //
 // Every file is written whole or not at all (platform/host/output_file.h): one that cannot be
 // written leaves the older file of its name as it was.
-// A file that cannot be written is reported on standard error in one form for every file,
-// "orb: WHERE cannot write FILE: REASON" (WHERE "demo.txt:4: " or nothing), and makes the exit
-// status HOST_STATUS_FAILED; the run goes on.
+// A file that cannot be written is reported (host_report_unwritable, platform/host/message.h)
+// and makes the exit status HOST_STATUS_FAILED; the run goes on.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +29,8 @@ void host_write_text(const char* path, const char* where);
 // not hidden (program_positions_csv, platform/program.h).
 void host_write_positions(const char* path, const char* where);
 
+constexpr int NUMBERED_FILES_MAX = 9999;  // the window's files orb-0001 .. orb-9999
+
 // F12 of the window: writes rgb (640 x 400, the picture a person sees) as a PNG into the
 // current directory under the first name orb-0001.png .. orb-9999.png that is free, so that
 // an older file is never overwritten, and says where on standard error ("orb: the picture is
@@ -37,11 +38,11 @@ void host_write_positions(const char* path, const char* where);
 // it is reported with its directory ("orb: cannot write DIR/orb-0004.png: REASON").
 void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]);
 
-// The run ends now (the script ran out, the window was closed, or the program returned):
-// writes the files of --png, --text and --positions with the screen as it is. Only the first
-// call writes; later ones do nothing.
-void host_end_run();
+// Says on standard error where the file name of the current directory is: "orb: WHAT DIR/NAME"
+// (the directory quoted as message_quote does, name as it is: one the host made).
+void host_say_where(const char* what, const char* name);
 
-// Reports on standard error that what (a file name, or "standard output") cannot be written,
-// for the errno value error, in the form above. Returns HOST_STATUS_FAILED.
-int host_report_unwritable(const char* where, const char* what, int error);
+// The run ends now (the script ran out, the window was closed, or the program returned):
+// writes the files of --png, --text and --positions with the screen as it is, and ends the
+// recordings of --record and of a GIF. Only the first call writes; later ones do nothing.
+void host_end_run();

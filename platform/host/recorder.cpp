@@ -8,7 +8,6 @@
 #include "platform/dos_clock.h"
 #include "platform/host/message.h"
 #include "platform/host/mouse_script.h"
-#include "platform/host/output.h"
 #include "platform/machine_io.h"
 
 constexpr int DATE_TIME_WORD = 2;  // the positional argument that holds the date-time text
@@ -21,7 +20,7 @@ static char record_line[SCRIPT_LINE_MAX + 2];  // the line being written, its ne
 static void put_line(int n) {
   if (recorder.file.error != 0) return;
   int error = output_write(&recorder.file, record_line, static_cast<size_t>(n));
-  if (error != 0) host_report_unwritable("", host_options.record_path, error);
+  if (error != 0) host_exit_status = host_report_unwritable("", host_options.record_path, error);
 }
 
 // Formats one line (ending in its newline, never longer than the script reader takes) and
@@ -58,7 +57,7 @@ static void put_arguments(int count, char** words) {
 bool recorder_open(int count, char** words) {
   int error = output_open(&recorder.file, host_options.record_path);
   if (error != 0) {
-    host_report_unwritable("", host_options.record_path, error);
+    host_exit_status = host_report_unwritable("", host_options.record_path, error);
     return false;
   }
   recorder.recording = true;
@@ -78,9 +77,9 @@ bool recorder_open(int count, char** words) {
   return true;
 }
 
-void recorder_poll(bool wait) {
+void recorder_poll(bool player_goes_on) {
   if (!recorder.recording || recorder.resume_pages >= 0) return;
-  if (script_player.started && queue_taken_in(wait)) recorder.resume_pages = host_pages_shown;
+  if (player_goes_on) recorder.resume_pages = host_pages_shown;
 }
 
 // Writes "frames N" for the pages shown since the player went on, when there were any.
@@ -112,5 +111,5 @@ void recorder_end() {
     return;
   }
   int error = output_commit(&recorder.file);
-  if (error != 0) host_report_unwritable("", host_options.record_path, error);
+  if (error != 0) host_exit_status = host_report_unwritable("", host_options.record_path, error);
 }

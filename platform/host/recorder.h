@@ -18,14 +18,13 @@
 // (platform/host/output_file.h): until then an older recording stays as it was, and a session
 // cut short leaves the file beside it with every line up to the last change.
 //
-// Opened by main() (platform/host/main.cpp); fed by the event queue and the script player;
+// Opened by main() (platform/host/main.cpp); fed by the poll both hosts share;
 // ended by host_end_run (platform/host/output.h). In the window it records the person and a
 // --script alike; headless it records the script's changes.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/host/event_queue.h"
 #include "platform/host/host_state.h"
 
 // Opens the recording that is to stand at host_options.record_path and writes its opening
@@ -35,9 +34,10 @@
 // the exit status HOST_STATUS_FAILED; the run goes on, and nothing more is written.
 bool recorder_open(int count, char** words);
 
-// A host poll begins with wait as the machine asked: the point where a player of the recording
-// would go on after the last change is noted when this poll is it.
-void recorder_poll(bool wait);
+// A host poll begins: player_goes_on is true when a player of the recording would go on after
+// the last change at this poll (the script has started and the program has taken the change
+// in, queue_taken_in); the first such point after a change is noted.
+void recorder_poll(bool player_goes_on);
 
 // The machine has been handed change c: writes it, after "frames N" for the pages shown since
 // the player would have gone on.

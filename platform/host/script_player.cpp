@@ -61,21 +61,26 @@ static ScriptPlay script_play(bool wait) {
   return frames_holding() ? PLAY_FRAMES : PLAY_OUT;
 }
 
-// One poll's play and delivery (script_poll without the bookkeeping of the poll's end).
+// One poll's play and delivery (shared_host_poll without the bookkeeping of the poll's end);
+// the change handed over goes to the recorder.
 static PollFeed play_and_deliver(bool wait) {
   for (;;) {
     ScriptPlay play = PLAY_UNSTARTED;
     if (script_player.started && !machine_end_requested()) play = script_play(wait);
-    if (queue_deliver(wait)) return PollFeed{true, play};
+    MouseChange given;
+    if (queue_deliver(wait, &given)) {
+      recorder_change(given);
+      return PollFeed{true, play};
+    }
     // What was queued changed nothing (a move to where the pointer is) and is gone: play on.
     // A change still queued (the person's, waiting for its poll) holds the script.
     if (play != PLAY_QUEUED || event_queue.count > 0) return PollFeed{false, play};
   }
 }
 
-PollFeed script_poll(bool wait) {
+PollFeed shared_host_poll(bool wait) {
   if (wait) script_player.started = true;
-  recorder_poll(wait);
+  recorder_poll(script_player.started && queue_taken_in(wait));
   PollFeed feed = play_and_deliver(wait);
   queue_poll_done();
   return feed;

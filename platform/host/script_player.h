@@ -27,14 +27,14 @@ enum ScriptPlay : uint8_t {
   PLAY_OUT,        // no steps left, nothing queued, the last change taken in
 };
 
-// One host_poll's work of the shared core, for both hosts: plays the script as the rule above
-// says and hands the machine at most one change from the event queue (the person's or the
-// script's). wait is the poll's.
+// The poll both hosts share, the core of each host_poll: plays the script as the rule above
+// says, hands the machine at most one change from the event queue (the person's or the
+// script's) and the recorder that change. wait is the poll's.
 struct PollFeed {
   bool delivered;   // a change was handed to the machine
   ScriptPlay play;  // what the player found after that
 };
-PollFeed script_poll(bool wait);
+PollFeed shared_host_poll(bool wait);
 
 // One frame has passed for the script's "frames N" steps.
 void script_frame_passed();

@@ -15,8 +15,10 @@
 
 #include "platform/graphics_memory.h"
 #include "platform/host/event_queue.h"
+#include "platform/host/gif_recording.h"
 #include "platform/host/host_state.h"
 #include "platform/host/output.h"
+#include "platform/host/pointer.h"
 #include "platform/host/readout_text.h"
 #include "platform/host/recorder.h"
 #include "platform/host/script_player.h"
@@ -27,8 +29,9 @@ constexpr int DEFAULT_REFRESH_HZ = 60;       // when the display does not say it
 constexpr int IDLE_WAKE_MS = 1000;           // longest sleep while the program waits for the mouse
 constexpr int CHANGES_PER_EVENT = 2;         // a button event queues a move and the button
 constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
-constexpr const char* TITLE_SEPARATOR = " — ";    // between the name and each part of the read-out
-constexpr int TITLE_MAX = READOUT_TEXT_MAX + 64;  // bytes of the longest title
+constexpr const char* TITLE_SEPARATOR = " — ";  // between the name and each part of the read-out
+constexpr int TITLE_MAX = READOUT_TEXT_MAX + quote_room(QUOTE_PATH_BYTES) + 64;  // bytes of the
+                                                                                 // longest title
 // The label beside the pointer (F10): the read-out a part a line, white on a dark box, in
 // DejaVu Sans (fonts-dejavu-core; the path is found when the program is built).
 constexpr const char* LABEL_FONT = ORB_LABEL_FONT;
@@ -41,32 +44,6 @@ const SDL_Color LABEL_TEXT_COLOUR = {255, 255, 255, SDL_ALPHA_OPAQUE};
 constexpr const char* WINDOW_TITLE_MODERN = "ORB \u2014 modern sky";  // with --sky modern
 // The title while the window holds the picture the program kept.
 constexpr const char* KEPT_PICTURE_TITLE = "ORB (ended: a click or a key closes the window)";
-
-// The pointer the machine shows: an arrow with its hot spot at the top-left corner.
-// 'X' outline (black), '.' inside (white), ' ' the picture shows through.
-constexpr int POINTER_W = 11;
-constexpr int POINTER_H = 17;
-// clang-format off
-static const char* const POINTER_SHAPE[POINTER_H] = {
-    "X          ",
-    "XX         ",
-    "X.X        ",
-    "X..X       ",
-    "X...X      ",
-    "X....X     ",
-    "X.....X    ",
-    "X......X   ",
-    "X.......X  ",
-    "X........X ",
-    "X.....XXXXX",
-    "X..X..X    ",
-    "X.X X..X   ",
-    "XX  X..X   ",
-    "X    X..X  ",
-    "     X..X  ",
-    "      XX   ",
-};
-// clang-format on
 
 static SDL_Window* window;                   // the window, or null before window_open
 static SDL_Renderer* renderer;               // draws into the window
@@ -112,22 +89,6 @@ static PointerLabel label;
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
-
-// Draws the pointer at (px, py) into frame_rgb, clipped to the screen.
-static void draw_pointer(int px, int py) {
-  for (int r = 0; r < POINTER_H; r++) {
-    int y = py + r;
-    if (y < 0 || y >= SCREEN_H) continue;
-    for (int c = 0; c < POINTER_W; c++) {
-      int x = px + c;
-      char cell = POINTER_SHAPE[r][c];
-      if (cell == ' ' || x < 0 || x >= SCREEN_W) continue;
-      uint8_t v = cell == '.' ? 0xFF : 0x00;
-      uint8_t* p = frame_rgb + (static_cast<size_t>(y) * SCREEN_W + x) * RGB_BYTES;
-      p[0] = p[1] = p[2] = v;
-    }
-  }
-}
 
 // Where the picture lies in the window.
 struct PictureGeometry {
@@ -222,14 +183,21 @@ static const char* sky_title() {
   return host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE;
 }
 
-// The window's title, the one place it is made: the program's name, then what lies under the
-// pointer; or, once the program has ended, what the kept picture waits for. Set only when it
+// The window's title, the one place it is made: the program's name, while a GIF is recorded
+// that it is and into which file, then what lies under the pointer; or, once the program has
+// ended, what the kept picture waits for. Set only when it
 // changes.
 static void show_title() {
   char title[TITLE_MAX];
   if (holding_kept_picture) readout[0] = 0;
-  std::snprintf(title, sizeof title, "%s%s%s",
-                holding_kept_picture ? KEPT_PICTURE_TITLE : sky_title(),
+  char gif[quote_room(QUOTE_PATH_BYTES)] = "";
+  if (gif_recording_active() && !holding_kept_picture) {
+    char name[quote_room(QUOTE_PATH_BYTES)];
+    std::snprintf(gif, sizeof gif, " (recording %s)",
+                  message_quote(gif_recording.name, QUOTE_PATH_BYTES, name, sizeof name));
+  }
+  std::snprintf(title, sizeof title, "%s%s%s%s",
+                holding_kept_picture ? KEPT_PICTURE_TITLE : sky_title(), gif,
                 readout[0] != 0 ? TITLE_SEPARATOR : "", readout);
   if (std::strcmp(title, title_shown) == 0) return;
   SDL_SetWindowTitle(window, title);
@@ -259,7 +227,7 @@ static void present_picture() {
   int px, py;
   bool shown;
   machine_pointer(&px, &py, &shown);
-  if (shown) draw_pointer(px, py);
+  if (shown) pointer_draw(frame_rgb, px, py);
   read_pointer(px, py);
   SDL_UpdateTexture(texture, nullptr, frame_rgb, SCREEN_W * RGB_BYTES);
   if (last_present != 0) {
@@ -270,6 +238,7 @@ static void present_picture() {
   }
   render_texture();
   picture_stale = false;
+  show_title();
 }
 
 // Window coordinates to screen pixels, through the scale and the letterbox, clamped to the
@@ -388,16 +357,24 @@ static void toggle_label() {
   render_texture();
 }
 
-// The host's own keys; the program reads no keyboard. A key held down acts once.
-static void take_key(const SDL_KeyboardEvent& k) {
-  if (k.repeat != 0) return;
+// The host's own keys; the program reads no keyboard. A key held down acts once. Returns
+// whether k is one of them.
+static bool take_key(const SDL_KeyboardEvent& k) {
   SDL_Keycode key = k.keysym.sym;
-  if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT) != 0)
+  bool alt_enter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT) != 0;
+  if (!alt_enter && key != SDLK_F12 && key != SDLK_F11 && key != SDLK_F10) return false;
+  if (k.repeat != 0) return true;
+  if (alt_enter) {
     ask_switch();
-  else if (key == SDLK_F12)
-    host_write_numbered_picture(frame_rgb);  // as presented last: what the person sees
-  else if (key == SDLK_F10)
+  } else if (key == SDLK_F12) {
+    host_write_numbered_picture(frame_rgb);  // what the person sees
+  } else if (key == SDLK_F11) {
+    gif_recording_toggle();
+    show_title();
+  } else {
     toggle_label();
+  }
+  return true;
 }
 
 // Takes one SDL event in: the person's mouse goes into the event queue, the host's keys act,
@@ -584,12 +561,10 @@ void window_close() {
   SDL_Quit();
 }
 
-// Whether a key pressed on the kept picture closes the window: the host's own keys keep their
-// use, and a modifier pressed alone (the Alt of Alt+Enter) is no key yet.
-static bool key_closes(const SDL_KeyboardEvent& k) {
-  if (k.repeat != 0) return false;
-  SDL_Keycode key = k.keysym.sym;
-  switch (key) {
+// Whether a key pressed on the kept picture is a modifier alone (the Alt of Alt+Enter): no
+// key yet.
+static bool modifier_alone(const SDL_KeyboardEvent& k) {
+  switch (k.keysym.sym) {
     case SDLK_LSHIFT:
     case SDLK_RSHIFT:
     case SDLK_LCTRL:
@@ -601,12 +576,8 @@ static bool key_closes(const SDL_KeyboardEvent& k) {
     case SDLK_MODE:
     case SDLK_CAPSLOCK:
     case SDLK_NUMLOCKCLEAR:
-    case SDLK_SCROLLLOCK:
-    case SDLK_F10:
-    case SDLK_F12: return false;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return (k.keysym.mod & KMOD_ALT) == 0;
-    default: return true;
+    case SDLK_SCROLLLOCK: return true;
+    default: return false;
   }
 }
 
@@ -626,8 +597,8 @@ void window_hold_kept_picture() {
       case SDL_QUIT:
       case SDL_MOUSEBUTTONDOWN: return;
       case SDL_KEYDOWN:
-        if (key_closes(e.key)) return;
-        take_key(e.key);
+        // The host's own keys keep their use; any other key closes the window.
+        if (!take_key(e.key) && !modifier_alone(e.key) && e.key.repeat == 0) return;
         break;
       case SDL_WINDOWEVENT: take_event(e); break;
       default: break;
@@ -646,7 +617,7 @@ void window_show_page() {
 // exit sequence. Returns true when the run ended here.
 static bool end_on_close(bool wait) {
   if (!close_asked || machine_end_requested() || !queue_taken_in(wait)) return false;
-  recorder_poll(wait);
+  recorder_poll(script_player.started);  // the change before is taken in (above)
   host_end_run();
   machine_request_end();
   return true;
@@ -655,7 +626,7 @@ static bool end_on_close(bool wait) {
 void window_poll(bool wait) {
   pump_events();
   if (end_on_close(wait)) return;
-  PollFeed feed = script_poll(wait);
+  PollFeed feed = shared_host_poll(wait);
   if (feed.delivered || !wait || machine_end_requested()) {
     picture_stale = true;  // the program runs on before it asks again
     return;

@@ -16,11 +16,12 @@ bool window_open(char err[MESSAGE_MAX]);
 // Closes the window and SDL.
 void window_close();
 
-// The program has returned. When it left its picture on the screen (machine_picture_kept:
-// the quit menu's 保存) and the person did not close the window to end it, the window shows
-// that picture, without the pointer, until the person closes the window, clicks in it or
-// presses a key (Alt+Enter and F12 keep their use; a modifier alone is no key). Returns at
-// once otherwise. The program and its end-of-run files are done by then.
+// The program has returned. When it left something on the screen (machine_picture_kept: the
+// picture of the quit menu's 保存, the message about a missing mouse) and the person did not
+// close the window to end it, the window shows that screen, without the pointer, until the
+// person closes the window, clicks in it or presses a key (the window's own keys keep their
+// use; a modifier alone is no key). Returns at once otherwise. The program and its end-of-run
+// files are done by then.
 void window_hold_kept_picture();
 
 // The program has shown a page: presents the new picture once the one before has stayed
@@ -28,7 +29,7 @@ void window_hold_kept_picture();
 void window_show_page();
 
 // The window host's host_poll: takes the person's mouse into the event queue, then the shared
-// core's work (script_poll), one mouse change at the most. A window closed by the person ends
+// core's work (shared_host_poll), one mouse change at the most. A window closed by the person ends
 // the run (host_end_run) and asks the program to end (machine_request_end). With wait set and
 // no change to hand over, brings the picture up to date and sleeps until an event comes.
 void window_poll(bool wait);

@@ -47,7 +47,7 @@ TEST(Compose, TextPixelsInTheirColourOverTheGraphics) {
   glio_line(0, 0, 639, 399, 1, GLIO_SHAPE_FILLED, GLIO_SWITCH_PLAIN);  // standard blue
   console_printf("\x1b[03;02H\x1b[31mA\x1b[32m\x88\x9F\x1b[30mB");
   std::vector<uint8_t> rgb = compose();
-  const uint8_t* a = FONT_ANK['A'];
+  const uint8_t* a = FONT_ANK[uint8_t{'A'}];
   const uint8_t* kanji = font_kanji_glyph(0x3021);
   for (int r = 0; r < CELL_H; ++r)
     for (int c = 0; c < CELL_W; ++c) {
@@ -58,7 +58,8 @@ TEST(Compose, TextPixelsInTheirColourOverTheGraphics) {
         EXPECT_EQ(at(rgb, (2 + half) * CELL_W + c, y),
                   kanji[2 * r + half] & 0x80 >> c ? 0x00FF00u : 0x0000FFu)
             << "kanji " << half << " " << c << "," << r;
-      EXPECT_EQ(at(rgb, 4 * CELL_W + c, y), FONT_ANK['B'][r] & 0x80 >> c ? 0x000000u : 0x0000FFu);
+      EXPECT_EQ(at(rgb, 4 * CELL_W + c, y),
+                FONT_ANK[uint8_t{'B'}][r] & 0x80 >> c ? 0x000000u : 0x0000FFu);
     }
   int green = 0;
   for (int r = 0; r < CELL_H; ++r)

@@ -33,10 +33,10 @@ class CtoolText : public ::testing::Test {
 
 TEST_F(CtoolText, CharactersAndKanjiWithTheirWidths) {
   ctool_text(100, 40, "A\xB1\x82\xA0\x42");  // A, half-width katakana a, hiragana a, B
-  EXPECT_TRUE(glyph_at(100, 40, FONT_ANK['A'], 1));
+  EXPECT_TRUE(glyph_at(100, 40, FONT_ANK[uint8_t{'A'}], 1));
   EXPECT_TRUE(glyph_at(108, 40, FONT_ANK[0xB1], 1));
   EXPECT_TRUE(glyph_at(116, 40, font_kanji_glyph(0x2422), 2)) << "82A0h is JIS 2422h";
-  EXPECT_TRUE(glyph_at(132, 40, FONT_ANK['B'], 1));
+  EXPECT_TRUE(glyph_at(132, 40, FONT_ANK[uint8_t{'B'}], 1));
   EXPECT_EQ(pen_x(), 140);
   EXPECT_EQ(pen_y(), 40);
   EXPECT_EQ(test_count(0, 0), 0) << "nothing but colour 7 is drawn";
@@ -58,9 +58,9 @@ TEST_F(CtoolText, ShiftJisToJis) {
 TEST_F(CtoolText, NegativeCoordinatesKeepThePen) {
   ctool_text(10, 20, "A");
   ctool_text(-1, 300, "B");
-  EXPECT_TRUE(glyph_at(18, 20, FONT_ANK['B'], 1));
+  EXPECT_TRUE(glyph_at(18, 20, FONT_ANK[uint8_t{'B'}], 1));
   ctool_text(50, -1, "C");
-  EXPECT_TRUE(glyph_at(26, 20, FONT_ANK['C'], 1));
+  EXPECT_TRUE(glyph_at(26, 20, FONT_ANK[uint8_t{'C'}], 1));
   EXPECT_EQ(pen_x(), 34);
 }
 

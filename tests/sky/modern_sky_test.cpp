@@ -20,7 +20,6 @@ namespace {
 
 constexpr double DEG = PI / 180.0;
 constexpr double ARCSEC = DEG / 3600.0;
-constexpr double CHART_PIXELS_PER_DEGREE = 65536.0 / 360.0 / CHART_SCALE;
 constexpr double PLANISPHERE_PIXELS_PER_DEGREE = 65536.0 / 360.0 / PLANISPHERE_SCALE;
 
 int star_of(int hr) {

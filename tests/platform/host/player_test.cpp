@@ -142,19 +142,23 @@ TEST_F(Player, TheQueueMergesThePersonsMotionsAndKeepsThePace) {
   queue_button(MOUSE_LEFT, false, false);
   EXPECT_EQ(event_queue.count, 8);
   std::vector<std::string> seen;
+  MouseChange given;
   for (int poll = 0; poll < 20 && event_queue.count > 0; poll++) {
-    ASSERT_TRUE(queue_deliver(true));
+    ASSERT_TRUE(queue_deliver(true, &given));
     seen.push_back(std::to_string(mouse_state.x) + "," + std::to_string(mouse_state.y) +
                    (mouse_state.down[MOUSE_LEFT] ? " down" : ""));
-    EXPECT_FALSE(queue_deliver(false)) << "not taken in yet";
+    EXPECT_EQ(given.kind == CHANGE_MOVE ? given.x : mouse_state.x, mouse_state.x)
+        << "the change handed over is the one given back";
+    EXPECT_FALSE(queue_deliver(false, &given)) << "not taken in yet";
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"11,12", "11,12 down", "21,22 down", "30,30 down",
                                             "40,40 down", "40,40"}));
   EXPECT_EQ(mouse_state.presses[MOUSE_LEFT], 1);
   queue_move(1, 1);
-  EXPECT_FALSE(queue_deliver(false));
+  EXPECT_FALSE(queue_deliver(false, &given));
   host_show_page();  // a page shown: the last change is taken in
-  EXPECT_TRUE(queue_deliver(false));
+  EXPECT_TRUE(queue_deliver(false, &given));
+  EXPECT_EQ(given.kind, CHANGE_MOVE);
   EXPECT_EQ(mouse_state.x, 1);
   for (int i = 0; i < EVENT_QUEUE_MAX + 5; i++) queue_move(i % 2, 0);
   EXPECT_EQ(event_queue.count, EVENT_QUEUE_MAX) << "a full queue takes no more";

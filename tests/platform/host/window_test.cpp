@@ -226,8 +226,10 @@ TEST_F(XvfbFixture, AnAltEnterStormLeavesTheClicksWhereThePictureIs) {
     int presses;
     bool full;
     const char* place;  // the click at window pixel (200, 104)
-  } cases[] = {{20, false, "x=100 y= 52"}, {21, true, "x= 20 y=  2"},
-               {22, false, "x=100 y= 52"}, {23, true, "x= 20 y=  2"}};
+  } cases[] = {{20, false, "x=100 y= 52"},
+               {21, true, "x= 20 y=  2"},
+               {22, false, "x=100 y= 52"},
+               {23, true, "x= 20 y=  2"}};
   for (const Case& c : cases) {
     std::string text_path = "window_storm_" + std::to_string(c.presses) + ".txt";
     std::remove(text_path.c_str());

@@ -1,0 +1,288 @@
+// The web host: the machine and the program in a browser page, built with emscripten
+// (tools/web.sh). The only file of the project that knows the browser, with its page
+// (platform/host/web/orb.html).
+//
+// The program runs as it does in the window: on the page's one thread, blocked in its mouse
+// waits and page flips. Asyncify lets those blocks give the browser back its thread: a wait
+// for the mouse sleeps until the person does something (no timer, no busy loop), and a page
+// flip sleeps until the next display refresh, so a continuous run goes one step a refresh.
+// The person's mouse and touches go into the hosts' event queue, where the script player and
+// the other hosts put theirs, and reach the machine from there at the same pace.
+//
+// The page gives the command line (from its address) as main's arguments, shows the pictures
+// this file composes in its canvas, and is told when the program has ended.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/host/cmdline.h"
+#include "platform/host/event_queue.h"
+#include "platform/host/host_state.h"
+#include "platform/host/message.h"
+#include "platform/host/pointer.h"
+#include "platform/host/script_player.h"
+#include "platform/machine.h"
+#include "platform/machine_io.h"
+#include "platform/program.h"
+
+#ifndef ORB_VERSION
+#define ORB_VERSION "unknown"
+#endif
+
+constexpr int RGBA_BYTES = 4;  // R, G, B, A: the canvas's pixels
+constexpr int SCREEN_RGBA_BYTES = SCREEN_W * SCREEN_H * RGBA_BYTES;
+constexpr uint8_t OPAQUE = 0xFF;
+constexpr int CHANGES_PER_EVENT = 2;       // a button or a tap queues a move and the button
+constexpr double LONG_PRESS_MS = 500.0;    // a touch held this long is a right click
+constexpr const char* CANVAS = "#screen";  // the page's canvas (platform/host/web/orb.html)
+
+static uint8_t frame_rgb[SCREEN_RGB_BYTES];    // the picture with the pointer
+static uint8_t frame_rgba[SCREEN_RGBA_BYTES];  // the same as the canvas takes it
+static bool picture_stale = true;  // the program may have changed the screen since the last
+                                   // picture (it ran since a poll returned)
+
+// Where the person's pointer is, and how far the machine's pointer stands from it: after the
+// program has moved the pointer (mouse_move_to), the person's motion goes on from there. The
+// browser cannot move the person's cursor (hidden over the canvas), so the motion is offset
+// instead; pushing against an edge of the screen takes the offset back.
+static int person_x, person_y;  // the person's cursor in screen pixels (not held to the screen)
+static int offset_x, offset_y;  // machine pointer minus person's cursor, while it is inside
+static bool person_inside;      // the person's cursor is over the canvas
+static bool person_seen;        // person_x, person_y hold a place the person has been
+
+static double touch_down_ms;  // when the touch that is down began (emscripten_get_now)
+static bool touch_down;       // a finger is on the canvas
+
+// ---- The page (platform/host/web/orb.html implements these) ------------------------------
+
+// Shows the picture (w x h RGBA at rgba, which stays where it is: the memory does not
+// grow) in the canvas; page is set when the program showed a page, clear when the picture is
+// brought up to date while it waits. The pointer's box goes with it for the browser test.
+EM_JS(void, page_show,
+      (const uint8_t* rgba, int w, int h, int page, int pointer_x, int pointer_y, int pointer_shown,
+       int pointer_w, int pointer_h),
+      {
+        if (!Module.orbImage)
+          Module.orbImage =
+              new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
+        Module.orbShow(Module.orbImage, page, pointer_x, pointer_y, pointer_shown, pointer_w,
+                       pointer_h);
+      });
+
+// Sleeps until the next display refresh.
+EM_ASYNC_JS(void, page_next_refresh, (), { await Module.orbNextRefresh(); });
+
+// Sleeps until page_wake is called (at once when it was called since the last sleep).
+EM_ASYNC_JS(void, page_wait_person, (), { await Module.orbWaitPerson(); });
+
+// Ends the sleep of page_wait_person: the person has done something.
+EM_JS(void, page_wake, (), { Module.orbWake(); });
+
+// The program has ended with status: the page offers to start it again.
+EM_JS(void, page_ended, (int status), { Module.orbEnded(status); });
+
+// ---- The picture ---------------------------------------------------------------------------
+
+// Composes the picture as it is now, with the pointer while the program shows it, and hands
+// it to the canvas.
+static void present_picture(bool page) {
+  machine_compose_rgb(frame_rgb);
+  int px, py;
+  bool shown;
+  machine_pointer(&px, &py, &shown);
+  if (shown) pointer_draw(frame_rgb, px, py);
+  for (int i = 0, j = 0; i < SCREEN_RGB_BYTES; i += RGB_BYTES, j += RGBA_BYTES) {
+    frame_rgba[j] = frame_rgb[i];
+    frame_rgba[j + 1] = frame_rgb[i + 1];
+    frame_rgba[j + 2] = frame_rgb[i + 2];
+    frame_rgba[j + 3] = OPAQUE;
+  }
+  page_show(frame_rgba, SCREEN_W, SCREEN_H, page, px, py, shown, POINTER_W, POINTER_H);
+  picture_stale = false;
+}
+
+// ---- The machine's calls (platform/machine_io.h) -------------------------------------------
+
+// Each page stays at least one display refresh: the new one is shown at the next.
+void host_show_page() {
+  host_pages_shown++;
+  script_frame_passed();
+  page_next_refresh();
+  present_picture(true);
+}
+
+// The shared core's work, one mouse change at the most; a program that waits for the mouse
+// gets the picture up to date and sleeps until the person does something.
+void host_poll(bool wait) {
+  PollFeed feed = shared_host_poll(wait);
+  if (feed.delivered || !wait || machine_end_requested()) {
+    picture_stale = true;  // the program runs on before it asks again
+    return;
+  }
+  if (picture_stale) {
+    page_next_refresh();
+    present_picture(false);
+  }
+  page_wait_person();
+}
+
+void host_pointer_moved(int x, int y) {
+  if (!person_inside) return;
+  offset_x = x - person_x;
+  offset_y = y - person_y;
+}
+
+// ---- The person's mouse and touches --------------------------------------------------------
+
+// A point of the canvas, in CSS pixels from its top-left corner, as a screen pixel (not held
+// to the screen): the canvas shows the 640 x 400 screen at whatever size the page gave it.
+static void canvas_to_screen(long cx, long cy, int* sx, int* sy) {
+  double w = 0, h = 0;
+  emscripten_get_element_css_size(CANVAS, &w, &h);
+  if (w <= 0 || h <= 0) w = SCREEN_W, h = SCREEN_H;
+  *sx = static_cast<int>(std::floor(static_cast<double>(cx) * SCREEN_W / w));
+  *sy = static_cast<int>(std::floor(static_cast<double>(cy) * SCREEN_H / h));
+}
+
+static int clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// The person's cursor went to (sx, sy): the machine's pointer goes to it plus the offset,
+// held to the screen, and what the edge held back comes off the offset. A button pressed or
+// released where the cursor already was (moved is clear) is no motion: the pointer stays
+// where the program may have put it since.
+static void person_moved(int sx, int sy, bool moved) {
+  if (!moved && sx == person_x && sy == person_y && person_seen) return;
+  person_seen = true;
+  person_x = sx;
+  person_y = sy;
+  int x = clamp(sx + offset_x, 0, SCREEN_W - 1);
+  int y = clamp(sy + offset_y, 0, SCREEN_H - 1);
+  offset_x = x - sx;
+  offset_y = y - sy;
+  queue_person_move(x, y);
+}
+
+// The browser's button numbers: 0 the main (left) button, 2 the secondary (right) one.
+static int mouse_button(unsigned short browser_button) {
+  if (browser_button == 0) return MOUSE_LEFT;
+  if (browser_button == 2) return MOUSE_RIGHT;
+  return -1;
+}
+
+static EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
+  if (queue_room() < CHANGES_PER_EVENT) return EM_TRUE;  // dropped: the program lags far behind
+  int sx, sy;
+  canvas_to_screen(e->targetX, e->targetY, &sx, &sy);
+  switch (type) {
+    case EMSCRIPTEN_EVENT_MOUSEENTER:
+      person_inside = true;
+      offset_x = offset_y = 0;
+      person_moved(sx, sy, true);
+      break;
+    case EMSCRIPTEN_EVENT_MOUSELEAVE: person_inside = false; break;
+    case EMSCRIPTEN_EVENT_MOUSEMOVE:
+      person_inside = true;
+      person_moved(sx, sy, true);
+      break;
+    case EMSCRIPTEN_EVENT_MOUSEDOWN:
+    case EMSCRIPTEN_EVENT_MOUSEUP: {
+      int button = mouse_button(e->button);
+      if (button < 0) return EM_FALSE;
+      person_moved(sx, sy, false);
+      queue_button(button, type == EMSCRIPTEN_EVENT_MOUSEDOWN, true);
+      break;
+    }
+    default: return EM_FALSE;
+  }
+  page_wake();
+  return EM_TRUE;
+}
+
+// A tap is a left click where the finger was; a touch held LONG_PRESS_MS or longer is a right
+// click. The finger moves the pointer while it is down. Only the first finger counts.
+static EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
+  if (e->numTouches < 1) return EM_TRUE;
+  const EmscriptenTouchPoint* t = nullptr;
+  for (int i = 0; i < e->numTouches && t == nullptr; i++)
+    if (e->touches[i].isChanged) t = &e->touches[i];
+  if (t == nullptr || queue_room() < CHANGES_PER_EVENT + 1) return EM_TRUE;
+  int sx, sy;
+  canvas_to_screen(t->targetX, t->targetY, &sx, &sy);
+  offset_x = offset_y = 0;  // a finger is where it touches
+  switch (type) {
+    case EMSCRIPTEN_EVENT_TOUCHSTART:
+      if (touch_down) return EM_TRUE;
+      touch_down = true;
+      touch_down_ms = emscripten_get_now();
+      person_moved(sx, sy, true);
+      break;
+    case EMSCRIPTEN_EVENT_TOUCHMOVE:
+      if (!touch_down) return EM_TRUE;
+      person_moved(sx, sy, true);
+      break;
+    case EMSCRIPTEN_EVENT_TOUCHEND: {
+      if (!touch_down) return EM_TRUE;
+      touch_down = false;
+      int button = emscripten_get_now() - touch_down_ms >= LONG_PRESS_MS ? MOUSE_RIGHT : MOUSE_LEFT;
+      person_moved(sx, sy, true);
+      queue_button(button, true, true);
+      queue_button(button, false, true);
+      break;
+    }
+    default:  // cancelled: no click
+      touch_down = false;
+      return EM_TRUE;
+  }
+  person_inside = false;  // no cursor stays behind a finger
+  page_wake();
+  return EM_TRUE;
+}
+
+// The callbacks only put what happened into the event queue and wake the program.
+static void listen_to_person() {
+  emscripten_set_mousedown_callback(CANVAS, nullptr, EM_FALSE, on_mouse);
+  emscripten_set_mouseup_callback(CANVAS, nullptr, EM_FALSE, on_mouse);
+  emscripten_set_mousemove_callback(CANVAS, nullptr, EM_FALSE, on_mouse);
+  emscripten_set_mouseenter_callback(CANVAS, nullptr, EM_FALSE, on_mouse);
+  emscripten_set_mouseleave_callback(CANVAS, nullptr, EM_FALSE, on_mouse);
+  emscripten_set_touchstart_callback(CANVAS, nullptr, EM_FALSE, on_touch);
+  emscripten_set_touchmove_callback(CANVAS, nullptr, EM_FALSE, on_touch);
+  emscripten_set_touchend_callback(CANVAS, nullptr, EM_FALSE, on_touch);
+  emscripten_set_touchcancel_callback(CANVAS, nullptr, EM_FALSE, on_touch);
+}
+
+// ---- The run ---------------------------------------------------------------------------------
+
+// The command line comes from the page's address (one word a parameter); the program runs
+// until it ends by itself, and the page then shows the last picture and offers a new start.
+int main(int argc, char** argv) {
+  host_state_reset();
+  std::vector<char*> positional(static_cast<size_t>(argc) + 2);
+  int positional_count = 0;
+  char err[MESSAGE_MAX];
+  int status = 0;
+  switch (
+      parse_command_line(argc, argv, &host_options, positional.data(), &positional_count, err)) {
+    case CMDLINE_BAD:
+      std::fprintf(stderr, "orb: %s\n", err);
+      status = HOST_STATUS_FAILED;
+      break;
+    case CMDLINE_HELP: std::fputs(HOST_USAGE, stdout); break;
+    case CMDLINE_VERSION: std::puts("orb " ORB_VERSION); break;
+    case CMDLINE_RUN:
+      machine_reset();
+      mouse_host_set_driver(!host_options.no_mouse);
+      listen_to_person();
+      program_set_sky(host_options.sky);
+      status = program_main(positional_count, positional.data());
+      host_run_ended = true;
+      present_picture(false);  // the screen after the exit sequence
+      break;
+  }
+  std::fflush(stdout);
+  page_ended(status);
+  return status;
+}

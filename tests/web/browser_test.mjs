@@ -1,0 +1,422 @@
+// The browser test of the web host: the page of build-web/ in Debian's chromium (headless,
+// driven by puppeteer-core; nothing downloads a browser), clicked with the browser's own
+// mouse and touch events, against the headless host of the native build.
+//
+//   node tests/web/browser_test.mjs --web build-web --orb build/orb [--out DIR]
+//                                   [--figures FILE] [--shots DIR]
+//
+// What it checks:
+//   - for several command lines the canvas equals `orb --headless --png` pixel for pixel, the
+//     pointer's box aside;
+//   - a click on the step cell ▶, a pick on a menu scale with 了解, the quit menu opened by
+//     a right click and by a long press: each gives the picture the same clicks give headless;
+//   - a tap is a left click; the right button opens no browser menu over the canvas;
+//   - Save PNG and Record video download the picture and a recording;
+//   - ▶▶ runs one page a display refresh until a click stops it;
+//   - the pointer follows the program where it moves it (a recentring click);
+//   - the quit row's 了解 ends the program: the page shows the last picture and offers to
+//     start again.
+// What it measures (printed, and written to --figures): the sizes of the wasm and the script,
+// the time to the first screen from 127.0.0.1, the CPU per page of a continuous run.
+// --shots writes pictures of the page for the README.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+let puppeteer;
+try {
+  puppeteer = (await import('puppeteer-core')).default;
+} catch {
+  console.error('browser_test: puppeteer-core is missing: run "npm ci" in tests/web');
+  process.exit(2);
+}
+
+// ---- The command line ------------------------------------------------------------------------
+const options = { web: 'build-web', orb: 'build/orb', out: null, figures: null, shots: null };
+for (let i = 2; i < process.argv.length; i += 2) {
+  const name = process.argv[i].replace(/^--/, '');
+  if (!(name in options) || i + 1 >= process.argv.length) {
+    console.error(`browser_test: unknown or incomplete option ${process.argv[i]}`);
+    process.exit(2);
+  }
+  options[name] = path.resolve(process.argv[i + 1]);
+}
+const out = options.out ?? fs.mkdtempSync(path.join(os.tmpdir(), 'orb-web-'));
+fs.mkdirSync(out, { recursive: true });
+for (const f of ['orb.html', 'orb.js', 'orb.wasm']) {
+  if (!fs.existsSync(path.join(options.web, f))) {
+    console.error(`browser_test: ${path.join(options.web, f)} is missing: run tools/web.sh`);
+    process.exit(2);
+  }
+}
+if (!fs.existsSync(options.orb)) {
+  console.error(`browser_test: ${options.orb} is missing: run tools/build.sh release`);
+  process.exit(2);
+}
+
+// ---- Checks ------------------------------------------------------------------------------------
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures++;
+}
+
+// ---- The native headless host: the reference pictures ------------------------------------------
+let references = 0;
+// Runs orb --headless with the mouse steps (a mouse script) and the arguments; returns the
+// name of its --png under out/ (served at /out/).
+function headlessPicture(args, script, hostOptions = []) {
+  const name = `reference-${++references}.png`;
+  const scriptFile = path.join(out, `reference-${references}.txt`);
+  fs.writeFileSync(scriptFile, script.join('\n') + '\n');
+  execFileSync(options.orb, ['--headless', ...hostOptions, '--script', scriptFile, '--png',
+                             path.join(out, name), '--', ...args]);
+  return name;
+}
+
+// ---- The server: build-web/ at /, out/ at /out/, on 127.0.0.1 only --------------------------
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.png': 'image/png' };
+const server = http.createServer((req, res) => {
+  const url = new URL(req.url, 'http://127.0.0.1');
+  const [root, rest] = url.pathname.startsWith('/out/')
+      ? [out, url.pathname.slice(5)] : [options.web, url.pathname.slice(1)];
+  const file = path.join(root, path.normalize(rest));
+  if (!file.startsWith(root + path.sep) || !fs.existsSync(file)) {
+    res.writeHead(404).end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
+                       'Cache-Control': 'no-store' });
+  res.end(fs.readFileSync(file));
+});
+await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+const base = `http://127.0.0.1:${server.address().port}`;
+
+// ---- The browser ------------------------------------------------------------------------------
+function chromiumPath() {
+  for (const dir of (process.env.PATH ?? '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const p = path.join(dir, name);
+      if (fs.existsSync(p)) return p;
+    }
+  }
+  console.error('browser_test: no chromium on the PATH (Debian package chromium)');
+  process.exit(2);
+}
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orb-chromium-'));
+const browserArgs = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update',
+                     '--disable-sync', `--user-data-dir=${profile}`];
+if (process.getuid && process.getuid() === 0) browserArgs.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true,
+                                         args: browserArgs, userDataDir: profile });
+const VIEWPORT = { width: 1400, height: 900 };  // the picture at scale 2
+
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+// Opens the page with ORB's arguments; resolves once the program waits for the mouse.
+async function openPage(args, viewport = VIEWPORT, extra = '') {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  page.on('pageerror', e => console.log(`page error: ${e.message}`));
+  const query = [extra, ...args.map(a => 'a=' + encodeURIComponent(a))].filter(q => q).join('&');
+  await page.goto(`${base}/orb.html${query ? '?' + query : ''}`);
+  await settle(page);
+  return page;
+}
+
+// Resolves once the program waits for the mouse (it has taken in everything it was given)
+// or has ended.
+async function settle(page) {
+  await page.waitForFunction(() => window.orb && (window.orb.waiting || window.orb.ended),
+                             { timeout: 20000, polling: 'raf' });
+}
+
+// Screen pixel (x, y) to the page's coordinates: the middle of its square on the canvas.
+async function toPage(page, x, y) {
+  const r = await page.$eval('#screen', c => {
+    const b = c.getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  return { x: r.left + (x + 0.5) * r.width / 640, y: r.top + (y + 0.5) * r.height / 400 };
+}
+
+// A click as a person makes it: down and up on (x, y) with the button; then waits until the
+// program has taken it in.
+async function click(page, x, y, button = 'left') {
+  const p = await toPage(page, x, y);
+  await page.mouse.click(p.x, p.y, { button });
+  await sleep(30);
+  await settle(page);
+}
+
+// Compares the canvas with the reference picture at /out/NAME, leaving out the pointer's box
+// where the pointer is shown. Returns the number of pixels that differ and the first one.
+async function compareWith(page, name) {
+  return page.evaluate(async url => {
+    const blob = await (await fetch(url)).blob();
+    const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none',
+                                                   premultiplyAlpha: 'none' });
+    const work = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const wc = work.getContext('2d');
+    wc.drawImage(bitmap, 0, 0);
+    const want = wc.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const screen = document.getElementById('screen');
+    const got = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
+    if (bitmap.width !== screen.width || bitmap.height !== screen.height)
+      return { differ: -1, first: 'size' };
+    const { x: px, y: py, shown } = window.orb.pointer;
+    const { w: pw, h: ph } = window.orb.pointerBox;
+    let differ = 0, first = null;
+    for (let y = 0; y < screen.height; y++) {
+      for (let x = 0; x < screen.width; x++) {
+        if (shown && x >= px && x < px + pw && y >= py && y < py + ph) continue;
+        const i = (y * screen.width + x) * 4;
+        if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) {
+          if (differ++ === 0) first = `(${x}, ${y}) ${got.slice(i, i + 3)} not ${want.slice(i, i + 3)}`;
+        }
+      }
+    }
+    return { differ, first };
+  }, `${base}/out/${name}`);
+}
+
+async function expectPicture(page, args, script, what, hostOptions = []) {
+  const name = headlessPicture(args, script, hostOptions);
+  const { differ, first } = await compareWith(page, name);
+  check(differ === 0, `${what}: the canvas is the headless picture` +
+                      (differ === 0 ? '' : ` (${differ} pixels differ, first ${first})`));
+  if (differ !== 0) {
+    const shot = await page.$eval('#screen', c => c.toDataURL('image/png'));
+    fs.writeFileSync(path.join(out, `actual-${name}`), Buffer.from(shot.split(',')[1], 'base64'));
+  }
+}
+
+const orbState = page => page.evaluate(() => JSON.parse(JSON.stringify(window.orb)));
+const figures = {};
+
+try {
+  // ---- The first screen for several command lines --------------------------------------------
+  const commandLines = [
+    ['66', '1993 5 10 21 30', '5', '35', '180'],   // planisphere 1, lines, looking south
+    ['80', '1993 2 1 0 0', '5', '84', '0'],        // star chart 1 around Orion, grid and lines
+    ['67', '-3000 6 21 22 0', '5', '30', '180'],   // planisphere 2 in the year -3000
+    ['1', '2026 12 20 21 0'],                      // star chart 2, R.A. from the date
+    ['-1', '100000 1 1'],                          // every flag, the last year
+  ];
+  for (const args of commandLines) {
+    const page = await openPage(args);
+    await expectPicture(page, args, [], `orb ${args.map(a => `"${a}"`).join(' ')}`);
+    await page.close();
+  }
+
+  // sky= is --sky.
+  {
+    const args = ['2', '-12000 6 21 22 0', '5', '35', '180'];
+    const page = await openPage(args, VIEWPORT, 'sky=modern');
+    await expectPicture(page, args, [], 'sky=modern: the modern sky of the year -12000',
+                        ['--sky', 'modern']);
+    await page.close();
+  }
+
+  // Without arguments it starts as orb does: on the computer's clock (the headless picture
+  // is taken before and after the page, one of them in the page's minute).
+  {
+    const before = headlessPicture([], []);
+    const page = await openPage([]);
+    const after = headlessPicture([], []);
+    let { differ } = await compareWith(page, before);
+    if (differ !== 0) ({ differ } = await compareWith(page, after));
+    check(differ === 0, 'no arguments: the canvas is the headless picture of the same minute');
+    await page.close();
+  }
+
+  const ARGS = ['66', '1993 5 10 21 30', '5', '35', '180'];
+
+  // ---- ▶ steps the time, a menu pick with 了解 applies -----------------------------------------
+  {
+    const page = await openPage(ARGS);
+    await click(page, 80, 136);  // ▶
+    await expectPicture(page, ARGS, ['click 80 136'], 'a click on ▶');
+    await click(page, 40, 24);   // Year: its scale opens
+    await click(page, 335, 10);  // the year 0
+    await click(page, 600, 10);  // 了解
+    await expectPicture(page, ARGS, ['click 80 136', 'click 40 24', 'click 335 10',
+                                     'click 600 10'], 'the year 0 picked and applied with 了解');
+    // The right button opens the quit menu, not the browser's menu.
+    await page.evaluate(() => document.addEventListener('contextmenu',
+        e => { window.contextMenuPrevented = e.defaultPrevented; }));
+    await click(page, 300, 200, 'right');
+    check(await page.evaluate(() => window.contextMenuPrevented === true),
+          'a right click over the canvas opens no browser menu');
+    await expectPicture(page, ARGS, ['click 80 136', 'click 40 24', 'click 335 10',
+                                     'click 600 10', 'rclick 300 200'],
+                        'a right click opens the quit menu');
+    await page.close();
+  }
+
+  // ---- Save PNG and Record video: the browser's own downloads ---------------------------------
+  {
+    const page = await openPage(ARGS);
+    const downloads = path.join(out, 'downloads');
+    fs.mkdirSync(downloads, { recursive: true });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    const downloaded = async name => {
+      for (let i = 0; i < 100 && !fs.existsSync(path.join(downloads, name)); i++) await sleep(50);
+      return fs.existsSync(path.join(downloads, name));
+    };
+    await page.click('#save');
+    check(await downloaded('orb-0001.png'), 'Save PNG downloads orb-0001.png');
+    const { differ } = await compareWith(page, 'downloads/orb-0001.png');
+    check(differ === 0, 'it holds the picture the canvas shows');
+    await page.click('#record');
+    await click(page, 80, 136);  // ▶, so that the picture changes while it records
+    await sleep(300);
+    await page.click('#record');
+    check(await downloaded('orb.webm') && fs.statSync(path.join(downloads, 'orb.webm')).size > 0,
+          'Record video, pressed twice, downloads the recording orb.webm');
+    await page.close();
+  }
+
+  // ---- Touch: a tap is a left click, a long press a right click ---------------------------------
+  {
+    const page = await openPage(ARGS, { ...VIEWPORT, hasTouch: true });
+    const p = await toPage(page, 80, 136);
+    await page.touchscreen.tap(p.x, p.y);
+    await sleep(30);
+    await settle(page);
+    await expectPicture(page, ARGS, ['click 80 136'], 'a tap on ▶');
+    const q = await toPage(page, 300, 200);
+    await page.touchscreen.touchStart(q.x, q.y);
+    await sleep(700);
+    await page.touchscreen.touchEnd();
+    await sleep(30);
+    await settle(page);
+    await expectPicture(page, ARGS, ['click 80 136', 'rclick 300 200'],
+                        'a long press opens the quit menu');
+    await page.close();
+  }
+
+  // ---- The pointer follows the program ---------------------------------------------------------
+  {
+    const page = await openPage(ARGS);
+    await click(page, 500, 200);  // the sky: this point comes to the middle column
+    const moved = (await orbState(page)).pointer;
+    check(moved.x !== 500, `a recentring click moves the pointer (to ${moved.x}, ${moved.y})`);
+    const p = await toPage(page, 500, 200);
+    await page.mouse.move(p.x + 20, p.y);  // 20 CSS pixels right: 10 screen pixels at scale 2
+    await sleep(30);
+    await settle(page);
+    const after = (await orbState(page)).pointer;
+    check(after.x === moved.x + 10 && after.y === moved.y,
+          `the person's motion goes on from there (${after.x}, ${after.y})`);
+    await page.close();
+  }
+
+  // ---- ▶▶ runs one page a refresh until a click stops it; the CPU it takes ----------------------
+  {
+    const page = await openPage(ARGS);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Performance.enable');
+    const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics
+        .find(m => m.name === 'TaskDuration').value;
+    const p = await toPage(page, 110, 136);
+    await page.mouse.click(p.x, p.y);  // ▶▶
+    await sleep(200);
+    const start = await orbState(page);
+    const task0 = await taskSeconds();
+    const t0 = Date.now();
+    await sleep(2000);
+    const run = await orbState(page);
+    const task1 = await taskSeconds();
+    const seconds = (Date.now() - t0) / 1000;
+    const pages = run.pages - start.pages;
+    check(!run.waiting && pages > 0, `▶▶ runs on by itself (${pages} pages in ${seconds} s)`);
+    check(pages <= seconds * 75, 'at no more than one page a display refresh');
+    figures.pages_per_second = pages / seconds;
+    figures.cpu_ms_per_page = (task1 - task0) * 1000 / pages;
+    figures.program_ms_per_page = (run.busyMs - start.busyMs) / pages;
+    await click(page, 110, 136);  // stops it
+    const stopped = await orbState(page);
+    await sleep(300);
+    const later = await orbState(page);
+    check(stopped.waiting && later.pages === stopped.pages,
+          'a click stops it: the program waits and shows no more pages');
+    // Waiting, the program does not run at all until the person acts: no busy loop.
+    const idle0 = await taskSeconds();
+    await sleep(1000);
+    const idle = await orbState(page);
+    figures.idle_cpu_ms_per_second = (await taskSeconds() - idle0) * 1000;
+    check(idle.waiting && idle.busyMs === later.busyMs && idle.pictures === later.pictures,
+          'while it waits the program does not run');
+    await page.close();
+  }
+
+  // ---- The quit row ends the program --------------------------------------------------------------
+  {
+    const page = await openPage(ARGS);
+    await click(page, 40, 8);    // row 1, the title: the quit menu
+    await click(page, 400, 10);  // 消去 becomes 保存: the picture stays
+    await click(page, 600, 10);  // 了解
+    const state = await orbState(page);
+    check(state.ended && state.status === 0, 'the quit row\'s 了解 ends the program (status 0)');
+    await expectPicture(page, ARGS, ['click 40 8', 'click 400 10', 'click 600 10'],
+                        'the page shows the last picture');
+    check(await page.$eval('#again', b => !b.hidden), 'the page offers to start again');
+    if (options.shots) {
+      await page.screenshot({ path: path.join(options.shots, 'web_ended.png') });
+    }
+    await Promise.all([page.waitForNavigation(), page.click('#again')]);
+    await settle(page);
+    const again = await orbState(page);
+    check(!again.ended && again.waiting, 'Start again starts the program anew');
+    await page.close();
+  }
+
+  // ---- Figures: sizes and the time to the first screen ----------------------------------------
+  const size = f => fs.statSync(path.join(options.web, f)).size;
+  const gzipped = f => zlib.gzipSync(fs.readFileSync(path.join(options.web, f)), { level: 9 }).length;
+  figures.wasm_bytes = size('orb.wasm');
+  figures.wasm_gzip_bytes = gzipped('orb.wasm');
+  figures.js_bytes = size('orb.js');
+  figures.js_gzip_bytes = gzipped('orb.js');
+  figures.html_bytes = size('orb.html');
+  const firsts = [];
+  for (let i = 0; i < 7; i++) {
+    const page = await browser.newPage();
+    await page.setViewport(VIEWPORT);
+    await page.setCacheEnabled(false);
+    await page.goto(`${base}/orb.html?a=66&a=1993+5+10+21+30`);
+    await settle(page);
+    firsts.push(await page.evaluate(() => window.orb.firstWaitMs));
+    await page.close();
+  }
+  firsts.sort((a, b) => a - b);
+  figures.first_screen_ms_median = firsts[3];
+  figures.first_screen_ms_worst = firsts[6];
+
+  if (options.shots) {
+    const page = await openPage(['80', '1993 2 1 0 0', '5', '84', '0'], { width: 1400, height: 900 });
+    await click(page, 20, 88);  // the mode menu open
+    await page.mouse.move(...Object.values(await toPage(page, 330, 60)));
+    await sleep(50);
+    await settle(page);
+    await page.screenshot({ path: path.join(options.shots, 'web_page.png') });
+    await page.close();
+  }
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+
+console.log('figures: ' + JSON.stringify(figures));
+if (options.figures) fs.writeFileSync(options.figures, JSON.stringify(figures, null, 2) + '\n');
+if (!options.out) fs.rmSync(out, { recursive: true, force: true });
+console.log(failures === 0 ? 'all passed' : `${failures} failed`);
+process.exit(failures === 0 ? 0 : 1);
