@@ -88,6 +88,11 @@ static PointerLabel label;
 // Our own code is not suppressed. LSAN_OPTIONS in the environment still wins.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// SDL's software renderer asks for a frame buffer of the window's size whenever it changes, before
+// the host can hold the size to the display: for a window larger than memory the request fails
+// and SDL carries on, as with the C library's allocator, instead of ending the run.
+// ASAN_OPTIONS in the environment still wins.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
 #endif
 
 // Where the picture lies in the window.
