@@ -4,6 +4,7 @@
 #include "control/main_loop.h"
 #include "control/program_state.h"
 #include "data/sky_tables.h"
+#include "platform/console.h"
 #include "sky/angle.h"
 #include "ui/menu_bar.h"
 #include "ui/mode_menu.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int16_t PREVIEW_COLOUR = 5;  // magenta: a picked value not yet applied
+constexpr int16_t PREVIEW_COLOUR = CONSOLE_MAGENTA;  // a picked value not yet applied
 
 // The scales count in the state record's units.
 static_assert(MENU_SCALES[STATUS_ROW_DATE].units_per_pixel == MINUTES_PER_DAY, "a day a pixel");

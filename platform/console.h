@@ -24,6 +24,17 @@
 
 #include <cstdint>
 
+// The console's character colours by name, the n of ESC "[" 30 + n "m" (bit 0 red, bit 1
+// green, bit 2 blue).
+constexpr int16_t CONSOLE_BLACK = 0;
+constexpr int16_t CONSOLE_RED = 1;
+constexpr int16_t CONSOLE_GREEN = 2;
+constexpr int16_t CONSOLE_YELLOW = 3;
+constexpr int16_t CONSOLE_BLUE = 4;
+constexpr int16_t CONSOLE_MAGENTA = 5;
+constexpr int16_t CONSOLE_CYAN = 6;
+constexpr int16_t CONSOLE_WHITE = 7;
+
 constexpr int CONSOLE_PRINTF_MAX = 512;  // bytes one console_printf call can print; more are cut
 
 // Writes length bytes of text to the console. Escape sequences and Shift-JIS pairs may be

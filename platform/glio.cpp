@@ -235,5 +235,3 @@ void glio_close() {
   host_show_page();
   palette_standard();
 }
-
-bool machine_picture_kept() { return glio_state.open; }

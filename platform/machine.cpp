@@ -46,6 +46,13 @@ void machine_request_end() { end_requested = true; }
 
 bool machine_end_requested() { return end_requested; }
 
+bool machine_picture_kept() {
+  if (glio_state.open) return true;
+  for (int i = 0; i < TEXT_CELLS; ++i)
+    if (text_memory.code[i] != TEXT_BLANK && (text_memory.attr[i] & ATTR_SHOWN) != 0) return true;
+  return false;
+}
+
 void machine_reset() {
   std::memset(&graphics, 0, sizeof graphics);
   palette_standard();

@@ -63,10 +63,11 @@ void machine_pointer(int* x, int* y, bool* shown);
 // machine_end_requested (platform/program.h).
 void machine_request_end();
 
-// Whether the graphics kit is still open (glio_open without glio_close since): after the
-// program has returned, its picture stays on the screen, as the machine shows it once the
-// program is back at the DOS prompt (the quit menu's 保存). False once the kit was closed,
-// which clears the screen (消去), and before it was opened.
+// Whether the screen holds something the program left on it, as the machine shows it once the
+// program is back at the DOS prompt: the graphics kit is still open (glio_open without
+// glio_close since: the quit menu's 保存 keeps the picture), or a shown character stands on
+// the text screen (the message about a missing mouse driver). False when the kit was closed
+// and the text screen cleared (消去), and at power-on.
 bool machine_picture_kept();
 
 // The picture a person sees (platform/compose.cpp): the shown page through the palette, then

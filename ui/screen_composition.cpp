@@ -30,8 +30,8 @@ constexpr int16_t CREDIT_X = 380, CREDIT_Y = 360, CREDIT_LINE_STEP = 10;
 constexpr int16_t CREDIT_COLOUR = PALETTE_PALE_BLUE_WHITE;
 
 // Text colours of the console.
-constexpr int16_t TITLE_TEXT_COLOUR = 6;  // cyan
-constexpr int16_t ROW_TEXT_COLOUR = 7;    // white
+constexpr int16_t TITLE_TEXT_COLOUR = CONSOLE_CYAN;
+constexpr int16_t ROW_TEXT_COLOUR = CONSOLE_WHITE;
 
 // The sky shade turns into the background colour 0xGRB: blue = shade, and above shade 5 a
 // green part of shade - 5.

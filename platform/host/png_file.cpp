@@ -1,62 +1,54 @@
-// PNG files through libpng. libpng reports errors by longjmp back to the setjmp in the
-// function that started the work; nothing with a destructor lives between the two.
+// PNG files through libpng's simplified interface (png_image): the picture is compressed into
+// memory and written through the output file a PNG chunk at a time, as a streaming writer
+// writes it; a file is read in one call.
 #include "platform/host/png_file.h"
-
-#include "platform/machine_io.h"
 
 #include <png.h>
 
 #include <cerrno>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 
-// The message of the last libpng error, kept for the caller's err.
-static char png_message[MESSAGE_MAX / 2];
+#include "platform/machine_io.h"
 
-static void on_png_error(png_structp png, png_const_charp msg) {
-  std::snprintf(png_message, sizeof png_message, "%s", msg);
-  png_longjmp(png, 1);
-}
+constexpr size_t PNG_SIGNATURE_BYTES = 8;
+constexpr size_t PNG_CHUNK_FRAME_BYTES = 12;  // a chunk's length, type and CRC around its data
 
-static void on_png_warning(png_structp, png_const_charp) {}
-
-// The errno of the write that failed, for png_write_rgb.
-static int png_write_errno;
-
-static void on_png_write(png_structp png, png_bytep data, size_t length) {
-  OutputFile* out = static_cast<OutputFile*>(png_get_io_ptr(png));
-  int error = output_write(out, data, length);
-  if (error != 0) {
-    png_write_errno = error;
-    png_error(png, "write");
+// Writes the PNG in memory (png, size bytes, as libpng made it) to out: the signature, then
+// each chunk whole. Returns 0 or the errno of the write that failed.
+static int write_chunks(OutputFile* out, const uint8_t* png, size_t size) {
+  size_t at = PNG_SIGNATURE_BYTES;
+  int error = output_write(out, png, at);
+  while (error == 0 && at < size) {
+    const size_t length = (size_t{png[at]} << 24) | (size_t{png[at + 1]} << 16) |
+                          (size_t{png[at + 2]} << 8) | size_t{png[at + 3]};
+    const size_t chunk = length + PNG_CHUNK_FRAME_BYTES;
+    const size_t n = chunk <= size - at ? chunk : size - at;
+    error = output_write(out, png + at, n);
+    at += n;
   }
+  return error;
 }
-
-// Nothing to flush: every write goes straight to the file.
-static void on_png_flush(png_structp) {}
 
 int png_write_rgb(OutputFile* out, const uint8_t* rgb, int w, int h) {
-  png_structp png =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
-    return ENOMEM;
-  }
-  png_write_errno = 0;
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return png_write_errno != 0 ? png_write_errno : EIO;
-  }
-  png_set_write_fn(png, out, on_png_write, on_png_flush);
-  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < h; y++) png_write_row(png, rgb + static_cast<size_t>(y) * w * RGB_BYTES);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return 0;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(w);
+  image.height = static_cast<png_uint_32>(h);
+  image.format = PNG_FORMAT_RGB;
+  // Room for the largest PNG the picture can become, so that one pass writes it.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::unique_ptr<uint8_t[]> png(new (std::nothrow) uint8_t[size]);
+  if (png == nullptr) return ENOMEM;
+  const bool written = png_image_write_to_memory(&image, png.get(), &size, 0, rgb, 0, nullptr);
+  // libpng says "out of memory" in the message of an allocation it could not make.
+  const bool out_of_memory = !written && std::strstr(image.message, "out of memory") != nullptr;
+  png_image_free(&image);
+  if (!written) return out_of_memory ? ENOMEM : EIO;
+  return write_chunks(out, png.get(), size);
 }
 
 bool png_read_rgb(const char* path, uint8_t* rgb, int w, int h, char err[MESSAGE_MAX]) {
@@ -65,44 +57,26 @@ bool png_read_rgb(const char* path, uint8_t* rgb, int w, int h, char err[MESSAGE
     std::snprintf(err, MESSAGE_MAX, "cannot read %.200s: %s", path, std::strerror(errno));
     return false;
   }
-  png_structp png =
-      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  if (info == nullptr) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
-    std::fclose(f);
-    std::snprintf(err, MESSAGE_MAX, "cannot read %.200s: out of memory", path);
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    std::snprintf(err, MESSAGE_MAX, "cannot read %.100s: %.120s", path, png_message);
-    return false;
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  if (static_cast<int>(png_get_image_width(png, info)) != w ||
-      static_cast<int>(png_get_image_height(png, info)) != h) {
-    std::snprintf(png_message, sizeof png_message, "the picture is %ux%u, not %dx%d",
-                  png_get_image_width(png, info), png_get_image_height(png, info), w, h);
-    png_longjmp(png, 1);
-  }
-  png_set_expand(png);
-  png_set_strip_16(png);
-  png_set_strip_alpha(png);
-  png_set_gray_to_rgb(png);
-  int passes = png_set_interlace_handling(png);
-  png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * RGB_BYTES) {
-    std::snprintf(png_message, sizeof png_message, "unexpected row layout");
-    png_longjmp(png, 1);
-  }
-  for (int p = 0; p < passes; p++)
-    for (int y = 0; y < h; y++)
-      png_read_row(png, rgb + static_cast<size_t>(y) * w * RGB_BYTES, nullptr);
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
   std::fclose(f);
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path)) {
+    std::snprintf(err, MESSAGE_MAX, "cannot read %.100s: %.120s", path, image.message);
+    png_image_free(&image);
+    return false;
+  }
+  if (static_cast<int>(image.width) != w || static_cast<int>(image.height) != h) {
+    std::snprintf(err, MESSAGE_MAX, "cannot read %.100s: the picture is %ux%u, not %dx%d", path,
+                  image.width, image.height, w, h);
+    png_image_free(&image);
+    return false;
+  }
+  image.format = PNG_FORMAT_RGB;  // any bit depth or colour type as 8-bit RGB
+  if (!png_image_finish_read(&image, nullptr, rgb, 0, nullptr)) {
+    std::snprintf(err, MESSAGE_MAX, "cannot read %.100s: %.120s", path, image.message);
+    png_image_free(&image);
+    return false;
+  }
   return true;
 }

@@ -176,6 +176,7 @@ TEST(StartUp, WithoutAMouseDriverTheMessageStays) {
   const char* words[] = {"0"};
   EXPECT_EQ(run_program(1, words), 0);
   EXPECT_EQ(quit_state, QUIT_NO_MOUSE);
+  EXPECT_TRUE(machine_picture_kept());  // the window stays open on the message
   char text[4096];
   machine_text_utf8(text, sizeof text);
   EXPECT_EQ(std::string(text).substr(

@@ -1,4 +1,5 @@
 // The GLIO operations: palette, clear, points, lines, boxes, the disc, open and close.
+#include "platform/console.h"
 #include "platform/glio.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
@@ -266,12 +267,16 @@ TEST_F(Glio, OpenAndCloseResetPagesAndPalette) {
 }
 
 // The picture outlives the program only while the kit is open: not at power-on, from
-// glio_open on, no longer after glio_close.
-TEST_F(Glio, ThePictureIsKeptWhileTheKitIsOpen) {
+// glio_open on, no longer after glio_close; and while a character stands on the text screen.
+TEST_F(Glio, ThePictureIsKeptWhileTheKitIsOpenOrTextStands) {
   EXPECT_FALSE(machine_picture_kept());
   glio_open();
   EXPECT_TRUE(machine_picture_kept());
   glio_close();
+  EXPECT_FALSE(machine_picture_kept());
+  console_printf("x");
+  EXPECT_TRUE(machine_picture_kept());
+  console_printf("\x1b[2J");
   EXPECT_FALSE(machine_picture_kept());
 }
 

@@ -207,6 +207,20 @@ TEST_F(WindowWalkthrough, TheKeptPictureStaysUntilTheWindowIsClosed) {
   expect_replay_matches();
 }
 
+// Without a mouse driver the program ends at once with its message on the text screen: the
+// window stays open on it, as on the kept picture, for the person to read.
+TEST_F(WindowWalkthrough, TheMissingMouseMessageStaysUntilTheWindowIsClosed) {
+  ASSERT_TRUE(start("window_no_mouse", {"--no-mouse", "66"}));
+  ASSERT_TRUE(wait_for_file(tag + ".png", 30));
+  sleep(2);
+  EXPECT_FALSE(ended()) << "the window closed on the message";
+  EXPECT_TRUE(holds_kept_picture());
+  finish();
+  EXPECT_EQ(
+      read_file(tag + ".txt").rfind("マウスドライバが常駐していません。 強制終了します。\n", 0),
+      0u);
+}
+
 // A click in the window or a key closes the kept picture too; with 消去 the window closes at
 // once, by itself.
 TEST_F(WindowWalkthrough, AClickOrAKeyClosesTheKeptPictureAndEraseClosesAtOnce) {
