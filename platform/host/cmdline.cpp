@@ -47,6 +47,10 @@ const char* const HOST_USAGE =
     "  --sky original|modern  the sky: the original's (default), or the modern one, every\n"
     "                      star by its space motion and the long-term precession, right at\n"
     "                      every year\n"
+    "  --gif FILE          write the pages shown as a looping animated GIF (at most 256 MiB)\n"
+    "  --gif-delay CS      show each frame of a GIF CS hundredths of a second, 1..65535\n"
+    "                      (default 4)\n"
+    "  --gif-every N       keep one page in N in a GIF, 1..1000000 (default 1: every page)\n"
     "  --scale N           window pixels per screen pixel, 1..16 (default 2)\n"
     "  --fullscreen        fill the screen\n"
     "  --no-mouse          behave as if no mouse driver were resident\n"
@@ -67,6 +71,8 @@ const char* const HOST_USAGE =
     "Window keys:\n"
     "  Alt+Enter           full screen on and off\n"
     "  F12                 the picture as seen into orb-NNNN.png in the current directory\n"
+    "  F11                 start an animated GIF into orb-NNNN.gif in the current\n"
+    "                      directory; F11 again ends it\n"
     "  F10                 a label beside the pointer showing what the title shows; F10\n"
     "                      again hides it\n"
     "  The program itself reads no keyboard. After the quit menu's keep-the-picture\n"
@@ -106,6 +112,19 @@ static const char* take_value(int argc, char** argv, int* i, const char* what,
   }
   *i += 1;
   return argv[*i];
+}
+
+// A whole-number option's value lo..hi into *out; false with the message in err.
+static bool take_number(int argc, char** argv, int* i, int32_t lo, int32_t hi, int32_t* out,
+                        char err[MESSAGE_MAX]) {
+  const char* name = argv[*i];  // one of the known options
+  const char* v = take_value(argc, argv, i, "a whole number", err);
+  if (v == nullptr) return false;
+  if (read_decimal(v, lo, hi, out)) return true;
+  char quoted[quote_room(QUOTE_OPTION_BYTES)];
+  std::snprintf(err, MESSAGE_MAX, "option %s needs a whole number %d..%d, not '%s'", name, lo, hi,
+                message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+  return false;
 }
 
 CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char** positional,
@@ -148,16 +167,14 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       path = &opt->positions_path;
     } else if (std::strcmp(w, "--record") == 0) {
       path = &opt->record_path;
+    } else if (std::strcmp(w, "--gif") == 0) {
+      path = &opt->gif_path;
     } else if (std::strcmp(w, "--scale") == 0) {
-      const char* v = take_value(argc, argv, &i, "a whole number", err);
-      if (v == nullptr) {
-        bad = true;
-      } else if (!read_decimal(v, 1, SCALE_MAX, &opt->scale)) {
-        char quoted[quote_room(QUOTE_OPTION_BYTES)];
-        std::snprintf(err, MESSAGE_MAX, "option --scale needs a whole number 1..%d, not '%s'",
-                      SCALE_MAX, message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
-        bad = true;
-      }
+      bad = !take_number(argc, argv, &i, 1, SCALE_MAX, &opt->scale, err);
+    } else if (std::strcmp(w, "--gif-delay") == 0) {
+      bad = !take_number(argc, argv, &i, 1, GIF_DELAY_MAX, &opt->gif_delay, err);
+    } else if (std::strcmp(w, "--gif-every") == 0) {
+      bad = !take_number(argc, argv, &i, 1, GIF_EVERY_MAX, &opt->gif_every, err);
     } else if (std::strcmp(w, "--sky") == 0) {
       const char* v = take_value(argc, argv, &i, "original or modern", err);
       if (v == nullptr) {

@@ -10,25 +10,31 @@
 #include "platform/host/message.h"
 #include "platform/program.h"
 
-constexpr int SCALE_DEFAULT = 2;  // window size: screen pixels are drawn 2 x 2 unless --scale
-constexpr int SCALE_MAX = 16;     // largest --scale accepted; the window holds it to what the
-                                  // display can show
+constexpr int SCALE_DEFAULT = 2;        // window size: screen pixels are drawn 2 x 2 unless --scale
+constexpr int SCALE_MAX = 16;           // largest --scale accepted; the window holds it to what the
+                                        // display can show
+constexpr int GIF_DELAY_MAX = 65535;    // a GIF frame's time is a 16-bit count of hundredths
+constexpr int GIF_DELAY_DEFAULT = 4;    // hundredths of a second a GIF frame shows: 25 a second
+constexpr int GIF_EVERY_MAX = 1000000;  // largest N of --gif-every
 
 // What the options asked for, each member at its default until an option says otherwise.
 // Paths point into argv; null when the option was not given.
 struct HostOptions {
-  bool headless = false;                 // --headless: no window, the mouse the script's only
-  const char* script_path = nullptr;     // --script FILE
-  const char* png_path = nullptr;        // --png FILE: the screen when the run ends
-  const char* text_path = nullptr;       // --text FILE: the text screen when the run ends
-  const char* positions_path = nullptr;  // --positions FILE: the star positions when the run ends
-  const char* record_path = nullptr;     // --record FILE: the session written as a mouse script
-  int32_t scale = SCALE_DEFAULT;         // --scale N: window pixels per screen pixel, 1..SCALE_MAX
-  bool fullscreen = false;               // --fullscreen
-  bool no_mouse = false;                 // --no-mouse: as if no mouse driver were resident
-  ProgramSky sky = SKY_ORIGINAL;         // --sky original|modern: the sky the program computes
-  bool help = false;                     // --help
-  bool version = false;                  // --version
+  bool headless = false;                  // --headless: no window, the mouse the script's only
+  const char* script_path = nullptr;      // --script FILE
+  const char* png_path = nullptr;         // --png FILE: the screen when the run ends
+  const char* text_path = nullptr;        // --text FILE: the text screen when the run ends
+  const char* positions_path = nullptr;   // --positions FILE: the star positions when the run ends
+  const char* record_path = nullptr;      // --record FILE: the session written as a mouse script
+  const char* gif_path = nullptr;         // --gif FILE: the pages shown as an animated GIF
+  int32_t gif_delay = GIF_DELAY_DEFAULT;  // --gif-delay CS: a frame's time, 1..GIF_DELAY_MAX
+  int32_t gif_every = 1;                  // --gif-every N: one page in N is kept, 1..GIF_EVERY_MAX
+  int32_t scale = SCALE_DEFAULT;          // --scale N: window pixels per screen pixel, 1..SCALE_MAX
+  bool fullscreen = false;                // --fullscreen
+  bool no_mouse = false;                  // --no-mouse: as if no mouse driver were resident
+  ProgramSky sky = SKY_ORIGINAL;          // --sky original|modern: the sky the program computes
+  bool help = false;                      // --help
+  bool version = false;                   // --version
 };
 
 enum CmdlineResult : uint8_t {

@@ -1,5 +1,6 @@
 // The machine's calls to its host (platform/machine_io.h), sent to the host that runs: the
-// window, or with --headless the headless runner.
+// window, or with --headless the headless runner; the GIF recording sees every page and poll.
+#include "platform/host/gif_recording.h"
 #include "platform/host/headless.h"
 #include "platform/host/host_state.h"
 #include "platform/host/window.h"
@@ -7,6 +8,7 @@
 
 void host_show_page() {
   host_pages_shown++;
+  gif_recording_page();
   if (host_options.headless)
     headless_show_page();
   else
@@ -14,6 +16,7 @@ void host_show_page() {
 }
 
 void host_poll(bool wait) {
+  gif_recording_poll(wait);
   if (host_options.headless)
     headless_poll(wait);
   else

@@ -63,6 +63,7 @@ bool queue_deliver(bool wait, MouseChange* given) {
     }
     *given = c;
     event_queue.pages_at_change = host_pages_shown;
+    event_queue.changes_handed++;
     return true;
   }
   return false;

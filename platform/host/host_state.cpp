@@ -6,6 +6,7 @@ MouseScript host_script;
 ScriptPlayer script_player;
 EventQueue event_queue;
 Recorder recorder;
+GifRecording gif_recording;
 int64_t host_pages_shown = 0;
 bool host_run_ended = false;
 int host_exit_status = 0;
@@ -16,6 +17,7 @@ void host_state_reset() {
   script_player = ScriptPlayer{};
   event_queue = EventQueue{};
   recorder = Recorder{};
+  gif_recording = GifRecording{};
   host_pages_shown = 0;
   host_run_ended = false;
   host_exit_status = 0;

@@ -51,6 +51,7 @@ struct EventQueue {
                                         // over; -1 before the first
   int64_t pages_at_poll = -1;           // host_pages_shown at the poll before this one; -1
                                         // before the first
+  int64_t changes_handed = 0;           // changes handed to the machine since the start
 };
 
 // Where the recorder of --record (platform/host/recorder.h) stands.
@@ -62,11 +63,27 @@ struct Recorder {
                               // the last change (or starts); -1 until that point has come
 };
 
+// Where the GIF recording (platform/host/gif_recording.h) stands.
+struct GifRecording {
+  bool recording = false;           // a recording is being written
+  OutputFile file;                  // the animation, written frame by frame and put in place at
+                                    // the end
+  bool numbered = false;            // an F11 recording into orb-NNNN.gif; else --gif's file
+  bool full = false;                // the size limit was reached: no more frames are added
+  int32_t number = 0;               // numbered: NNNN
+  char name[OUTPUT_PATH_MAX] = {};  // where it goes: --gif's FILE, or orb-NNNN.gif
+  int64_t pages = 0;                // pages shown since it started (one in --gif-every is kept)
+  int64_t bytes = 0;                // bytes written
+  int64_t pages_at_check = -1;      // host_pages_shown and event_queue.changes_handed when the
+  int64_t changes_at_check = -1;    // screen of a waiting program was last looked at
+};
+
 extern HostOptions host_options;    // the options of the command line
 extern MouseScript host_script;     // the script of --script; no steps without one
 extern ScriptPlayer script_player;  // where the script stands
 extern EventQueue event_queue;      // the mouse changes on their way to the machine
 extern Recorder recorder;           // the recording of --record
+extern GifRecording gif_recording;  // the GIF of --gif or F11
 extern int64_t host_pages_shown;    // pages the program has shown (host_show_page calls)
 extern bool host_run_ended;         // the run has ended and the end-of-run files are written
 extern int host_exit_status;        // 0, or HOST_STATUS_FAILED once a file could not be written

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/host/cmdline.h"
+#include "platform/host/gif_recording.h"
 #include "platform/host/host_state.h"
 #include "platform/host/message.h"
 #include "platform/host/output.h"
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
   const NamedFile files[] = {
       {"--script", host_options.script_path}, {"--png", host_options.png_path},
       {"--text", host_options.text_path},     {"--positions", host_options.positions_path},
-      {"--record", host_options.record_path},
+      {"--record", host_options.record_path}, {"--gif", host_options.gif_path},
   };
   constexpr int named_files = sizeof files / sizeof files[0];
   static_assert(named_files <= NAMED_FILES_MAX);
@@ -103,7 +104,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orb: %s\n", err);
     return HOST_STATUS_FAILED;
   }
-  if (host_options.record_path != nullptr && !recorder_open(positional_count, positional.data())) {
+  if ((host_options.gif_path != nullptr && !gif_recording_start(host_options.gif_path)) ||
+      (host_options.record_path != nullptr &&
+       !recorder_open(positional_count, positional.data()))) {
+    gif_recording_abandon();
     if (!host_options.headless) window_close();
     return HOST_STATUS_FAILED;
   }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/host/gif_recording.h"
 #include "platform/host/host_state.h"
 #include "platform/host/message.h"
 #include "platform/host/output_file.h"
@@ -67,16 +68,23 @@ void host_write_positions(const char* path, const char* where) {
   write_output(path, where, OUTPUT_POSITIONS);
 }
 
-constexpr int NUMBERED_PICTURES_MAX = 9999;  // orb-0001.png .. orb-9999.png
+void host_say_where(const char* what, const char* name) {
+  static char dir[OUTPUT_PATH_MAX];
+  static char shown[quote_room(OUTPUT_PATH_MAX)];  // the whole directory name, however long
+  const char* where = getcwd(dir, sizeof dir) != nullptr ? dir : ".";
+  std::fprintf(stderr, "orb: %s %s/%s\n", what,
+               message_quote(where, OUTPUT_PATH_MAX, shown, sizeof shown), name);
+}
+
 constexpr int NUMBERED_NAME_BYTES = 32;
 
 // The number of the first orb-NNNN.png that does not exist in the current directory, or
-// NUMBERED_PICTURES_MAX + 1 when every one does.
+// NUMBERED_FILES_MAX + 1 when every one does.
 static int first_free_number() {
   char name[NUMBERED_NAME_BYTES];
   struct stat st;
   int n = 1;
-  for (; n <= NUMBERED_PICTURES_MAX; n++) {
+  for (; n <= NUMBERED_FILES_MAX; n++) {
     std::snprintf(name, sizeof name, "orb-%04d.png", n);
     if (lstat(name, &st) != 0 && errno == ENOENT) break;
   }
@@ -96,7 +104,7 @@ void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]) {
   int error = output_open_new(&output_file, ".");
   if (error == 0) error = png_write_rgb(&output_file, rgb, SCREEN_W, SCREEN_H);
   for (;; n++) {
-    if (n > NUMBERED_PICTURES_MAX) {
+    if (n > NUMBERED_FILES_MAX) {
       std::snprintf(name, sizeof name, "orb-NNNN.png");
       if (error == 0) error = EEXIST;
       break;
@@ -123,4 +131,5 @@ void host_end_run() {
   if (host_options.text_path != nullptr) host_write_text(host_options.text_path, "");
   if (host_options.positions_path != nullptr) host_write_positions(host_options.positions_path, "");
   recorder_end();
+  gif_recording_end();
 }

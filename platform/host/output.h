@@ -29,6 +29,8 @@ void host_write_text(const char* path, const char* where);
 // not hidden (program_positions_csv, platform/program.h).
 void host_write_positions(const char* path, const char* where);
 
+constexpr int NUMBERED_FILES_MAX = 9999;  // the window's files orb-0001 .. orb-9999
+
 // F12 of the window: writes rgb (640 x 400, the picture a person sees) as a PNG into the
 // current directory under the first name orb-0001.png .. orb-9999.png that is free, so that
 // an older file is never overwritten, and says where on standard error ("orb: the picture is
@@ -36,7 +38,11 @@ void host_write_positions(const char* path, const char* where);
 // it is reported with its directory ("orb: cannot write DIR/orb-0004.png: REASON").
 void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]);
 
+// Says on standard error where the file name of the current directory is: "orb: WHAT DIR/NAME"
+// (the directory quoted as message_quote does, name as it is: one the host made).
+void host_say_where(const char* what, const char* name);
+
 // The run ends now (the script ran out, the window was closed, or the program returned):
-// writes the files of --png, --text and --positions with the screen as it is. Only the first
-// call writes; later ones do nothing.
+// writes the files of --png, --text and --positions with the screen as it is, and ends the
+// recordings of --record and of a GIF. Only the first call writes; later ones do nothing.
 void host_end_run();

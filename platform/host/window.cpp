@@ -15,6 +15,7 @@
 
 #include "platform/graphics_memory.h"
 #include "platform/host/event_queue.h"
+#include "platform/host/gif_recording.h"
 #include "platform/host/host_state.h"
 #include "platform/host/output.h"
 #include "platform/host/pointer.h"
@@ -28,8 +29,9 @@ constexpr int DEFAULT_REFRESH_HZ = 60;       // when the display does not say it
 constexpr int IDLE_WAKE_MS = 1000;           // longest sleep while the program waits for the mouse
 constexpr int CHANGES_PER_EVENT = 2;         // a button event queues a move and the button
 constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
-constexpr const char* TITLE_SEPARATOR = " — ";    // between the name and each part of the read-out
-constexpr int TITLE_MAX = READOUT_TEXT_MAX + 64;  // bytes of the longest title
+constexpr const char* TITLE_SEPARATOR = " — ";  // between the name and each part of the read-out
+constexpr int TITLE_MAX = READOUT_TEXT_MAX + quote_room(QUOTE_PATH_BYTES) + 64;  // bytes of the
+                                                                                 // longest title
 // The label beside the pointer (F10): the read-out a part a line, white on a dark box, in
 // DejaVu Sans (fonts-dejavu-core; the path is found when the program is built).
 constexpr const char* LABEL_FONT = ORB_LABEL_FONT;
@@ -181,14 +183,21 @@ static const char* sky_title() {
   return host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE;
 }
 
-// The window's title, the one place it is made: the program's name, then what lies under the
-// pointer; or, once the program has ended, what the kept picture waits for. Set only when it
+// The window's title, the one place it is made: the program's name, while a GIF is recorded
+// that it is and into which file, then what lies under the pointer; or, once the program has
+// ended, what the kept picture waits for. Set only when it
 // changes.
 static void show_title() {
   char title[TITLE_MAX];
   if (holding_kept_picture) readout[0] = 0;
-  std::snprintf(title, sizeof title, "%s%s%s",
-                holding_kept_picture ? KEPT_PICTURE_TITLE : sky_title(),
+  char gif[quote_room(QUOTE_PATH_BYTES)] = "";
+  if (gif_recording_active() && !holding_kept_picture) {
+    char name[quote_room(QUOTE_PATH_BYTES)];
+    std::snprintf(gif, sizeof gif, " (recording %s)",
+                  message_quote(gif_recording.name, QUOTE_PATH_BYTES, name, sizeof name));
+  }
+  std::snprintf(title, sizeof title, "%s%s%s%s",
+                holding_kept_picture ? KEPT_PICTURE_TITLE : sky_title(), gif,
                 readout[0] != 0 ? TITLE_SEPARATOR : "", readout);
   if (std::strcmp(title, title_shown) == 0) return;
   SDL_SetWindowTitle(window, title);
@@ -229,6 +238,7 @@ static void present_picture() {
   }
   render_texture();
   picture_stale = false;
+  show_title();
 }
 
 // Window coordinates to screen pixels, through the scale and the letterbox, clamped to the
@@ -303,14 +313,18 @@ static void toggle_label() {
 static bool take_key(const SDL_KeyboardEvent& k) {
   SDL_Keycode key = k.keysym.sym;
   bool alt_enter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT) != 0;
-  if (!alt_enter && key != SDLK_F12 && key != SDLK_F10) return false;
+  if (!alt_enter && key != SDLK_F12 && key != SDLK_F11 && key != SDLK_F10) return false;
   if (k.repeat != 0) return true;
-  if (alt_enter)
+  if (alt_enter) {
     toggle_fullscreen();
-  else if (key == SDLK_F12)
+  } else if (key == SDLK_F12) {
     host_write_numbered_picture(frame_rgb);  // what the person sees
-  else
+  } else if (key == SDLK_F11) {
+    gif_recording_toggle();
+    show_title();
+  } else {
     toggle_label();
+  }
   return true;
 }
 

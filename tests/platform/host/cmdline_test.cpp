@@ -62,9 +62,10 @@ TEST(Cmdline, PositionalWordsStayAsTheyAreAndInOrder) {
 }
 
 TEST(Cmdline, EveryOptionIsRead) {
-  Parsed p =
-      parse({"--headless", "--script", "s.txt", "--png", "a.png", "--text", "a.txt", "--positions",
-             "a.csv", "--record", "r.txt", "--scale", "3", "--fullscreen", "--no-mouse", "7"});
+  Parsed p = parse({"--headless", "--script",     "s.txt",      "--png",    "a.png", "--text",
+                    "a.txt",      "--positions",  "a.csv",      "--record", "r.txt", "--scale",
+                    "3",          "--fullscreen", "--no-mouse", "--gif",    "a.gif", "--gif-delay",
+                    "65535",      "--gif-every",  "1000000",    "7"});
   ASSERT_EQ(p.result, CMDLINE_RUN) << p.err;
   EXPECT_TRUE(p.opt.headless);
   EXPECT_STREQ(p.opt.script_path, "s.txt");
@@ -75,6 +76,9 @@ TEST(Cmdline, EveryOptionIsRead) {
   EXPECT_EQ(p.opt.scale, 3);
   EXPECT_TRUE(p.opt.fullscreen);
   EXPECT_TRUE(p.opt.no_mouse);
+  EXPECT_STREQ(p.opt.gif_path, "a.gif");
+  EXPECT_EQ(p.opt.gif_delay, 65535);
+  EXPECT_EQ(p.opt.gif_every, 1000000);
   EXPECT_EQ(p.positional, Words{"7"});
   EXPECT_EQ(parse({"--sky", "modern"}).opt.sky, SKY_MODERN);
   EXPECT_EQ(parse({"--sky", "modern", "--sky", "original"}).opt.sky, SKY_ORIGINAL);
@@ -86,6 +90,9 @@ TEST(Cmdline, EveryOptionIsRead) {
   EXPECT_EQ(d.opt.png_path, nullptr);
   EXPECT_EQ(d.opt.scale, SCALE_DEFAULT);
   EXPECT_FALSE(d.opt.no_mouse);
+  EXPECT_EQ(d.opt.gif_path, nullptr);
+  EXPECT_EQ(d.opt.gif_delay, GIF_DELAY_DEFAULT);
+  EXPECT_EQ(d.opt.gif_every, 1);
 
   // A value is the next word as it stands, even one that looks like a positional argument.
   EXPECT_STREQ(parse({"--png", "-1"}).opt.png_path, "-1");
@@ -129,6 +136,11 @@ TEST(Cmdline, BadOptionsNameTheOptionAndTheFault) {
       {{"--scale", "-2"}, "option --scale needs a whole number 1..16, not '-2'"},
       {{"--scale", "99999999999999999999"},
        "option --scale needs a whole number 1..16, not '99999999999999999999'"},
+      {{"--gif"}, "option --gif needs a file name"},
+      {{"--gif-delay", "65536"}, "option --gif-delay needs a whole number 1..65535, not '65536'"},
+      {{"--gif-every", "1000001"},
+       "option --gif-every needs a whole number 1..1000000, not '1000001'"},
+      {{"--gif-every"}, "option --gif-every needs a whole number"},
       // the first bad option is the one reported
       {{"--x", "--y"}, "unknown option '--x' (try --help)"},
       // control and non-ASCII bytes are shown escaped

@@ -37,7 +37,7 @@ class XvfbFixture : public ::testing::Test {
   // The environment of orb in the window on the test's display: nothing else, as a person
   // would start it (the sanitizer build too).
   std::vector<std::string> window_env() { return {"DISPLAY=" + display}; }
-  // The id of orb's window, once it is there.
+  // The id of orb's window (its title "ORB", or "ORB" and what it shows), once it is there.
   std::string find_window();
   // A real click of the left button where the X pointer is, and time for the program to take
   // it in.

@@ -1,0 +1,271 @@
+// ORB's runs recorded with --gif, headless and in the window under Xvfb: every frame read back
+// with giflib is the page it stands for, pixel for pixel. The pages are the script's shots
+// after each page of a continuous run; the last frame is what --png writes when the run ends.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/machine_io.h"
+#include "tests/platform/host/gif_frames.h"
+#include "tests/platform/host/run_util.h"
+#include "tests/platform/host/xvfb_util.h"
+
+namespace {
+
+const std::string ORB = ORB_EXECUTABLE;
+
+constexpr const char* RUN_CELL = "click 110 136";  // ▶▶: runs on, a click again stops it
+
+// A script that starts a continuous run, takes a shot (NAME_0.png, ...) after each of pages
+// pages, then plays ending. Shots of an earlier run are removed.
+std::string shot_script(const std::string& name, int pages, const std::string& ending) {
+  std::string s = std::string(RUN_CELL) + "\n";
+  for (int i = 0; i < pages; i++) {
+    std::string shot = name + "_" + std::to_string(i) + ".png";
+    std::remove(shot.c_str());
+    s += "frames 1\nshot " + shot + "\n";
+  }
+  return write_text(name + ".script", s + ending);
+}
+
+std::vector<std::vector<uint8_t>> shots(const std::string& name, int pages) {
+  std::vector<std::vector<uint8_t>> s;
+  for (int i = 0; i < pages; i++) s.push_back(read_png(name + "_" + std::to_string(i) + ".png"));
+  return s;
+}
+
+// The index of the first frame that is the picture, or -1.
+int frame_of(const GifFrames& g, const std::vector<uint8_t>& picture) {
+  for (size_t i = 0; i < g.pictures.size(); i++)
+    if (g.pictures[i] == picture) return static_cast<int>(i);
+  return -1;
+}
+
+// The GIF holds the shots one frame after the other (one in every kept), loops, shows each
+// frame delay hundredths, and ends on the picture at end_png.
+void expect_recording(const GifFrames& g, const std::vector<std::vector<uint8_t>>& shot, int every,
+                      int delay, const std::string& end_png) {
+  ASSERT_EQ(g.error, "");
+  EXPECT_TRUE(g.loops);
+  EXPECT_TRUE(g.local_tables);
+  for (int d : g.delays) EXPECT_EQ(d, delay);
+  int first = -1;
+  for (int s = 0; s < every && first < 0; s++) {
+    first = frame_of(g, shot[s]);
+    if (first >= 0) {
+      for (size_t i = s, f = first; i < shot.size(); i += every, f++) {
+        ASSERT_LT(f, g.pictures.size());
+        EXPECT_EQ(picture_difference(g.pictures[f], shot[i]), "")
+            << "frame " << f << ", page " << i;
+      }
+    }
+  }
+  ASSERT_GE(first, 0) << "no frame is the first page of the run";
+  EXPECT_EQ(picture_difference(g.pictures.back(), read_png(end_png)), "") << "the last frame";
+}
+
+// A run with trace: every page drawn over the last, the trails growing frame by frame.
+TEST(GifRun, TraceEveryPageIsAFrame) {
+  std::remove("gif_trace.gif");
+  std::string script = shot_script("gif_trace", 12, std::string(RUN_CELL) + "\n");
+  OrbRun r =
+      run_program(ORB, {"--headless", "--script", script, "--gif", "gif_trace.gif", "--gif-delay",
+                        "7", "--png", "gif_trace_end.png", "322", "1993 5 10 21 30", "5"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  expect_recording(read_gif_frames("gif_trace.gif"), shots("gif_trace", 12), 1, 7,
+                   "gif_trace_end.png");
+}
+
+// Through dusk in planisphere 1 the sky's shade changes from page to page: each frame keeps
+// its own colours; and one page in three is kept.
+TEST(GifRun, DuskKeepsEachPagesPalette) {
+  std::remove("gif_dusk.gif");
+  std::remove("gif_dusk3.gif");
+  std::string script = shot_script("gif_dusk", 30, std::string(RUN_CELL) + "\n");
+  OrbRun r = run_program(ORB, {"--headless", "--script", script, "--gif", "gif_dusk.gif", "--png",
+                               "gif_dusk_end.png", "66", "1993 5 10 18 20", "5"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  GifFrames g = read_gif_frames("gif_dusk.gif");
+  std::vector<std::vector<uint8_t>> shot = shots("gif_dusk", 30);
+  expect_recording(g, shot, 1, 4, "gif_dusk_end.png");
+  std::set<uint32_t> skies;  // the sky beside the panel, left of the horizon's labels
+  for (const std::vector<uint8_t>& p : g.pictures) skies.insert(pixel(p, 300, 360));
+  EXPECT_GE(skies.size(), 5u) << "the shade should change through dusk";
+
+  r = run_program(ORB, {"--headless", "--script", script, "--gif", "gif_dusk3.gif", "--gif-every",
+                        "3", "--png", "gif_dusk_end.png", "66", "1993 5 10 18 20", "5"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  expect_recording(read_gif_frames("gif_dusk3.gif"), shot, 3, 4, "gif_dusk_end.png");
+}
+
+// However the run ends, the GIF is whole and ends on the screen as the run ended: the script
+// run out in the middle of a run, the run stopped by a click, the quit menu with 消去 (the
+// screen erased) and with 保存.
+TEST(GifRun, EveryEndLeavesAWholeGif) {
+  struct End {
+    const char* name;
+    std::string ending;
+  } ends[] = {
+      {"gif_end_out", ""},
+      {"gif_end_click", std::string(RUN_CELL) + "\n"},
+      {"gif_end_erase", "rclick 300 200\nclick 600 10\n"},
+      {"gif_end_keep", "rclick 300 200\nshot gif_end_keep_menu.png\nclick 400 10\nclick 600 10\n"},
+  };
+  for (const End& e : ends) {
+    std::string gif = std::string(e.name) + ".gif", png = std::string(e.name) + ".png";
+    std::remove(gif.c_str());
+    std::string script = shot_script(e.name, 4, e.ending);
+    OrbRun r = run_program(ORB, {"--headless", "--script", script, "--gif", gif, "--png", png, "66",
+                                 "1993 5 10 21 30", "5"});
+    ASSERT_EQ(r.status, 0) << e.name << ": " << r.err;
+    SCOPED_TRACE(e.name);
+    expect_recording(read_gif_frames(gif), shots(e.name, 4), 1, 4, png);
+  }
+  // The quit menu opened while the program waits is a frame of its own.
+  EXPECT_GE(frame_of(read_gif_frames("gif_end_keep.gif"), read_png("gif_end_keep_menu.png")), 0);
+}
+
+// A file that cannot be written stops the start; a write that fails later is reported at the
+// end, and an older file of the name stays as it was.
+TEST(GifRun, UnwritableGifs) {
+  mkdir("gif_dir", 0755);
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--gif", "gif_dir"}, "orb: cannot write gif_dir: Is a directory\n"},
+      {{"--gif", "/dev/full"}, "orb: cannot write /dev/full: No space left on device\n"},
+      {{"--gif", "gif_no_such_dir/a.gif"},
+       "orb: cannot write gif_no_such_dir/a.gif: No such file or directory\n"},
+      {{"--gif", "a.gif", "--gif-delay", "0"},
+       "orb: option --gif-delay needs a whole number 1..65535, not '0'\n"},
+      {{"--gif", "a.gif", "--gif-delay", "-5"},
+       "orb: option --gif-delay needs a whole number 1..65535, not '-5'\n"},
+      {{"--gif", "a.gif", "--gif-every", "0"},
+       "orb: option --gif-every needs a whole number 1..1000000, not '0'\n"},
+      {{"--gif", "a.gif", "--gif-every", "-1"},
+       "orb: option --gif-every needs a whole number 1..1000000, not '-1'\n"},
+      {{"--gif"}, "orb: option --gif needs a file name\n"},
+      {{"--gif", "gif_bad.png"},
+       "orb: --png gif_bad.png and --gif gif_bad.png name the same file\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), "--headless");
+    args.insert(args.end(), {"--png", "gif_bad.png"});
+    std::remove("gif_bad.png");
+    OrbRun r = run_program(ORB, args);
+    EXPECT_EQ(r.status, 2) << c.err;
+    EXPECT_EQ(r.err, c.err);
+    bool written;
+    read_file("gif_bad.png", &written);
+    EXPECT_FALSE(written) << c.err;
+  }
+
+  // Files of at most 8 KB: the GIF's first bytes go, its frames pass the limit.
+  write_text("gif_older.gif", "an older file");
+  std::string script = shot_script("gif_fail", 0, "frames 30\n");
+  OrbRun r = run_program(
+      "/bin/sh", {"-c", "ulimit -f 16; trap '' XFSZ; exec \"$0\" \"$@\"", ORB, "--headless",
+                  "--script", script, "--gif", "gif_older.gif", "66", "1993 5 10 21 30", "5"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "orb: cannot write gif_older.gif: File too large\n");
+  EXPECT_EQ(read_file("gif_older.gif"), "an older file");
+}
+
+// The window: the same run gives the same GIF as headless, also when the window is closed in
+// the middle of the run; the title says that it records.
+TEST_F(XvfbFixture, GifInTheWindow) {
+  std::string script = shot_script("gif_window", 8, std::string(RUN_CELL) + "\n");
+  std::vector<std::string> args = {
+      "--script",        script, "--gif", "gif_window.gif", "--png", "gif_window_end.png", "322",
+      "1993 5 10 21 30", "5"};
+  std::remove("gif_window_end.png");
+  std::remove("gif_window.gif");
+  pid_t orb = start_child(
+      [&] {
+        std::vector<std::string> a = args;
+        a.insert(a.begin(), ORB);
+        return a;
+      }(),
+      window_env());
+  std::string window = find_window();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(wait_for_file("gif_window_7.png", 60));
+  sleep(1);
+  EXPECT_EQ(xdo({"getwindowname", window}).rfind("ORB (recording gif_window.gif)", 0), 0u);
+  close_window(orb);
+  expect_recording(read_gif_frames("gif_window.gif"), shots("gif_window", 8), 1, 4,
+                   "gif_window_end.png");
+
+  // Closed while the run goes on.
+  std::remove("gif_window_20.png");
+  std::remove("gif_window_close.gif");
+  write_text("gif_window_close.script",
+             std::string(RUN_CELL) + "\nframes 20\nshot gif_window_20.png\n");
+  orb = start_child({ORB, "--script", "gif_window_close.script", "--gif", "gif_window_close.gif",
+                     "--png", "gif_window_close.png", "322", "1993 5 10 21 30", "5"},
+                    window_env());
+  ASSERT_TRUE(wait_for_file("gif_window_20.png", 60));
+  close_window(orb);
+  GifFrames g = read_gif_frames("gif_window_close.gif");
+  ASSERT_EQ(g.error, "");
+  ASSERT_GE(frame_of(g, read_png("gif_window_20.png")), 0);
+  EXPECT_EQ(picture_difference(g.pictures.back(), read_png("gif_window_close.png")), "");
+}
+
+// F11 starts and stops a recording into the next free orb-NNNN.gif, beside older files that
+// it never overwrites, and says where; the title shows it while it records.
+TEST_F(XvfbFixture, F11RecordsIntoTheNextNumbers) {
+  ASSERT_EQ(
+      run_program(ORB, {"--headless", "--png", "gif_f11_want.png", "66", "1993 5 10 21 30"}).status,
+      0);
+  for (const char* name : {"orb-0001.gif", "orb-0002.gif", "orb-0003.gif", "orb-0004.gif"})
+    std::remove(name);
+  write_text("orb-0001.gif", "older");
+  write_text("orb-0002.gif", "older too");
+  pid_t orb = start_child({ORB, "66", "1993 5 10 21 30"}, window_env(), "gif_f11.err");
+  std::string window = find_window();
+  ASSERT_FALSE(window.empty());
+  sleep(1);
+  auto title = [&] { return xdo({"getwindowname", window}); };
+  EXPECT_EQ(title().rfind("ORB (recording", 0), std::string::npos);
+  xdo({"key", "F11"});
+  sleep(1);
+  EXPECT_EQ(title().rfind("ORB (recording orb-0003.gif)", 0), 0u) << title();
+  xdo({"key", "F11"});
+  ASSERT_TRUE(wait_for_file("orb-0003.gif", 30));
+  EXPECT_EQ(title().rfind("ORB (recording", 0), std::string::npos) << title();
+  xdo({"key", "F11"});
+  sleep(1);
+  xdo({"key", "F11"});
+  ASSERT_TRUE(wait_for_file("orb-0004.gif", 30));
+  close_window(orb);
+
+  EXPECT_EQ(read_file("orb-0001.gif"), "older");
+  EXPECT_EQ(read_file("orb-0002.gif"), "older too");
+  char dir[4096];
+  ASSERT_NE(getcwd(dir, sizeof dir), nullptr);
+  std::string d = dir;
+  EXPECT_EQ(read_file("gif_f11.err"), "orb: recording the animation into " + d + "/orb-0003.gif\n" +
+                                          "orb: the animation is in " + d + "/orb-0003.gif\n" +
+                                          "orb: recording the animation into " + d +
+                                          "/orb-0004.gif\n" + "orb: the animation is in " + d +
+                                          "/orb-0004.gif\n");
+  // The program waited all the while: one frame each, the screen as it was.
+  for (const char* name : {"orb-0003.gif", "orb-0004.gif"}) {
+    GifFrames g = read_gif_frames(name);
+    ASSERT_EQ(g.error, "") << name;
+    ASSERT_EQ(g.pictures.size(), 1u) << name;
+    EXPECT_EQ(picture_difference(g.pictures[0], read_png("gif_f11_want.png")), "") << name;
+  }
+}
+
+}  // namespace
