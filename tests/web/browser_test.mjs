@@ -14,6 +14,9 @@
 //   - Save PNG and Record video download the picture and a recording;
 //   - ▶▶ runs one page a display refresh until a click stops it;
 //   - the pointer follows the program where it moves it (a recentring click);
+//   - the title names the star under the pointer and the place there, the empty sky's place
+//     only, nothing over the status panel or off the canvas; Label (F10) shows the same beside
+//     the pointer, and neither changes the canvas;
 //   - the quit row's 了解 ends the program: the page shows the last picture and offers to
 //     start again.
 // What it measures (printed, and written to --figures): the sizes of the wasm and the script,
@@ -321,6 +324,48 @@ try {
     const after = (await orbState(page)).pointer;
     check(after.x === moved.x + 10 && after.y === moved.y,
           `the person's motion goes on from there (${after.x}, ${after.y})`);
+    await page.close();
+  }
+
+  // ---- What lies under the pointer: the title, the bar, the label ---------------------------------
+  {
+    const args = ['0', '1993 1 1', '5', '90', '0'];  // star chart 1 on Orion
+    const page = await openPage(args);
+    const over = async (x, y) => {
+      const p = await toPage(page, x, y);
+      await page.mouse.move(p.x, p.y);
+      await sleep(30);
+      await settle(page);
+      return page.evaluate(() => document.title);
+    };
+    // Betelgeuse, star 386 of the catalog, at its pixel in the headless run's positions.
+    const csv = path.join(out, 'readout.csv');
+    execFileSync(options.orb, ['--headless', '--positions', csv, '--', ...args]);
+    const row = fs.readFileSync(csv, 'utf8').split('\n').find(l => l.startsWith('386,2061,'));
+    const [, , bx, by] = row.split(',').map(Number);
+    const title = await over(bx, by);
+    check(title.startsWith('ORB — Betelgeuse, α Ori, HR 2061, mag 0.50 — R.A. 5h 5') &&
+          title.includes('(equinox 1993)'), `the title names the star under the pointer (${title})`);
+    check(await page.$eval('#readout', e => e.textContent) === title.slice('ORB — '.length),
+          'the bar shows the same');
+    check(await page.$eval('#label', e => e.hidden), 'the label is off until asked for');
+    await page.keyboard.press('F10');
+    check(await page.$eval('#label', e => !e.hidden && e.textContent.startsWith('Betelgeuse, α Ori')),
+          'F10 shows it beside the pointer');
+    await expectPicture(page, args, [`move ${bx} ${by}`], 'the canvas with the label on');
+    await page.click('#labelKey');
+    check(await page.$eval('#label', e => e.hidden), 'Label takes it away again');
+    const stars = fs.readFileSync(csv, 'utf8').split('\n').slice(1).filter(l => l)
+        .map(l => l.split(',').map(Number));
+    let empty = null;
+    for (let y = 250; y < 380 && !empty; y += 5)
+      for (let x = 200; x < 600 && !empty; x += 5)
+        if (stars.every(([, , sx, sy]) => (sx - x) ** 2 + (sy - y) ** 2 > 64)) empty = [x, y];
+    check((await over(...empty)).startsWith('ORB — R.A. '), 'the empty sky: the place only');
+    check(await over(60, 60) === 'ORB', 'the status panel: nothing');
+    await page.mouse.move(5, 5);  // off the canvas
+    await sleep(100);
+    check(await page.evaluate(() => document.title) === 'ORB', 'off the canvas: nothing');
     await page.close();
   }
 

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/host/cmdline.h"
@@ -23,6 +24,7 @@
 #include "platform/host/host_state.h"
 #include "platform/host/message.h"
 #include "platform/host/pointer.h"
+#include "platform/host/readout_text.h"
 #include "platform/host/script_player.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
@@ -53,6 +55,10 @@ static int offset_x, offset_y;  // machine pointer minus person's cursor, while 
 static bool person_inside;      // the person's cursor is over the canvas
 static bool person_seen;        // person_x, person_y hold a place the person has been
 
+// What lies under the pointer as the page shows it (its title, the bar and the label): the
+// read-out with its parts apart by " — ", "" off the sky or while the cursor is off the canvas.
+static char readout_shown[READOUT_TEXT_MAX];
+
 static double touch_down_ms;  // when the touch that is down began (emscripten_get_now)
 static bool touch_down;       // a finger is on the canvas
 
@@ -81,10 +87,31 @@ EM_ASYNC_JS(void, page_wait_person, (), { await Module.orbWaitPerson(); });
 // Ends the sleep of page_wait_person: the person has done something.
 EM_JS(void, page_wake, (), { Module.orbWake(); });
 
+// What lies under the pointer, as one line (title) and a part a line (label), both UTF-8 and ""
+// when nothing is: the page shows them in its title, its bar and its label beside the pointer.
+EM_JS(void, page_readout, (const char* title, const char* label),
+      { Module.orbReadout(UTF8ToString(title), UTF8ToString(label)); });
+
 // The program has ended with status: the page offers to start it again.
 EM_JS(void, page_ended, (int status), { Module.orbEnded(status); });
 
 // ---- The picture ---------------------------------------------------------------------------
+
+// Reads what lies under the machine's pointer at (px, py) in the picture the program last
+// drew, while the person's cursor is over the canvas, and hands it to the page when it has
+// changed.
+static void read_pointer(int px, int py) {
+  char title[READOUT_TEXT_MAX] = "", label[READOUT_TEXT_MAX] = "";
+  if (person_inside) {
+    PointerReadout r;
+    program_pointer_readout(px, py, &r);
+    readout_text(r, " \u2014 ", title, sizeof title);
+    readout_text(r, "\n", label, sizeof label);
+  }
+  if (std::strcmp(title, readout_shown) == 0) return;
+  std::snprintf(readout_shown, sizeof readout_shown, "%s", title);
+  page_readout(title, label);
+}
 
 // Composes the picture as it is now, with the pointer while the program shows it, and hands
 // it to the canvas.
@@ -100,6 +127,7 @@ static void present_picture(bool page) {
     frame_rgba[j + 2] = frame_rgb[i + 2];
     frame_rgba[j + 3] = OPAQUE;
   }
+  read_pointer(px, py);
   page_show(frame_rgba, SCREEN_W, SCREEN_H, page, px, py, shown, POINTER_W, POINTER_H);
   picture_stale = false;
 }
@@ -126,6 +154,10 @@ void host_poll(bool wait) {
     page_next_refresh();
     present_picture(false);
   }
+  int px, py;
+  bool shown;
+  machine_pointer(&px, &py, &shown);
+  read_pointer(px, py);  // the cursor may have left the canvas
   page_wait_person();
 }
 
