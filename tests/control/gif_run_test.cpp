@@ -180,6 +180,21 @@ TEST(GifRun, UnwritableGifs) {
   EXPECT_EQ(read_file("gif_older.gif"), "an older file");
 }
 
+// The README's animations are what tools/animations.sh makes now (run it again when the
+// pictures change).
+TEST(GifRun, TheReadmeAnimationsAreCurrent) {
+  mkdir("gif_docs", 0755);
+  OrbRun r = run_program("/bin/bash", {ORB_SOURCE_DIR "/tools/animations.sh", "gif_docs", ORB});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* name : {"pole_precession.gif", "big_dipper.gif", "night.gif"}) {
+    bool exists;
+    std::string committed = read_file(std::string(ORB_SOURCE_DIR "/docs/") + name, &exists);
+    ASSERT_TRUE(exists) << name;
+    EXPECT_TRUE(read_file(std::string("gif_docs/") + name) == committed)
+        << "docs/" << name << " is not what tools/animations.sh makes now";
+  }
+}
+
 // The window: the same run gives the same GIF as headless, also when the window is closed in
 // the middle of the run; the title says that it records.
 TEST_F(XvfbFixture, GifInTheWindow) {
