@@ -4,6 +4,7 @@
 // map exactly, and the result truncated toward zero as the program truncates.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -51,6 +52,13 @@ inline View view_of(const ProgramState& s) {
 // the screen.
 inline bool ideal_pixel(const Vec3& d, const View& w, int32_t* x, int32_t* y) {
   const Vec3 r = mat_vec(w.turn, d);
+  // A pixel on the screen lies within the screen's farthest corner of the centre (and a pixel
+  // more): a point farther from +Z is passed over before the arctangent.
+  const double cx = w.planisphere ? PLANISPHERE_CENTRE_X : CHART_CENTRE_X;
+  const double cy = w.planisphere ? PLANISPHERE_CENTRE_Y : CHART_CENTRE_Y;
+  const double corner = std::hypot(std::max(cx, SCREEN_W - cx) + 1.0, std::max(cy, SCREEN_H - cy) + 1.0);
+  const double reach = corner * (w.planisphere ? PLANISPHERE_SCALE : CHART_SCALE) / BAM_PER_RADIAN;
+  if (reach < PI && r.z < std::cos(reach)) return false;
   const double rho = std::hypot(r.x, r.y);
   const double theta = std::atan2(rho, r.z) * BAM_PER_RADIAN;
   const double u = rho > 0 ? theta * r.y / rho : 0.0, v = rho > 0 ? -theta * r.x / rho : 0.0;
