@@ -180,39 +180,59 @@ TEST(GifRun, UnwritableGifs) {
   EXPECT_EQ(read_file("gif_older.gif"), "an older file");
 }
 
+// The README's animations are what tools/animations.sh makes now (run it again when the
+// pictures change).
+TEST(GifRun, TheReadmeAnimationsAreCurrent) {
+  mkdir("gif_docs", 0755);
+  OrbRun r = run_program("/bin/bash", {ORB_SOURCE_DIR "/tools/animations.sh", "gif_docs", ORB});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* name : {"pole_precession.gif", "big_dipper.gif", "night.gif"}) {
+    bool exists;
+    std::string committed = read_file(std::string(ORB_SOURCE_DIR "/docs/") + name, &exists);
+    ASSERT_TRUE(exists) << name;
+    EXPECT_TRUE(read_file(std::string("gif_docs/") + name) == committed)
+        << "docs/" << name << " is not what tools/animations.sh makes now";
+  }
+}
+
 // The window: the same run gives the same GIF as headless, also when the window is closed in
 // the middle of the run; the title says that it records.
 TEST_F(XvfbFixture, GifInTheWindow) {
-  std::string script = shot_script("gif_window", 8, std::string(RUN_CELL) + "\n");
-  std::vector<std::string> args = {
-      "--script",        script, "--gif", "gif_window.gif", "--png", "gif_window_end.png", "322",
-      "1993 5 10 21 30", "5"};
-  std::remove("gif_window_end.png");
-  std::remove("gif_window.gif");
-  pid_t orb = start_child(
-      [&] {
-        std::vector<std::string> a = args;
-        a.insert(a.begin(), ORB);
-        return a;
-      }(),
-      window_env());
-  std::string window = find_window();
-  ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(wait_for_file("gif_window_7.png", 60));
-  sleep(1);
-  EXPECT_EQ(xdo({"getwindowname", window}).rfind("ORB (recording gif_window.gif)", 0), 0u);
-  close_window(orb);
-  expect_recording(read_gif_frames("gif_window.gif"), shots("gif_window", 8), 1, 4,
-                   "gif_window_end.png");
+  // With trace, and through dusk (the palette changing page by page), each stopped by a click.
+  struct Run {
+    const char* name;
+    std::vector<std::string> words;
+  } runs[] = {
+      {"gif_window", {"322", "1993 5 10 21 30", "5"}},
+      {"gif_window_dusk", {"66", "1993 5 10 18 50", "5"}},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.name);
+    std::string name = run.name, gif = name + ".gif", end = name + "_end.png";
+    std::string script = shot_script(name, 8, std::string(RUN_CELL) + "\n");
+    std::remove(end.c_str());
+    std::remove(gif.c_str());
+    std::vector<std::string> args = {ORB, "--script", script, "--gif", gif, "--png", end};
+    args.insert(args.end(), run.words.begin(), run.words.end());
+    pid_t orb = start_child(args, window_env());
+    std::string window = find_window();
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(wait_for_file(name + "_7.png", 60));
+    sleep(1);
+    EXPECT_EQ(xdo({"getwindowname", window}).rfind("ORB (recording " + gif + ")", 0), 0u);
+    close_window(orb);
+    expect_recording(read_gif_frames(gif), shots(name, 8), 1, 4, end);
+  }
 
   // Closed while the run goes on.
   std::remove("gif_window_20.png");
   std::remove("gif_window_close.gif");
   write_text("gif_window_close.script",
              std::string(RUN_CELL) + "\nframes 20\nshot gif_window_20.png\n");
-  orb = start_child({ORB, "--script", "gif_window_close.script", "--gif", "gif_window_close.gif",
-                     "--png", "gif_window_close.png", "322", "1993 5 10 21 30", "5"},
-                    window_env());
+  pid_t orb =
+      start_child({ORB, "--script", "gif_window_close.script", "--gif", "gif_window_close.gif",
+                   "--png", "gif_window_close.png", "322", "1993 5 10 21 30", "5"},
+                  window_env());
   ASSERT_TRUE(wait_for_file("gif_window_20.png", 60));
   close_window(orb);
   GifFrames g = read_gif_frames("gif_window_close.gif");
@@ -227,7 +247,8 @@ TEST_F(XvfbFixture, F11RecordsIntoTheNextNumbers) {
   ASSERT_EQ(
       run_program(ORB, {"--headless", "--png", "gif_f11_want.png", "66", "1993 5 10 21 30"}).status,
       0);
-  for (const char* name : {"orb-0001.gif", "orb-0002.gif", "orb-0003.gif", "orb-0004.gif"})
+  for (const char* name :
+       {"orb-0001.gif", "orb-0002.gif", "orb-0003.gif", "orb-0004.gif", "orb-0005.gif"})
     std::remove(name);
   write_text("orb-0001.gif", "older");
   write_text("orb-0002.gif", "older too");
@@ -259,6 +280,30 @@ TEST_F(XvfbFixture, F11RecordsIntoTheNextNumbers) {
                                           "orb: recording the animation into " + d +
                                           "/orb-0004.gif\n" + "orb: the animation is in " + d +
                                           "/orb-0004.gif\n");
+  // F11 during --gif's recording ends it, whole, and says where it is; the next starts a
+  // numbered one.
+  std::remove("orb-0005.gif");
+  std::remove("gif_f11_given.gif");
+  orb = start_child({ORB, "--gif", "gif_f11_given.gif", "66", "1993 5 10 21 30"}, window_env(),
+                    "gif_f11_given.err");
+  window = find_window();
+  ASSERT_FALSE(window.empty());
+  sleep(1);
+  EXPECT_EQ(title().rfind("ORB (recording gif_f11_given.gif)", 0), 0u) << title();
+  xdo({"key", "F11"});
+  ASSERT_TRUE(wait_for_file("gif_f11_given.gif", 30));
+  xdo({"key", "F11"});
+  sleep(1);
+  close_window(orb);
+  EXPECT_EQ(read_file("gif_f11_given.err"), "orb: the animation is in gif_f11_given.gif\n"
+                                            "orb: recording the animation into " +
+                                                d +
+                                                "/orb-0005.gif\n"
+                                                "orb: the animation is in " +
+                                                d + "/orb-0005.gif\n");
+  EXPECT_EQ(read_gif_frames("gif_f11_given.gif").error, "");
+  EXPECT_EQ(read_gif_frames("orb-0005.gif").error, "");
+
   // The program waited all the while: one frame each, the screen as it was.
   for (const char* name : {"orb-0003.gif", "orb-0004.gif"}) {
     GifFrames g = read_gif_frames(name);

@@ -1,0 +1,189 @@
+// orb_include_graph: the program's include graph checked against its layers.
+//
+//   orb_include_graph SOURCE_DIR
+//
+// Reads every .cpp and .h under the program's folders (control, ui, draw, sky, data,
+// platform and its hosts) and the tests, benchmarks and tools, takes each #include "..." as an
+// edge, and prints, folder by folder, the folders each one includes. It fails (status 1),
+// naming the files, when
+//   - a file of a layer includes a file of a layer above it: the layers run, top to bottom,
+//     control, ui, draw, sky, data, platform; the hosts (platform/host and below) stand on
+//     platform alone, and no layer includes a host; or
+//   - files include each other in a circle.
+// The includes that run up against the layers by design are listed in ALLOWED_UPWARD with
+// the reason; the tests, benchmarks and tools stand outside the layers and may include any
+// of them.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The layers, top first. A folder's layer is the longest entry its path starts with.
+struct Layer {
+  const char* folder;
+  int rank;  // a file may include files of a lower rank, or of its own folder's layer
+};
+constexpr int HOST_RANK = 0;  // the hosts: they include platform only, and nothing includes them
+constexpr Layer LAYERS[] = {
+    {"control", 6},
+    {"ui", 5},
+    {"draw", 4},
+    {"sky", 3},
+    {"data", 2},
+    {"platform", 1},
+    {"platform/host", HOST_RANK},
+};
+constexpr int PLATFORM_RANK = 1;
+constexpr int OUTSIDE = -1;  // tests, benchmarks, tools
+
+// Includes that run up against the layers where they stand, each with its reason.
+struct Upward {
+  const char* from_folder;
+  const char* header;
+  const char* reason;
+};
+constexpr Upward ALLOWED_UPWARD[] = {
+    {"ui", "control/program_state.h",
+     "the panels show the state record, which program control owns (control/ holds the record)"},
+    {"ui", "control/calendar.h",
+     "the date-time parser brings a minute count into its year with control's calendar"},
+    {"ui", "control/number_text.h",
+     "the date-time parser reads its numbers as the command line's other texts are read"},
+};
+
+const char* const SCANNED[] = {"control",  "ui",    "draw",  "sky",  "data",
+                               "platform", "tests", "bench", "tools"};
+
+int rank_of(const std::string& path) {
+  const Layer* best = nullptr;
+  for (const Layer& l : LAYERS) {
+    const std::string f = std::string(l.folder) + "/";
+    if (path.compare(0, f.size(), f) == 0 &&
+        (best == nullptr || f.size() > std::string(best->folder).size() + 1))
+      best = &l;
+  }
+  return best != nullptr ? best->rank : OUTSIDE;
+}
+
+std::string folder_of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// The folder that names a file's layer in the listing: its layer's folder, or its own.
+std::string layer_folder(const std::string& path) {
+  std::string best;
+  for (const Layer& l : LAYERS) {
+    const std::string f = std::string(l.folder) + "/";
+    if (path.compare(0, f.size(), f) == 0 && f.size() > best.size() + 1) best = l.folder;
+  }
+  return best.empty() ? folder_of(path) : best;
+}
+
+bool allowed_upward(const std::string& from, const std::string& header) {
+  for (const Upward& u : ALLOWED_UPWARD)
+    if (layer_folder(from) == u.from_folder && header == u.header) return true;
+  return false;
+}
+
+// Whether a file of rank from may include a file of rank to.
+bool downward(int from, int to, const std::string& from_path, const std::string& to_path) {
+  if (from == OUTSIDE || layer_folder(from_path) == layer_folder(to_path)) return true;
+  if (to == OUTSIDE) return false;  // a layer never includes a test, benchmark or tool
+  if (from == HOST_RANK) return to == PLATFORM_RANK || to == HOST_RANK;
+  if (to == HOST_RANK) return false;
+  return to < from;
+}
+
+std::map<std::string, std::vector<std::string>> graph;  // file -> the files it includes
+
+// Depth-first search for a circle of includes; each circle found is reported once.
+std::map<std::string, int> visit_state;  // 0 not seen, 1 on the path, 2 done
+std::vector<std::string> path;
+int circles;
+
+void visit(const std::string& f) {
+  visit_state[f] = 1;
+  path.push_back(f);
+  for (const std::string& g : graph[f]) {
+    if (graph.count(g) == 0) continue;
+    if (visit_state[g] == 1) {
+      std::string circle;
+      for (auto it = std::find(path.begin(), path.end(), g); it != path.end(); ++it)
+        circle += *it + " -> ";
+      std::fprintf(stderr, "orb_include_graph: a circle of includes: %s%s\n", circle.c_str(),
+                   g.c_str());
+      ++circles;
+    } else if (visit_state[g] == 0) {
+      visit(g);
+    }
+  }
+  path.pop_back();
+  visit_state[f] = 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: orb_include_graph SOURCE_DIR\n");
+    return 2;
+  }
+  const fs::path top = argv[1];
+  for (const char* folder : SCANNED) {
+    if (!fs::is_directory(top / folder)) {
+      std::fprintf(stderr, "orb_include_graph: no folder %s under %s\n", folder, argv[1]);
+      return 2;
+    }
+    for (const auto& e : fs::recursive_directory_iterator(top / folder)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      const std::string rel = fs::relative(e.path(), top).generic_string();
+      std::ifstream in(e.path());
+      std::vector<std::string>& includes = graph[rel];
+      for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || line.compare(at, 10, "#include \"") != 0) continue;
+        const size_t close = line.find('"', at + 10);
+        if (close != std::string::npos) includes.push_back(line.substr(at + 10, close - at - 10));
+      }
+    }
+  }
+
+  int against = 0;
+  std::map<std::string, std::set<std::string>> folders;  // layer folder -> folders it includes
+  for (const auto& [file, includes] : graph) {
+    for (const std::string& header : includes) {
+      if (graph.count(header) == 0) continue;  // generated beside the build, or a system file
+      if (layer_folder(header) != layer_folder(file))
+        folders[layer_folder(file)].insert(layer_folder(header));
+      if (downward(rank_of(file), rank_of(header), file, header) || allowed_upward(file, header))
+        continue;
+      std::fprintf(stderr, "orb_include_graph: %s includes %s, against the layers\n", file.c_str(),
+                   header.c_str());
+      ++against;
+    }
+  }
+  for (const auto& [file, includes] : graph)
+    if (visit_state[file] == 0) visit(file);
+
+  for (const auto& [folder, included] : folders) {
+    std::string list;
+    for (const std::string& f : included) list += " " + f;
+    std::printf("%-24s ->%s\n", folder.c_str(), list.c_str());
+  }
+  std::printf("includes up against the layers, by design:\n");
+  for (const Upward& u : ALLOWED_UPWARD)
+    std::printf("  %s -> %s: %s\n", u.from_folder, u.header, u.reason);
+  std::printf("%zu files; %d includes against the layers, %d circles\n", graph.size(), against,
+              circles);
+  return against == 0 && circles == 0 ? 0 : 1;
+}
