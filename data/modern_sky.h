@@ -16,10 +16,11 @@
 // ICRS, as ERFA's eraStarpv gives them from the Bright Star Catalogue's J2000 place, proper
 // motion, parallax and radial velocity (a star without a parallax gets the generator's
 // statistical one and no radial velocity). The place is the one observed then: light left
-// the star |p| / MODERN_LIGHT_AU_PER_DAY days before J2000.0.
+// the star light_days before J2000.0.
 struct ModernStar {
-  double p[3];  // place, astronomical units
-  double v[3];  // velocity, astronomical units a day
+  double p[3];        // place, astronomical units
+  double v[3];        // velocity, astronomical units a day
+  double light_days;  // the light time of the place, |p| / MODERN_LIGHT_AU_PER_DAY, days
 };
 
 // Indexed by star number 0..STAR_COUNT - 1, as the catalog's stars (data/star_catalog.h).

@@ -116,10 +116,10 @@ void precession_frame(const PrecessionEntry* table, double year, PrecessionFrame
 }
 
 void modern_star_place(const ModernStar& s, double days, double light_au_per_day, double out[3]) {
-  // The light time of the place observed at J2000.0; the star moved on it to the date, the
-  // geometric place there; from that the light time at the date, solved exactly for the
-  // straight line; and the place observed at the date.
-  const double light_then = std::sqrt(dot3(s.p, s.p)) / light_au_per_day;
+  // The light time of the place observed at J2000.0 (tabulated); the star moved on it to the
+  // date, the geometric place there; from that the light time at the date, solved exactly for
+  // the straight line; and the place observed at the date.
+  const double light_then = s.light_days;
   double q[3];
   for (int i = 0; i < 3; i++) q[i] = s.p[i] + s.v[i] * (days + light_then);
   const double r2 = dot3(q, q), rv = dot3(q, s.v);

@@ -60,6 +60,7 @@ bool write_modern_tables(const std::vector<BscStar>& stars, const std::string& d
     require_erfa_ok(eraStarpv(s.ra2000, s.dec2000, pm_ra_radians(s), s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv),
                     "eraStarpv", s);
     for (int j = 0; j < 3; j++) motion[i].p[j] = pv[0][j], motion[i].v[j] = pv[1][j];
+    motion[i].light_days = eraPm(pv[0]) / ERFA_DC;  // as eraStarpm reckons it
   }
 
   // The precession as the program interpolates it, every year, against ERFA's.
@@ -98,7 +99,8 @@ bool write_modern_tables(const std::vector<BscStar>& stars, const std::string& d
   for (size_t i = 0; i < motion.size(); i++) {
     const ModernStar& m = motion[i];
     out << "    {{" << number(m.p[0]) << ", " << number(m.p[1]) << ", " << number(m.p[2]) << "}, {" << number(m.v[0])
-        << ", " << number(m.v[1]) << ", " << number(m.v[2]) << "}},  // star " << i << ": HR " << stars[i].hr << "\n";
+        << ", " << number(m.v[1]) << ", " << number(m.v[2]) << "}, " << number(m.light_days) << "},  // star " << i
+        << ": HR " << stars[i].hr << "\n";
   }
   out << "};\n\nconst PrecessionEntry PRECESSION_TABLE[PRECESSION_ENTRIES] = {\n";
   for (int32_t k = 0; k < PRECESSION_ENTRIES; k++) {
