@@ -200,4 +200,18 @@ TEST_F(WindowReadout, PlanisphereSunAndHorizon) {
   finish();
 }
 
+// --sky modern: the title says so, before what lies under the pointer, and the window shows
+// the headless picture of the modern sky.
+TEST_F(WindowReadout, ModernSkyInTheTitle) {
+  start("readout_modern", {"--sky", "modern", "0", "-20000 1 1", "5", "90", "0"});
+  std::string title = point({60, 60}, [](const std::string& t) { return t == "ORB — modern sky"; });
+  EXPECT_EQ(title, "ORB — modern sky");
+  const Pixel empty = empty_sky(csv);
+  ASSERT_GE(empty.x, 0);
+  title = point(empty, [](const std::string& t) { return starts(t, "ORB — modern sky — R.A. "); });
+  EXPECT_TRUE(starts(title, "ORB — modern sky — R.A. ")) << title;
+  EXPECT_NE(title.find("(equinox −20000)"), std::string::npos) << title;
+  finish();
+}
+
 }  // namespace
