@@ -88,6 +88,11 @@ static PointerLabel label;
 // Our own code is not suppressed. LSAN_OPTIONS in the environment still wins.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// SDL's software renderer asks for a frame buffer of the window's size whenever it changes, before
+// the host can hold the size to the display: for a window larger than memory the request fails
+// and SDL carries on, as with the C library's allocator, instead of ending the run.
+// ASAN_OPTIONS in the environment still wins.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
 #endif
 
 // Where the picture lies in the window.
@@ -263,15 +268,36 @@ static void screen_to_window(int sx, int sy, int* wx, int* wy) {
   *wy = static_cast<int>(oy * g.win_h / g.out_h);
 }
 
-// A window made smaller than the picture would crop it: it is given back the picture's size.
-// (A window manager keeps to the minimum size set at opening; a bare X server does not.)
-static void keep_minimum_size() {
-  if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) return;
-  int w, h;
-  SDL_GetWindowSize(window, &w, &h);
-  if (w < SCREEN_W || h < SCREEN_H)
-    SDL_SetWindowSize(window, SDL_max(w, SCREEN_W), SDL_max(h, SCREEN_H));
+// The largest window: the whole area of the display it is on (never less than the picture),
+// or SCALE_MAX times the picture where the display does not say.
+static void largest_window(int* w, int* h) {
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
+    display = SDL_Rect{0, 0, SCREEN_W * SCALE_MAX, SCREEN_H * SCALE_MAX};
+  *w = SDL_max(display.w, SCREEN_W);
+  *h = SDL_max(display.h, SCREEN_H);
 }
+
+// A window made smaller than the picture would crop it, one made larger than the display
+// would take more memory than there may be to draw it: it is given back the size within
+// bounds, and nothing is drawn at the size it had. (A window manager keeps to the minimum and
+// maximum sizes set at opening; a bare X server does not.) Returns true when the size was
+// within bounds.
+static bool keep_size_in_bounds(int w, int h) {
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) return true;
+  int max_w, max_h;
+  largest_window(&max_w, &max_h);
+  int kept_w = SDL_clamp(w, SCREEN_W, max_w), kept_h = SDL_clamp(h, SCREEN_H, max_h);
+  if (kept_w == w && kept_h == h) return true;
+  SDL_SetWindowSize(window, kept_w, kept_h);
+  return false;
+}
+
+constexpr int SWITCH_SETTLE_MS = 250;  // a full-screen switch is given this long to take effect
+                                       // on the display before the next one is made
+
+static uint64_t switch_settled_at;  // performance counter when the last switch has taken effect
+static bool switch_waiting;         // an Alt+Enter came while the last switch took effect
 
 // Gives the window the display's whole area (or its place before) and makes it full screen
 // (or not). The place is set as well as the mode: a window manager makes a window full screen
@@ -297,7 +323,35 @@ static void toggle_fullscreen() {
     SDL_SetWindowSize(window, windowed_place.w, windowed_place.h);
     SDL_SetWindowPosition(window, windowed_place.x, windowed_place.y);
   }
+  switch_settled_at =
+      SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * SWITCH_SETTLE_MS / 1000;
   render_texture();
+}
+
+// Alt+Enter: switches at once, or once the last switch has taken effect. The requests of one
+// switch must not cross those of the next on their way to the display: where they do (keys
+// pressed in a storm, no window manager) the window ends at one size while SDL takes it for
+// another, and the picture and the clicks are placed for the wrong one. Presses that come
+// while a switch takes effect cancel out in pairs.
+static void ask_switch() {
+  if (SDL_GetPerformanceCounter() < switch_settled_at)
+    switch_waiting = !switch_waiting;
+  else
+    toggle_fullscreen();
+}
+
+// Makes the switch that waited once the last one has taken effect. Returns how long a wait for
+// events may last: timeout_ms, or less while a switch waits.
+static int settle_switch(int timeout_ms) {
+  if (!switch_waiting) return timeout_ms;
+  uint64_t now = SDL_GetPerformanceCounter();
+  if (now >= switch_settled_at) {
+    switch_waiting = false;
+    toggle_fullscreen();
+    return timeout_ms;
+  }
+  uint64_t left_ms = (switch_settled_at - now) * 1000 / SDL_GetPerformanceFrequency() + 1;
+  return static_cast<int>(SDL_min(static_cast<uint64_t>(timeout_ms), left_ms));
 }
 
 // F10: the label beside the pointer on or off, at once.
@@ -316,7 +370,7 @@ static bool take_key(const SDL_KeyboardEvent& k) {
   if (!alt_enter && key != SDLK_F12 && key != SDLK_F11 && key != SDLK_F10) return false;
   if (k.repeat != 0) return true;
   if (alt_enter) {
-    toggle_fullscreen();
+    ask_switch();
   } else if (key == SDLK_F12) {
     host_write_numbered_picture(frame_rgb);  // what the person sees
   } else if (key == SDLK_F11) {
@@ -341,9 +395,9 @@ static void take_event(const SDL_Event& e) {
         show_title();
         render_texture();
       }
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keep_minimum_size();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+           keep_size_in_bounds(e.window.data1, e.window.data2)))
         render_texture();
       break;
     case SDL_MOUSEMOTION: {
@@ -374,6 +428,7 @@ static void take_event(const SDL_Event& e) {
 // Takes in the events SDL has, as far as the event queue has room; the rest wait in SDL's
 // own queue for a later poll.
 static void pump_events() {
+  settle_switch(0);
   SDL_Event e;
   while (queue_room() >= CHANGES_PER_EVENT && SDL_PollEvent(&e)) take_event(e);
 }
@@ -471,6 +526,9 @@ bool window_open(char err[MESSAGE_MAX]) {
     return false;
   }
   SDL_SetWindowMinimumSize(window, SCREEN_W, SCREEN_H);
+  int max_w, max_h;
+  largest_window(&max_w, &max_h);
+  SDL_SetWindowMaximumSize(window, max_w, max_h);
   SDL_ShowCursor(SDL_DISABLE);  // the machine's pointer is drawn instead
   SDL_DisplayMode mode;
   int hz = DEFAULT_REFRESH_HZ;
@@ -539,7 +597,7 @@ void window_hold_kept_picture() {
   SDL_ShowCursor(SDL_ENABLE);  // the program's pointer is gone; the person's own comes back
   for (;;) {
     SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, IDLE_WAKE_MS)) continue;
+    if (!SDL_WaitEventTimeout(&e, settle_switch(IDLE_WAKE_MS))) continue;
     switch (e.type) {
       case SDL_QUIT:
       case SDL_MOUSEBUTTONDOWN: return;
@@ -585,10 +643,11 @@ void window_poll(bool wait) {
   int timeout_ms = frames_wait
                        ? static_cast<int>(refresh_ticks * 1000 / SDL_GetPerformanceFrequency())
                        : IDLE_WAKE_MS;
+  int wait_ms = settle_switch(timeout_ms);  // shorter while a full-screen switch waits
   SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, timeout_ms))
+  if (SDL_WaitEventTimeout(&e, wait_ms))
     take_event(e);
-  else if (frames_wait)
+  else if (frames_wait && wait_ms == timeout_ms)
     script_frame_passed();
   end_on_close(wait);
 }

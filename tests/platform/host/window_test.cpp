@@ -194,4 +194,61 @@ TEST_F(XvfbFixture, AltEnterAndF12) {
   EXPECT_EQ(read_file("window_keys.txt").find(click_report(1, "")), std::string::npos);
 }
 
+// A window the X server is asked to make 32767 x 32767 (no window manager holds it to a
+// maximum) is held to the display: the run goes on, the picture is drawn at the scale of that
+// size, clicks land where it shows them, and the end-of-run files are written.
+TEST_F(XvfbFixture, AHugeWindowIsHeldToTheDisplay) {
+  std::remove("window_huge.txt");
+  pid_t orb = start_child({ORB, "--text", "window_huge.txt", "66"}, window_env());
+  std::string window = find_window();
+  ASSERT_FALSE(window.empty());
+  sleep(1);
+  xdo({"windowsize", window, "32767", "32767"});
+  sleep(1);
+  Geometry g = geometry(window);
+  EXPECT_EQ(g.w, DISPLAY_W);
+  EXPECT_EQ(g.h, DISPLAY_H);
+  // 1600 x 1000 shows the picture at scale 2 with its pixel (0, 0) at window pixel (160, 100).
+  xdo({"mousemove", "--window", window, "200", "104"});
+  click();
+  int status;
+  EXPECT_FALSE(child_ended(orb, &status)) << "the window survives its size";
+  close_window(orb);
+  std::string text = read_file("window_huge.txt");
+  EXPECT_NE(text.find(click_report(1, "x= 20 y=  2")), std::string::npos) << text;
+}
+
+// Alt+Enter pressed 20 to 23 times 12 ms apart: each switch takes effect before the next, so
+// the window ends windowed or full screen as the count says, and a click lands on the pixel
+// the picture shows under it.
+TEST_F(XvfbFixture, AnAltEnterStormLeavesTheClicksWhereThePictureIs) {
+  struct Case {
+    int presses;
+    bool full;
+    const char* place;  // the click at window pixel (200, 104)
+  } cases[] = {{20, false, "x=100 y= 52"},
+               {21, true, "x= 20 y=  2"},
+               {22, false, "x=100 y= 52"},
+               {23, true, "x= 20 y=  2"}};
+  for (const Case& c : cases) {
+    std::string text_path = "window_storm_" + std::to_string(c.presses) + ".txt";
+    std::remove(text_path.c_str());
+    pid_t orb = start_child({ORB, "--text", text_path, "66"}, window_env());
+    std::string window = find_window();
+    ASSERT_FALSE(window.empty());
+    usleep(200000);
+    std::vector<std::string> keys = {"key", "--delay", "12"};
+    for (int i = 0; i < c.presses; i++) keys.push_back("alt+Return");
+    xdo(keys);
+    sleep(2);
+    Geometry g = geometry(window);
+    EXPECT_EQ(g.w, c.full ? DISPLAY_W : SCREEN_W * SCALE) << c.presses;
+    xdo({"mousemove", "--window", window, "200", "104"});
+    click();
+    close_window(orb);
+    std::string text = read_file(text_path);
+    EXPECT_NE(text.find(click_report(1, c.place)), std::string::npos) << c.presses << text;
+  }
+}
+
 }  // namespace
