@@ -79,6 +79,9 @@ int output_open(OutputFile* f, const char* path) {
   }
   size_t dir_end = directory_length(f->final_path);
   error = create_temp(f, f->final_path, dir_end, f->final_path + dir_end);
+  // A directory where no new file may be made, holding a file that may be written: the file
+  // is written in place, as it always could be.
+  if (error == EACCES && replaces) return fail(f, open_in_place(f, path));
   if (error != 0) return fail(f, error);
   if (replaces) {
     // The new file takes the older one's place with its permissions; its owner too where the

@@ -196,6 +196,26 @@ TEST(SafeOutput, AFailedWriteFsyncOrRenameLeavesTheOlderFile) {
   }
 }
 
+// A directory where no new file may be made: a file that is there and may be written is
+// written in place, as it always could be; a new one cannot be made and is reported.
+TEST(SafeOutput, ADirectoryWithoutRoomForANewFileKeepsItsFilesWritable) {
+  std::string d = fresh_dir("denied");
+  std::string a = d + "/a.txt";
+  ASSERT_EQ(run_program(ORB, {"--headless", "--text", a, "66", DATE}).status, 0);
+  std::string older = read_file(a);
+  struct stat before, after;
+  ASSERT_EQ(stat(a.c_str(), &before), 0);
+  OrbRun r =
+      run_program(ORB, {"--headless", "--text", a, "--positions", d + "/b.csv", "66", "2000 1 1"},
+                  fault_env("deny-create"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "orb: cannot write " + d + "/b.csv: Permission denied\n");
+  ASSERT_EQ(stat(a.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "written in place";
+  EXPECT_NE(read_file(a), older);
+  EXPECT_EQ(names_in(d), std::vector<std::string>{"a.txt"});
+}
+
 // Killed between two writes of the recording: the older recording stays whole, and the file
 // beside it holds whole lines only, every one a command the script reader takes, so that it
 // replays; killed in the middle of the PNG, the older picture stays whole.

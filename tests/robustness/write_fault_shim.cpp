@@ -6,19 +6,30 @@
 //   kill-write:N   the process is killed (SIGKILL) just before the Nth such write
 //   fail-fsync     every fsync(2) fails with EIO
 //   fail-rename    every rename(2) fails with EXDEV
+//   deny-create    every open(2) that must create a new file (O_CREAT | O_EXCL) fails with
+//                  EACCES, as in a directory without write permission
 // Without ORB_WRITE_FAULT every call goes on to the C library as it is.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-enum Fault { FAULT_NONE, FAULT_FAIL_WRITE, FAULT_KILL_WRITE, FAULT_FAIL_FSYNC, FAULT_FAIL_RENAME };
+enum Fault {
+  FAULT_NONE,
+  FAULT_FAIL_WRITE,
+  FAULT_KILL_WRITE,
+  FAULT_FAIL_FSYNC,
+  FAULT_FAIL_RENAME,
+  FAULT_DENY_CREATE
+};
 
 Fault fault = FAULT_NONE;
 long fault_at = 0;     // the N of the write faults
@@ -38,6 +49,8 @@ void read_fault() {
     fault = FAULT_FAIL_FSYNC;
   else if (std::strcmp(s, "fail-rename") == 0)
     fault = FAULT_FAIL_RENAME;
+  else if (std::strcmp(s, "deny-create") == 0)
+    fault = FAULT_DENY_CREATE;
 }
 
 template <typename F>
@@ -76,4 +89,20 @@ extern "C" int rename(const char* from, const char* to) {
     return -1;
   }
   return next<int (*)(const char*, const char*)>("rename")(from, to);
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+  read_fault();
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0) {
+    std::va_list args;
+    va_start(args, flags);
+    mode = va_arg(args, mode_t);
+    va_end(args);
+  }
+  if (fault == FAULT_DENY_CREATE && (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL)) {
+    errno = EACCES;
+    return -1;
+  }
+  return next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
 }

@@ -269,14 +269,20 @@ try {
     fs.mkdirSync(downloads, { recursive: true });
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    // A download is there once its file has come and the browser's partial file is gone.
     const downloaded = async name => {
-      for (let i = 0; i < 100 && !fs.existsSync(path.join(downloads, name)); i++) await sleep(50);
-      return fs.existsSync(path.join(downloads, name));
+      const done = () => fs.existsSync(path.join(downloads, name)) &&
+          !fs.readdirSync(downloads).some(f => f.endsWith('.crdownload'));
+      for (let i = 0; i < 600 && !done(); i++) await sleep(50);
+      return done();
     };
     await page.click('#save');
-    check(await downloaded('orb-0001.png'), 'Save PNG downloads orb-0001.png');
-    const { differ } = await compareWith(page, 'downloads/orb-0001.png');
-    check(differ === 0, 'it holds the picture the canvas shows');
+    const saved = await downloaded('orb-0001.png');
+    check(saved, 'Save PNG downloads orb-0001.png');
+    if (saved) {
+      const { differ } = await compareWith(page, 'downloads/orb-0001.png');
+      check(differ === 0, 'it holds the picture the canvas shows');
+    }
     await page.click('#record');
     await click(page, 80, 136);  // ▶, so that the picture changes while it records
     await sleep(300);

@@ -1,5 +1,5 @@
 # The check that no C++ beyond the toolchain's reaches the page's program: every input of
-# its link (INPUTS, written by link_inputs.cmake; paths relative to LINK_DIR) is an object or
+# its link (INPUTS, written by link.cmake; paths relative to LINK_DIR) is an object or
 # an archive built in this build tree from the project's sources (not GoogleTest), or one of
 # the system libraries of emscripten's own sysroot (SYSROOT): the C and C++ runtime, the
 # compiler's helpers, malloc and the stubs. A port (SDL2, libpng, zlib) or any other library

@@ -5,9 +5,12 @@
 # Debian's emscripten runs its JavaScript optimiser (acorn-optimizer.js) with node, and
 # Debian installs acorn under /usr/share/nodejs, where a node that is not Debian's own (as
 # from another repository) does not look. Every link is started with that folder on
-# NODE_PATH.
+# NODE_PATH, by the launcher platform/host/web/link.cmake.
 set(ORB_WEB_NODE_PATH /usr/share/nodejs)
-set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${ORB_WEB_NODE_PATH}")
+# The launcher is "${ORB_WEB_LINK} [-DOUT=FILE] ${ORB_WEB_LINK_SCRIPT} --" (-D before -P).
+set(ORB_WEB_LINK "${CMAKE_COMMAND} -DNODE_PATH=${ORB_WEB_NODE_PATH}")
+set(ORB_WEB_LINK_SCRIPT "-P ${CMAKE_CURRENT_LIST_DIR}/link.cmake")
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${ORB_WEB_LINK} ${ORB_WEB_LINK_SCRIPT} --")
 
 # The programs built for node (the font converter that runs during the build, the unit tests
 # under CTest) are started by node. Node 18 and later have fetch(), which emscripten 3.1.6's
