@@ -26,12 +26,21 @@ bool gif_recording_active() {
   return gif_recording.recording && !gif_recording.full && gif_recording.file.error == 0;
 }
 
+// Notes the recording's first failure and reports it at once, as --record's are: the run
+// goes on, the recording takes no more frames, and it is given up when it ends.
+static void failed(int error) {
+  GifRecording& r = gif_recording;
+  if (r.file.error == 0) r.file.error = error;
+  host_exit_status = host_report_unwritable("", r.name, r.file.error);
+}
+
 // Writes bytes the encoder made. A frame that would pass the size limit is left out, and
 // the recording takes no more.
 static void put(GifBytes b, bool frame) {
   GifRecording& r = gif_recording;
+  if (r.file.error != 0) return;
   if (b.data == nullptr) {
-    if (r.file.error == 0) r.file.error = ENOMEM;  // giflib had no memory
+    failed(ENOMEM);  // giflib had no memory
     return;
   }
   int64_t size = static_cast<int64_t>(b.size);
@@ -46,7 +55,11 @@ static void put(GifBytes b, bool frame) {
                  mib ? "MiB" : "bytes");
     return;
   }
-  if (output_write(&r.file, b.data, b.size) == 0) r.bytes += size;
+  int error = output_write(&r.file, b.data, b.size);
+  if (error != 0)
+    failed(error);
+  else
+    r.bytes += size;
 }
 
 // The screen as it is now becomes the next frame.
@@ -79,14 +92,15 @@ static int commit() {
 static bool start() {
   GifRecording& r = gif_recording;
   int error = r.numbered ? output_open_new(&r.file, ".") : output_open(&r.file, r.name);
-  if (error == 0) {
-    r.recording = true;
-    put(gif_begin(), false);
-    error = r.file.error;
-  }
   if (error != 0) {
     gif_recording_abandon();
     host_exit_status = host_report_unwritable("", r.name, error);
+    return false;
+  }
+  r.recording = true;
+  put(gif_begin(), false);  // a failure is reported there
+  if (r.file.error != 0) {
+    gif_recording_abandon();
     return false;
   }
   r.pages_at_check = host_pages_shown;
@@ -135,10 +149,10 @@ static void end(bool say_where) {
   GifRecording& r = gif_recording;
   if (!r.recording) return;
   if (gif_recording_active()) add_frame_if_changed();
-  GifBytes trailer = gif_end();
-  if (r.file.error == 0) put(trailer, false);
-  int error = r.file.error != 0 ? r.file.error : commit();
-  if (error != 0) {
+  put(gif_end(), false);  // the trailer
+  if (r.file.error != 0) {
+    output_abort(&r.file);  // the failure was reported when it came; an older file stays
+  } else if (int error = commit(); error != 0) {
     output_abort(&r.file);
     host_exit_status = host_report_unwritable("", r.name, error);
   } else if (r.numbered) {

@@ -9,11 +9,13 @@
 // frame (so the animation ends on the picture --png writes). An F11 recording starts with
 // the screen as it is. The pointer and the window's title are not part of the picture.
 //
-// The file is written as it goes, beside its name (FILE plus a suffix), and renamed into
-// place when the recording ends whole: until then an older file of that name stays as it was,
-// and a recording that fails leaves nothing behind. A device or a pipe (/dev/stdout) is
-// written as it is. A recording that would pass GIF_SIZE_LIMIT bytes takes no more frames,
-// says so in one line, and is ended as a whole GIF all the same.
+// The file is written as it goes, beside its name (platform/host/output_file.h), and renamed
+// into place when the recording ends whole: until then an older file of that name stays as it
+// was, and a recording that fails leaves nothing behind. A device or a pipe (/dev/stdout) is
+// written as it is. A write that fails is reported at once, as --record's are, and makes the
+// exit status HOST_STATUS_FAILED; the run goes on and the recording takes no more frames. A
+// recording that would pass GIF_SIZE_LIMIT bytes takes no more frames, says so in one line,
+// and is ended as a whole GIF all the same.
 //
 // Started by main() (platform/host/main.cpp) for --gif and by the window's F11; fed by
 // host_show_page and host_poll (platform/host/dispatch.cpp); ended by host_end_run
@@ -43,9 +45,8 @@ void gif_recording_poll(bool wait);
 // that runs and says where it is.
 void gif_recording_toggle();
 
-// Ends the recording that runs: the last frame, the trailer, the file into place; a write
-// that failed is reported and makes the exit status HOST_STATUS_FAILED. Nothing happens
-// without a recording.
+// Ends the recording that runs: the last frame, the trailer, the file into place (a file that
+// cannot be put there is reported as a failed write is). Nothing happens without a recording.
 void gif_recording_end();
 
 // Whether a recording is adding frames (for the window's title).

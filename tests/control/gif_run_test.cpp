@@ -169,7 +169,8 @@ TEST(GifRun, UnwritableGifs) {
     EXPECT_FALSE(written) << c.err;
   }
 
-  // Files of at most 8 KB: the GIF's first bytes go, its frames pass the limit.
+  // Files of at most 16 blocks (8 or 16 KB, as the shell counts them): the GIF's first bytes
+  // go, its frames pass the limit.
   write_text("gif_older.gif", "an older file");
   std::string script = shot_script("gif_fail", 0, "frames 30\n");
   OrbRun r = run_program(
