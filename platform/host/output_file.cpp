@@ -70,6 +70,8 @@ int output_open(OutputFile* f, const char* path) {
   bool replaces = stat(path, &st) == 0;
   if (replaces) {
     if (!S_ISREG(st.st_mode)) return fail(f, open_in_place(f, path));
+    // A file we may not write stays as it is, though its directory would let us replace it.
+    if (faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) return fail(f, errno);
     if (realpath(path, f->final_path) == nullptr) return fail(f, errno);
   } else {
     if (errno != ENOENT) return fail(f, errno);
@@ -84,11 +86,14 @@ int output_open(OutputFile* f, const char* path) {
   if (error == EACCES && replaces) return fail(f, open_in_place(f, path));
   if (error != 0) return fail(f, error);
   if (replaces) {
-    // The new file takes the older one's place with its permissions; its owner too where the
-    // system lets us (a file of another user's, replaced by root). Neither is worth a failure.
-    int kept = fchmod(f->fd, st.st_mode & PERMISSION_BITS);
-    kept |= fchown(f->fd, st.st_uid, st.st_gid);
-    (void)kept;
+    // The new file takes the older one's place with its owner and permissions. A file of
+    // another user's (or group's) that we may write but could not give back to them is
+    // written in place instead, so that it stays theirs, as it always was.
+    if (fchown(f->fd, st.st_uid, st.st_gid) != 0) {
+      output_abort(f);
+      return fail(f, open_in_place(f, path));
+    }
+    fchmod(f->fd, st.st_mode & PERMISSION_BITS);  // it cannot fail on our own new file
   }
   return 0;
 }

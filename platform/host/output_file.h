@@ -11,8 +11,10 @@
 // A name that stands for something other than a regular file (/dev/null, /dev/full, a pipe,
 // a terminal) is written in place: there is nothing to replace and nothing to rename. A
 // symbolic link to a regular file is followed: its target is replaced, the link kept. A link
-// that points nowhere is written in place, creating its target; so is a file in a directory
-// where no new file may be made (no write permission there), as it is the only way to write it.
+// that points nowhere is written in place, creating its target. So is a file in a directory
+// where no new file may be made (no write permission there), and another user's file that we
+// may write but whose owner a new file could not keep: as it always could be written, and
+// without the rest of this guarantee. A file we may not write is not replaced either.
 //
 // Used by the output files (platform/host/output.cpp), the recorder
 // (platform/host/recorder.cpp) and the PNG writer (platform/host/png_file.h). Every function

@@ -1,7 +1,13 @@
 #include "tests/control/program_test_host.h"
 
+#include <vector>
+
 #include "control/main_loop.h"
 #include "control/program_state.h"
+#include "platform/host/event_queue.h"
+#include "platform/host/host_state.h"
+#include "platform/host/mouse_script.h"
+#include "platform/host/script_player.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
@@ -10,21 +16,27 @@
 
 ProgramTestHost program_test_host;
 
+// The queued events are a mouse script in memory (host_script), played by the hosts' own
+// player and event queue through the poll both hosts share, as the headless host plays a
+// script file. Two gestures go beside the script, as a person can make them and a script
+// cannot: a second button pressed with the first (it goes down in the same poll), and a
+// button let go before the program read it (it goes up at the very next query).
 namespace {
 
-enum EventKind { MOVE, BUTTON, HASTY_UP, FRAMES };
-struct Event {
-  EventKind kind;
-  int a, b;
-};
-constexpr int QUEUE_MAX = 512;
-Event queue[QUEUE_MAX];
-int queue_head, queue_tail;
-int frames_until = -1;  // a frames step holds the queue until this many shows
-int shows_at_event;     // shows when the last event was delivered
+std::vector<int> together_steps;  // button steps that go down with the step before them
+bool together_next;               // the next button step queued is one of them
+int hasty_step = -1;              // the script step whose press is let go at the next query
+bool hasty_pending;               // that press has been handed over; its release waits
 
-void push(Event e) {
-  if (queue_tail < QUEUE_MAX) queue[queue_tail++] = e;
+void push(ScriptOp op, int a, int b) {
+  const int32_t line = static_cast<int32_t>(host_script.steps.size()) + 1;
+  host_script.steps.push_back(ScriptStep{op, a, b, line, 0});
+}
+
+bool is_together(int step) {
+  for (int s : together_steps)
+    if (s == step) return true;
+  return false;
 }
 
 void end_run() {
@@ -36,37 +48,44 @@ void end_run() {
 
 void test_host_reset() {
   machine_reset();
+  host_state_reset();
   credit_pending = 1;  // the program as loaded: its first picture draws the credit
   program_test_host = {};
-  queue_head = queue_tail = 0;
-  frames_until = -1;
-  shows_at_event = 0;
+  together_steps.clear();
+  together_next = false;
+  hasty_step = -1;
+  hasty_pending = false;
 }
 
-void queue_move(int x, int y) { push({MOVE, x, y}); }
-void queue_button(int button, bool down) { push({BUTTON, button, down}); }
+void queue_pointer_move(int x, int y) { push(SCRIPT_MOVE, x, y); }
+void queue_button(int button, bool down) {
+  if (together_next && down) together_steps.push_back(static_cast<int>(host_script.steps.size()));
+  together_next = false;
+  push(down ? SCRIPT_DOWN : SCRIPT_UP, button, 0);
+}
 void queue_click(int x, int y) {
-  queue_move(x, y);
+  queue_pointer_move(x, y);
   queue_button(0, true);
   queue_button(0, false);
 }
 void queue_right_click(int x, int y) {
-  queue_move(x, y);
+  queue_pointer_move(x, y);
   queue_button(1, true);
   queue_button(1, false);
 }
 void queue_both_click(int x, int y) {
-  queue_move(x, y);
+  queue_pointer_move(x, y);
   queue_button(0, true);
+  together_next = true;
   queue_button(1, true);
   queue_button(0, false);
   queue_button(1, false);
 }
-void queue_frames(int n) { push({FRAMES, n, 0}); }
+void queue_frames(int n) { push(SCRIPT_FRAMES, n, 0); }
 void queue_hasty_click(int x, int y) {
-  queue_move(x, y);
+  queue_pointer_move(x, y);
+  hasty_step = static_cast<int>(host_script.steps.size());
   queue_button(0, true);
-  push({HASTY_UP, 0, 0});
 }
 
 void host_show_page() {
@@ -76,42 +95,37 @@ void host_show_page() {
         ShownPage{graphics.display_page,        graphics.drawing_page,       program_state.year,
                   program_state.minute_of_year, program_state.display_flags, loop_state.open_row};
   ++h.shows;
+  host_pages_shown++;
+  script_frame_passed();
 }
 
 void host_poll(bool wait) {
   ProgramTestHost& h = program_test_host;
   if (h.ended) return;
-  const bool running = h.shows > shows_at_event;
-  const bool hasty = queue_head < queue_tail && queue[queue_head].kind == HASTY_UP;
-  if (!wait && !running && !hasty) return;
-  while (queue_head < queue_tail && queue[queue_head].kind == FRAMES) {
-    const Event& e = queue[queue_head];
-    if (frames_until < 0) frames_until = h.shows + e.a;
-    if (!wait && h.shows < frames_until) return;
-    frames_until = -1;  // passed, or dropped by a wait
-    ++queue_head;
-  }
-  if (queue_head == queue_tail) {
-    end_run();
-    return;
-  }
-  shows_at_event = h.shows;
-  const Event& e = queue[queue_head++];
-  if (e.kind == MOVE) {
-    mouse_host_move(e.a, e.b);
-    return;
-  }
-  if (e.kind == HASTY_UP) {
+  if (hasty_pending) {  // let go before the program read the press
+    hasty_pending = false;
     mouse_host_button(0, false);
     return;
   }
-  if (e.b != 0 && h.presses < PRESS_LOG_MAX)
-    h.pressed[h.presses++] = StateAtPress{program_state, loop_state, h.shows};
-  mouse_host_button(e.a, e.b != 0);
-  while (e.b != 0 && queue_head < queue_tail && queue[queue_head].kind == BUTTON &&
-         queue[queue_head].b != 0) {
-    mouse_host_button(queue[queue_head].a, true);
-    ++queue_head;  // pressed together: one entry of the press log for both
+  const int32_t presses = mouse_state.presses[0] + mouse_state.presses[1];
+  const StateAtPress before{program_state, loop_state, h.shows};
+  PollFeed feed = shared_host_poll(wait);
+  while (wait && !feed.delivered && feed.play == PLAY_FRAMES) {
+    script_frames_cancel();
+    feed = shared_host_poll(wait);
+  }
+  if (!feed.delivered) {
+    if (feed.play == PLAY_OUT) end_run();
+    return;
+  }
+  if (mouse_state.presses[0] + mouse_state.presses[1] > presses && h.presses < PRESS_LOG_MAX)
+    h.pressed[h.presses++] = before;
+  const int played = static_cast<int>(script_player.next) - 1;
+  if (played == hasty_step && mouse_state.down[0]) hasty_pending = true;
+  const int next = static_cast<int>(script_player.next);
+  if (event_queue.count == 0 && is_together(next)) {
+    mouse_host_button(host_script.steps[next].a, true);  // one entry of the press log for both
+    script_player.next++;
   }
 }
 

@@ -51,7 +51,7 @@ extern ProgramTestHost program_test_host;
 void test_host_reset();
 
 // Queues events for later host_poll calls.
-void queue_move(int x, int y);
+void queue_pointer_move(int x, int y);
 void queue_button(int button, bool down);  // 0 left, 1 right
 void queue_click(int x, int y);            // move, left down, left up
 void queue_right_click(int x, int y);      // move, right down, right up

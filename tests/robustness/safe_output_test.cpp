@@ -216,6 +216,42 @@ TEST(SafeOutput, ADirectoryWithoutRoomForANewFileKeepsItsFilesWritable) {
   EXPECT_EQ(names_in(d), std::vector<std::string>{"a.txt"});
 }
 
+// Another user's files keep their owner's will: one made read-only stays as it is, though the
+// directory would let the file be replaced; one they may write stays the owner's (run as
+// nobody; root only, skipped elsewhere).
+TEST(SafeOutput, AnotherUsersFileStaysTheirs) {
+  if (geteuid() != 0 || access("/usr/bin/setpriv", X_OK) != 0)
+    GTEST_SKIP() << "needs root and setpriv to run orb as another user";
+  char real[PATH_MAX];
+  std::string d = fresh_dir("readonly");
+  ASSERT_NE(realpath(d.c_str(), real), nullptr);
+  chmod(real, 0777);
+  std::string a = std::string(real) + "/a.txt";
+  write_text(a, "older");
+  chmod(a.c_str(), 0444);
+  OrbRun r = run_program("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                              ORB, "--headless", "--text", a});
+  if (r.err.find("cannot write") == std::string::npos && r.status != 0)
+    GTEST_SKIP() << "orb cannot run as nobody here: " << r.err;
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "orb: cannot write " + a + ": Permission denied\n");
+  EXPECT_EQ(read_file(a), "older");
+  EXPECT_EQ(names_in(d), std::vector<std::string>{"a.txt"});
+
+  // One they may write is written in place: it stays root's.
+  std::string b = std::string(real) + "/b.txt";
+  write_text(b, "older");
+  chmod(b.c_str(), 0666);
+  r = run_program("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", ORB,
+                                       "--headless", "--text", b});
+  EXPECT_EQ(r.status, 0) << r.err;
+  struct stat st;
+  ASSERT_EQ(stat(b.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_NE(read_file(b), "older");
+  EXPECT_EQ(names_in(d), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
 // Killed between two writes of the recording: the older recording stays whole, and the file
 // beside it holds whole lines only, every one a command the script reader takes, so that it
 // replays; killed in the middle of the PNG, the older picture stays whole.
