@@ -1,14 +1,17 @@
 // A host for running the program in a test: it feeds queued mouse events to the machine as a
 // person at a human pace would give them, and logs every page the program shows.
 //
-// Delivery, in order, as a person at a human pace gives the events: one event at a poll that
-// waits (host_poll(true)), or at a poll that does not wait once the program has shown a page
-// since the last event (it is running). So a click is never lost in a query that comes
-// between a button going down and the program reading it: N clicks are N clicks to the
-// program. Buttons going down one right after the other go down together (both at once).
-// `frames N` holds the queue until the program has shown N more pages (dropped when the
-// program waits instead). The run ends (machine_request_end) when the program waits with nothing
-// queued, or asks without waiting with nothing queued after showing a page (a run).
+// The events are a mouse script in memory, played by the hosts' own script player and event
+// queue through the poll both hosts share (platform/host/script_player.h), as the headless
+// host plays a script file: from the program's first wait, one change at a poll that waits,
+// or at a poll that does not wait once the program has shown a page since the last change.
+// So a click is never lost in a query that comes between a button going down and the program
+// reading it: N clicks are N clicks to the program. `frames N` holds the script until the
+// program has shown N more pages (given up when the program waits instead). The run ends
+// (machine_request_end) when the script has run out and its last change is taken in.
+// Two gestures go beside the script, as a person can make them and the player never does:
+// the second button of queue_both_click goes down in the same poll as the first, and the
+// button of queue_hasty_click goes up again at the very next query.
 // The pointer the program places (host_pointer_moved) needs nothing from this host.
 #pragma once
 
@@ -50,7 +53,7 @@ extern ProgramTestHost program_test_host;
 // nothing queued.
 void test_host_reset();
 
-// Queues events for later host_poll calls.
+// Queues events for later host_poll calls (queue_pointer_move: a move of the pointer).
 void queue_pointer_move(int x, int y);
 void queue_button(int button, bool down);  // 0 left, 1 right
 void queue_click(int x, int y);            // move, left down, left up

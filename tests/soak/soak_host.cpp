@@ -7,6 +7,10 @@
 #include "control/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/graphics_memory.h"
+#include "platform/host/event_queue.h"
+#include "platform/host/host_state.h"
+#include "platform/host/mouse_script.h"
+#include "platform/host/script_player.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
@@ -74,8 +78,9 @@ struct Change {
 constexpr int GESTURE_MAX = 8;
 Change gesture[GESTURE_MAX];
 int gesture_at, gesture_length;
-int64_t pause_until = -1;  // a pause holds the changes until frames reaches this
 int64_t frames_at_change;  // frames when the last change was handed over
+int hasty_step = -1;       // the script step whose press is let go at the next query
+bool hasty_pending;        // that press has been handed over; its release waits
 bool ended;
 bool checking;                 // the rules are checked from the main loop's first wait on
 std::vector<Change> scripted;  // changes given by the test, played before the random ones
@@ -186,9 +191,11 @@ void soak_reset(uint32_t seed, int64_t events) {
   soak_host = SoakHost{};
   soak_host.seed = seed ? seed : 1;
   soak_host.events_left = events;
+  host_state_reset();
   gesture_at = gesture_length = 0;
-  pause_until = -1;
   frames_at_change = 0;
+  hasty_step = -1;
+  hasty_pending = false;
   last_open_row = 0;
   ended = false;
   checking = false;
@@ -209,46 +216,78 @@ void soak_script_pause(int pages) {
 
 void host_show_page() {
   ++soak_host.frames;
+  host_pages_shown++;
+  script_frame_passed();
   if (checking) soak_check();
   if (checking && soak_host.log_years) soak_host.years_shown.push_back(program_state.year);
 }
 
-void host_poll(bool wait) {
-  SoakHost& h = soak_host;
-  if (ended) return;
-  if (wait) checking = true;  // the main loop's first wait: start-up has filled the record
-  if (checking) soak_check();
-  if (gesture_at == gesture_length && scripted_at < scripted.size()) {
-    gesture_at = gesture_length = 0;
-    gesture[gesture_length++] = scripted[scripted_at++];
-  }
-  if (gesture_at == gesture_length) {
-    if (h.events_left <= 0) {
-      end_run();
-      return;
+namespace {
+
+// The changes of a gesture as steps of the script in memory that the hosts' player plays
+// (host_script); a release before the read goes beside the script, marked on its press.
+void play_next(const Change* changes, int count) {
+  for (int k = 0; k < count; ++k) {
+    const Change& c = changes[k];
+    const int32_t line = static_cast<int32_t>(host_script.steps.size()) + 1;
+    switch (c.kind) {
+      case MOVE: host_script.steps.push_back(ScriptStep{SCRIPT_MOVE, c.a, c.b, line, 0}); break;
+      case DOWN: host_script.steps.push_back(ScriptStep{SCRIPT_DOWN, c.a, 0, line, 0}); break;
+      case UP: host_script.steps.push_back(ScriptStep{SCRIPT_UP, c.a, 0, line, 0}); break;
+      case PAUSE: host_script.steps.push_back(ScriptStep{SCRIPT_FRAMES, c.a, 0, line, 0}); break;
+      case HASTY_UP: hasty_step = line - 2; break;  // the press just before
     }
-    make_gesture();
   }
-  Change& c = gesture[gesture_at];
-  const bool running = h.frames > frames_at_change;
-  if (c.kind == PAUSE) {
-    if (pause_until < 0) pause_until = h.frames + c.a;
-    if (!wait && h.frames < pause_until) return;
-    pause_until = -1;  // passed, or given up: the program waits, no page would come
-    ++gesture_at;
+}
+
+// Gives the player its next gesture once it has played every step: the test's own changes
+// first, one at a time, then random gestures while changes are left to hand over.
+void refill() {
+  if (script_player.next < host_script.steps.size() || event_queue.count > 0) return;
+  if (scripted_at < scripted.size()) {
+    play_next(&scripted[scripted_at++], 1);
     return;
   }
-  if (!wait && !running && c.kind != HASTY_UP) return;
+  if (soak_host.events_left <= 0) return;  // the player runs out, and the run ends
+  make_gesture();
+  play_next(gesture, gesture_length);
+}
+
+void handed_over() {
+  SoakHost& h = soak_host;
   const int64_t run = h.frames - frames_at_change;
   if (run > h.longest_run) h.longest_run = run;
   frames_at_change = h.frames;
-  ++gesture_at;
   ++h.events;
   --h.events_left;
-  if (c.kind == MOVE)
-    mouse_host_move(c.a, c.b);
-  else
-    mouse_host_button(c.a, c.kind == DOWN);
+}
+
+}  // namespace
+
+void host_poll(bool wait) {
+  if (ended) return;
+  if (wait) checking = true;  // the main loop's first wait: start-up has filled the record
+  if (checking) soak_check();
+  if (hasty_pending) {  // let go before the program read the press
+    hasty_pending = false;
+    handed_over();
+    mouse_host_button(MOUSE_LEFT, false);
+    return;
+  }
+  refill();
+  PollFeed feed = shared_host_poll(wait);
+  while (wait && !feed.delivered && feed.play == PLAY_FRAMES) {
+    script_frames_cancel();  // the program waits: no page would come
+    refill();
+    feed = shared_host_poll(wait);
+  }
+  if (!feed.delivered) {
+    if (feed.play == PLAY_OUT) end_run();
+    return;
+  }
+  handed_over();
+  if (static_cast<int>(script_player.next) - 1 == hasty_step && mouse_state.down[MOUSE_LEFT])
+    hasty_pending = true;
 }
 
 void host_pointer_moved(int, int) {}

@@ -6,9 +6,11 @@
 // clicks of the left, the right or both buttons on every region (status rows and step
 // buttons, the menu bar's scales and OK button, the sky, the bottom and right strips, the
 // corners), bare moves, clicks let go before the program reads them, and pauses of a few
-// pages during continuous runs. They reach the program as the script player hands a
-// person's changes over: one at a wait, or at a query that does not wait once the program
-// has shown a page since the last change.
+// pages during continuous runs. They are played as a mouse script in memory by the hosts'
+// own script player and event queue (platform/host/script_player.h): one change at a wait,
+// or at a query that does not wait once the program has shown a page since the last change.
+// A click let go before the program reads it goes beside the script: its release comes at
+// the very next query.
 #pragma once
 
 #include <cstdint>
