@@ -193,7 +193,7 @@ int output_commit_new(OutputFile* f, const char* name) {
     output_abort(f);
     return f->error;
   }
-  output_abort(f);  // the picture now stands under its name; its temporary name goes
+  output_abort(f);  // the file now stands under its name; its temporary name goes
   sync_directory(target);
   return 0;
 }

@@ -7,7 +7,8 @@
 //
 // What it checks:
 //   - for several command lines the canvas equals `orb --headless --png` pixel for pixel, the
-//     pointer's box aside;
+//     pointer's box aside; sky=modern is --sky modern, a bad sky= is refused on the page, and
+//     an a= that looks like an option stays a positional argument;
 //   - a click on the step cell ▶, a pick on a menu scale with 了解, the quit menu opened by
 //     a right click and by a long press: each gives the picture the same clicks give headless;
 //   - a tap is a left click; the right button opens no browser menu over the canvas;
@@ -224,6 +225,18 @@ try {
     await expectPicture(page, args, [], 'sky=modern: the modern sky of the year -12000',
                         ['--sky', 'modern']);
     await page.close();
+    // A sky the program does not know is refused as the command line refuses it, on the page;
+    // an a= that looks like an option stays a positional argument.
+    const bad = await openPage([], VIEWPORT, 'sky=blue');
+    const refused = await orbState(bad);
+    const shown = await bad.$eval('#note', e => e.textContent);
+    check(refused.ended && refused.status === 2 && shown.includes("--sky needs original or modern"),
+          `sky=blue is refused with the command line's message (${shown})`);
+    await bad.close();
+    const word = await openPage(['--no-mouse']);
+    const taken = await orbState(word);
+    check(!taken.ended && taken.waiting, 'a=--no-mouse is no option: the program runs');
+    await word.close();
   }
 
   // Without arguments it starts as orb does: on the computer's clock (the headless picture
