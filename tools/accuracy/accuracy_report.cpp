@@ -374,7 +374,7 @@ int main(int argc, char** argv) {
         "## Where the original sky misleads\n\n"
         "The first years, searched from 1900 toward both ends, where the worst star of the\n"
         "original sky lies more than a degree off (of the years measured):\n\n"
-        "| mode | before | after |\n|---|---:|---:|\n";
+        "| mode | going back | going forward |\n|---|---:|---:|\n";
   for (int mode = 0; mode < MODES; mode++) {
     const Equinox e = equinox_of(mode);
     md << "| " << MODE_NAMES[mode] << " | " << year_text(misleading_year(years, SKY_ORIGINAL, e, -1)) << " | "
