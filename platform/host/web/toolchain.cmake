@@ -1,6 +1,6 @@
 # The web build with Debian's emscripten (3.1.6): what that toolchain needs, each made here
-# once and said why. Included by the top-level CMakeLists.txt when it is configured through
-# emcmake (tools/web.sh). The rest of the program builds as it does natively.
+# once and said why. Included by the top-level CMakeLists.txt when it is configured with
+# emscripten's toolchain file (tools/web.sh). The rest of the program builds as it does natively.
 
 # Debian's emscripten runs its JavaScript optimiser (acorn-optimizer.js) with node, and
 # Debian installs acorn under /usr/share/nodejs, where a node that is not Debian's own (as
