@@ -220,4 +220,35 @@ TEST(ModernSky, EveryStarComputedAndNoZoneHidden) {
   EXPECT_EQ(star_cache_count, STAR_COUNT + 1);
 }
 
+// Any view and any year the pass may be handed: every cache entry is hidden or inside the
+// cache window, and the Sun's entry is written (under the sanitizers: no undefined arithmetic).
+TEST(ModernSky, AnyViewAndYearFillsTheCacheWithinItsBounds) {
+  uint32_t seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1664525u + 1013904223u;   // a fixed linear congruential sequence
+    return (seed >> 8) / double(1u << 24);  // 0..1
+  };
+  const double years[] = {-100000, -99999, -1, 0, 1, 1999, 2000, 2001, 99999, 100000, 1e9, -1e9};
+  const double angles[] = {0.0, PI, -PI, 2 * PI, 1e5, -1e5, 1e300};
+  for (int n = 0; n < 400; n++) {
+    const double year = n < 12 ? years[n] : std::round(next() * 200000.0 - 100000.0);
+    const double hour = n < 7 ? angles[n] : next() * 20.0 - 10.0;
+    const double pole = n >= 7 && n < 14 ? angles[n - 7] : next() * 8.0 - 4.0;
+    const double azimuth = next() * 20.0 - 10.0;
+    const int16_t mode = static_cast<int16_t>(n % 4);
+    star_x[SUN_STAR] = 0;
+    star_y[SUN_STAR] = -12345;
+    modern_sky_pass(year, ECLIPTIC_TILT, hour, pole, azimuth, mode);
+    ASSERT_EQ(star_cache_count, STAR_COUNT + 1);
+    for (int i = 0; i <= SUN_STAR; i++) {
+      if (star_x[i] == HIDDEN_X) continue;
+      ASSERT_TRUE(inside_cache_bounds(star_x[i], star_y[i]))
+          << i << " in " << year << ", mode " << mode;
+    }
+    if (star_x[SUN_STAR] != HIDDEN_X) {
+      EXPECT_NE(star_y[SUN_STAR], -12345);
+    }
+  }
+}
+
 }  // namespace
