@@ -27,6 +27,11 @@ const char* sign_of(double v) { return v < 0.0 ? MINUS : "+"; }
 
 }  // namespace
 
+// The program's name as its title line shows it.
+const char* host_title_name(ProgramSky sky) {
+  return sky == SKY_MODERN ? "ORB \u2014 modern sky" : "ORB";
+}
+
 int readout_text(const PointerReadout& r, const char* separator, char* out, int size) {
   if (size <= 0) return 0;
   out[0] = 0;

@@ -1,10 +1,18 @@
 // The read-out of what lies under the pointer as text (platform/program.h's PointerReadout):
-// the window's title and its label beside the pointer show it. No window system here.
+// the window's title and its label beside the pointer show it, and the page's. No window
+// system here.
 #pragma once
 
 #include "platform/program.h"
 
 constexpr int READOUT_TEXT_MAX = 256;  // bytes of the longest read-out with its terminating 0
+
+// A host's title (the window's, the page's): the program's name with the sky it shows
+// (host_title_name), then the read-out, each part after TITLE_SEPARATOR.
+constexpr const char* TITLE_SEPARATOR = " \u2014 ";
+
+// "ORB", or "ORB — modern sky" for SKY_MODERN.
+const char* host_title_name(ProgramSky sky);
 
 // The read-out in UTF-8, its parts joined by separator (" — " in the title, "\n" in the label):
 //   the star, where one is under the pointer: "Betelgeuse, α Ori, HR 2061, mag 0.50"

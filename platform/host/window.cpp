@@ -25,11 +25,9 @@
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
-constexpr int DEFAULT_REFRESH_HZ = 60;       // when the display does not say its refresh rate
-constexpr int IDLE_WAKE_MS = 1000;           // longest sleep while the program waits for the mouse
-constexpr int CHANGES_PER_EVENT = 2;         // a button event queues a move and the button
-constexpr const char* WINDOW_TITLE = "ORB";  // the program's name, as its title line shows it
-constexpr const char* TITLE_SEPARATOR = " — ";  // between the name and each part of the read-out
+constexpr int DEFAULT_REFRESH_HZ = 60;  // when the display does not say its refresh rate
+constexpr int IDLE_WAKE_MS = 1000;      // longest sleep while the program waits for the mouse
+constexpr int CHANGES_PER_EVENT = 2;    // a button event queues a move and the button
 constexpr int TITLE_MAX = READOUT_TEXT_MAX + quote_room(QUOTE_PATH_BYTES) + 64;  // bytes of the
                                                                                  // longest title
 // The label beside the pointer (F10): the read-out a part a line, white on a dark box, in
@@ -41,7 +39,6 @@ constexpr int LABEL_POINTS_MAX = 40;       // stays small full screen
 constexpr int LABEL_PADDING = 4;           // output pixels around the text
 constexpr uint8_t LABEL_BOX_ALPHA = 200;   // the box's opacity over the picture
 const SDL_Color LABEL_TEXT_COLOUR = {255, 255, 255, SDL_ALPHA_OPAQUE};
-constexpr const char* WINDOW_TITLE_MODERN = "ORB \u2014 modern sky";  // with --sky modern
 // The title while the window holds the picture the program kept.
 constexpr const char* KEPT_PICTURE_TITLE = "ORB (ended: a click or a key closes the window)";
 
@@ -184,9 +181,7 @@ static void render_texture() {
 }
 
 // The program's name with the sky it shows.
-static const char* sky_title() {
-  return host_options.sky == SKY_MODERN ? WINDOW_TITLE_MODERN : WINDOW_TITLE;
-}
+static const char* sky_title() { return host_title_name(host_options.sky); }
 
 // The window's title, the one place it is made: the program's name, while a GIF is recorded
 // that it is and into which file, then what lies under the pointer; or, once the program has

@@ -224,6 +224,7 @@ try {
     const page = await openPage(args, VIEWPORT, 'sky=modern');
     await expectPicture(page, args, [], 'sky=modern: the modern sky of the year -12000',
                         ['--sky', 'modern']);
+    check(await page.title() === 'ORB \u2014 modern sky', 'the title names the modern sky');
     await page.close();
     // A sky the program does not know is refused as the command line refuses it, on the page;
     // an a= that looks like an option stays a positional argument.

@@ -55,9 +55,10 @@ static int offset_x, offset_y;  // machine pointer minus person's cursor, while 
 static bool person_inside;      // the person's cursor is over the canvas
 static bool person_seen;        // person_x, person_y hold a place the person has been
 
-// What lies under the pointer as the page shows it (its title, the bar and the label): the
-// read-out with its parts apart by " — ", "" off the sky or while the cursor is off the canvas.
-static char readout_shown[READOUT_TEXT_MAX];
+// The page's title as last handed to it: the program's name with the sky, then what lies under
+// the pointer (nothing off the sky or while the cursor is off the canvas).
+constexpr int TITLE_MAX = READOUT_TEXT_MAX + 64;
+static char title_shown[TITLE_MAX];
 
 static double touch_down_ms;  // when the touch that is down began (emscripten_get_now)
 static bool touch_down;       // a finger is on the canvas
@@ -87,10 +88,11 @@ EM_ASYNC_JS(void, page_wait_person, (), { await Module.orbWaitPerson(); });
 // Ends the sleep of page_wait_person: the person has done something.
 EM_JS(void, page_wake, (), { Module.orbWake(); });
 
-// What lies under the pointer, as one line (title) and a part a line (label), both UTF-8 and ""
-// when nothing is: the page shows them in its title, its bar and its label beside the pointer.
-EM_JS(void, page_readout, (const char* title, const char* label),
-      { Module.orbReadout(UTF8ToString(title), UTF8ToString(label)); });
+// The page's title (the program's name with the sky, then what lies under the pointer), the
+// read-out alone as one line (the bar) and a part a line (the label), all UTF-8; the read-outs
+// are "" when nothing is under the pointer.
+EM_JS(void, page_readout, (const char* title, const char* line, const char* label),
+      { Module.orbReadout(UTF8ToString(title), UTF8ToString(line), UTF8ToString(label)); });
 
 // The program has ended with status: the page offers to start it again.
 EM_JS(void, page_ended, (int status), { Module.orbEnded(status); });
@@ -101,16 +103,19 @@ EM_JS(void, page_ended, (int status), { Module.orbEnded(status); });
 // drew, while the person's cursor is over the canvas, and hands it to the page when it has
 // changed.
 static void read_pointer(int px, int py) {
-  char title[READOUT_TEXT_MAX] = "", label[READOUT_TEXT_MAX] = "";
+  char line[READOUT_TEXT_MAX] = "", label[READOUT_TEXT_MAX] = "";
   if (person_inside) {
     PointerReadout r;
     program_pointer_readout(px, py, &r);
-    readout_text(r, " \u2014 ", title, sizeof title);
+    readout_text(r, TITLE_SEPARATOR, line, sizeof line);
     readout_text(r, "\n", label, sizeof label);
   }
-  if (std::strcmp(title, readout_shown) == 0) return;
-  std::snprintf(readout_shown, sizeof readout_shown, "%s", title);
-  page_readout(title, label);
+  char title[TITLE_MAX];
+  std::snprintf(title, sizeof title, "%s%s%s", host_title_name(host_options.sky),
+                line[0] != 0 ? TITLE_SEPARATOR : "", line);
+  if (std::strcmp(title, title_shown) == 0) return;
+  std::snprintf(title_shown, sizeof title_shown, "%s", title);
+  page_readout(title, line, label);
 }
 
 // Composes the picture as it is now, with the pointer while the program shows it, and hands
