@@ -25,19 +25,10 @@ constexpr int32_t UNIT_SQUARED = UNIT_ONE * UNIT_ONE;
 // Signed 32-bit division truncating toward zero; a zero divisor gives 0.
 inline int32_t divide(int32_t a, int32_t b) { return b == 0 ? 0 : a / b; }
 
-}  // namespace
-
-int16_t project_to_screen(bangle_t lon, bangle_t lat, int16_t flags, int16_t* y_out) {
-  rotate_to_view(lon, lat, flags);
-  return project_view_vector(flags, y_out);
-}
-
-int16_t project_vector_to_screen(ViewVector d, int16_t flags, int16_t* y_out) {
-  rotate_vector_to_view(d, flags);
-  return project_view_vector(flags, y_out);
-}
-
-int16_t project_view_vector(int16_t flags, int16_t* y_out) {
+// The steps after the rotation: culling, centre distance and screen mapping of view_vector,
+// with the flags of that rotation; stores last_view_x. Inlined into both entries on purpose, as
+// the rotation's turns are (sky/rotation.cpp): the rotated vector stays in registers.
+[[gnu::always_inline]] inline int16_t project_view_vector(int16_t flags, int16_t* y_out) {
   const int32_t x = view_vector.x;
   const int32_t y = view_vector.y;
   const int32_t z = view_vector.z;
@@ -82,4 +73,16 @@ int16_t project_view_vector(int16_t flags, int16_t* y_out) {
   }
   *y_out = screen_y;
   return screen_x;
+}
+
+}  // namespace
+
+int16_t project_to_screen(bangle_t lon, bangle_t lat, int16_t flags, int16_t* y_out) {
+  rotate_to_view(lon, lat, flags);
+  return project_view_vector(flags, y_out);
+}
+
+int16_t project_vector_to_screen(ViewVector d, int16_t flags, int16_t* y_out) {
+  rotate_vector_to_view(d, flags);
+  return project_view_vector(flags, y_out);
 }

@@ -39,8 +39,3 @@ int16_t project_to_screen(bangle_t lon, bangle_t lat, int16_t flags, int16_t* y_
 // The same projection for a direction given as a vector of unit values in the input frame
 // (rotate_vector_to_view, sky/rotation.h): the modern sky pass's stars and Sun.
 int16_t project_vector_to_screen(ViewVector d, int16_t flags, int16_t* y_out);
-
-// The projection's steps after the rotation: culling, centre distance and screen mapping of
-// the view_vector that the last rotation left, with the flags of that rotation. Stores
-// last_view_x as project_to_screen does.
-int16_t project_view_vector(int16_t flags, int16_t* y_out);

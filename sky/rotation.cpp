@@ -18,6 +18,21 @@ inline void turn(const RotationPair& p, unit_t& a, unit_t& b) {
   b = b_new;
 }
 
+// The turns of rotate_vector_to_view (sky/rotation.h) on d, returned. Inlined into both entries
+// on purpose: one copy shared by the two makes the sky pass about 15 % slower, a second call
+// for each star with its vector packed into a register and out again.
+[[gnu::always_inline]] inline ViewVector turned_to_view(ViewVector d, int16_t flags) {
+  unit_t x = d.x;
+  unit_t y = d.y;
+  unit_t z = d.z;
+  const ViewRotation& r = view_rotation;
+  if (r.rot_ecliptic.sine != 0) turn(r.rot_ecliptic, y, z);  // about X
+  turn(r.rot_hour, x, y);                                    // about Z
+  turn(r.rot_pole, z, x);  // about Y: x' = c x - s z, z' = c z + s x
+  if (flags & PROJ_PLANISPHERE) turn(r.rot_azimuth, y, z);  // about X
+  return ViewVector{x, y, z};
+}
+
 }  // namespace
 
 void set_view_rotation(bangle_t ecliptic, bangle_t hour, bangle_t pole, bangle_t azimuth) {
@@ -31,19 +46,8 @@ void switch_off_ecliptic_turn() { view_rotation.rot_ecliptic.sine = 0; }
 
 void rotate_to_view(bangle_t lon, bangle_t lat, int16_t flags) {
   const unit_t k = fx_cos(lat);
-  rotate_vector_to_view(ViewVector{fx_mul(fx_cos(lon), k), fx_mul(fx_sin(lon), k), fx_sin(lat)},
-                        flags);
+  view_vector = turned_to_view(
+      ViewVector{fx_mul(fx_cos(lon), k), fx_mul(fx_sin(lon), k), fx_sin(lat)}, flags);
 }
 
-void rotate_vector_to_view(ViewVector d, int16_t flags) {
-  unit_t x = d.x;
-  unit_t y = d.y;
-  unit_t z = d.z;
-  const ViewRotation& r = view_rotation;
-  if (r.rot_ecliptic.sine != 0) turn(r.rot_ecliptic, y, z);  // about X
-  turn(r.rot_hour, x, y);                                    // about Z
-  turn(r.rot_pole, z, x);  // about Y: x' = c x - s z, z' = c z + s x
-  if (flags & PROJ_PLANISPHERE) turn(r.rot_azimuth, y, z);  // about X
-
-  view_vector = ViewVector{x, y, z};
-}
+void rotate_vector_to_view(ViewVector d, int16_t flags) { view_vector = turned_to_view(d, flags); }
