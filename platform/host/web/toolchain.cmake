@@ -38,6 +38,10 @@ macro(orb_web_gtest)
   add_link_options(${ORB_WEB_NODE_LINK_OPTIONS})
 endmacro()
 
+# The page's font carries the JIS rows of the program's texts only (platform/font_rom.h says
+# which and why); every file of the web build sees the same tables.
+add_compile_definitions(ORB_FONT_PAGE)
+
 # The page is written by the project (platform/host/web/orb.html), not by emcc: emcc's own
 # page would be passed through an HTML minifier that Debian's emscripten 3.1.6 cannot start
 # (its command is given as a list where a path is expected). emcc writes orb.js and orb.wasm.
