@@ -1,5 +1,6 @@
 // The tables of the modern sky (sky/modern_sky.h): every star's space motion and the
-// long-term precession, in double precision.
+// long-term precession, as single-precision numbers (a float keeps a direction to 0.012",
+// a 46000th of a pixel); the program computes with them in double precision.
 //
 // Written by the generator tools/catalog/ with ERFA from data/source/bsc5.dat (see
 // data/source/README.md) into data/modern_sky.cpp; do not edit that file by hand. This header
@@ -18,9 +19,9 @@
 // statistical one and no radial velocity). The place is the one observed then: light left
 // the star light_days before J2000.0.
 struct ModernStar {
-  double p[3];        // place, astronomical units
-  double v[3];        // velocity, astronomical units a day
-  double light_days;  // the light time of the place, |p| / MODERN_LIGHT_AU_PER_DAY, days
+  float p[3];        // place, astronomical units
+  float v[3];        // velocity, astronomical units a day
+  float light_days;  // the light time of the place, |p| / MODERN_LIGHT_AU_PER_DAY, days
 };
 
 // Indexed by star number 0..STAR_COUNT - 1, as the catalog's stars (data/star_catalog.h).
@@ -51,9 +52,9 @@ constexpr int32_t PRECESSION_ENTRIES =
 // bias, and the mean obliquity of the ecliptic of the year, the angle between the poles of
 // eraLtpequ and eraLtpecl.
 struct PrecessionEntry {
-  double equinox[3];  // unit vector toward the mean equinox of the year
-  double pole[3];     // unit vector toward the mean pole of the equator of the year
-  double obliquity;   // radians
+  float equinox[3];  // unit vector toward the mean equinox of the year
+  float pole[3];     // unit vector toward the mean pole of the equator of the year
+  float obliquity;   // radians
 };
 
 extern const PrecessionEntry PRECESSION_TABLE[PRECESSION_ENTRIES];

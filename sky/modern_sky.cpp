@@ -119,14 +119,15 @@ void modern_star_place(const ModernStar& s, double days, double light_au_per_day
   // The light time of the place observed at J2000.0 (tabulated); the star moved on it to the
   // date, the geometric place there; from that the light time at the date, solved exactly for
   // the straight line; and the place observed at the date.
+  const double p[3] = {s.p[0], s.p[1], s.p[2]}, v[3] = {s.v[0], s.v[1], s.v[2]};
   const double light_then = s.light_days;
   double q[3];
-  for (int i = 0; i < 3; i++) q[i] = s.p[i] + s.v[i] * (days + light_then);
-  const double r2 = dot3(q, q), rv = dot3(q, s.v);
-  const double c2_v2 = light_au_per_day * light_au_per_day - dot3(s.v, s.v);
+  for (int i = 0; i < 3; i++) q[i] = p[i] + v[i] * (days + light_then);
+  const double r2 = dot3(q, q), rv = dot3(q, v);
+  const double c2_v2 = light_au_per_day * light_au_per_day - dot3(v, v);
   const double light_now = (std::sqrt(rv * rv + c2_v2 * r2) - rv) / c2_v2;
   const double t = days + (light_then - light_now);
-  for (int i = 0; i < 3; i++) out[i] = s.p[i] + s.v[i] * t;
+  for (int i = 0; i < 3; i++) out[i] = p[i] + v[i] * t;
 }
 
 void modern_sky_pass(double year, double tilt, double hour, double pole, double azimuth,

@@ -79,8 +79,8 @@ TEST(ModernSky, PrecessionFrameIsARotationAtEveryYearAndTheEntryAtTheTableYears)
   PrecessionFrame f;
   precession_frame(PRECESSION_TABLE, PRECESSION_FIRST_YEAR + k * PRECESSION_STEP_YEARS, &f);
   for (int i = 0; i < 3; i++) {
-    EXPECT_NEAR(f.m[0][i], PRECESSION_TABLE[k].equinox[i], 1e-13);
-    EXPECT_NEAR(f.m[2][i], PRECESSION_TABLE[k].pole[i], 1e-13);
+    EXPECT_NEAR(f.m[0][i], PRECESSION_TABLE[k].equinox[i], 1e-7);  // a float, made orthonormal
+    EXPECT_NEAR(f.m[2][i], PRECESSION_TABLE[k].pole[i], 1e-7);
   }
   // A year beyond the table, or none, is held to its ends.
   PrecessionFrame far, last, none, first;

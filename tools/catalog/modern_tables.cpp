@@ -17,30 +17,42 @@
 namespace {
 
 // Bounds of the check, arcseconds: the interpolated precession within a tenth of an arcsecond
-// of eraLtpb (a star-chart pixel is 554", a planisphere pixel 890"), and the places within a millionth of an
-// arcsecond of eraStarpm (the same arithmetic in another order).
+// of eraLtpb (a star-chart pixel is 554", a planisphere pixel 890"), and the places within a
+// twentieth of an arcsecond of eraStarpm (the same arithmetic from numbers kept as floats).
 constexpr double PRECESSION_BOUND_ARCSEC = 0.1;
-constexpr double PLACE_BOUND_ARCSEC = 1e-6;
+constexpr double PLACE_BOUND_ARCSEC = 0.05;
 constexpr double PLACE_STEP_YEARS = 500;  // years between the checked places
 
 constexpr double ARCSEC_PER_RADIAN = ARCMIN_PER_RADIAN * 60.0;
 
-std::string number(double v) {
+std::string number17(double v) {
   char b[40];
   std::snprintf(b, sizeof b, "%.17g", v);
   return b;
 }
 
-PrecessionEntry entry_of(double year) {
-  double rpb[3][3], peq[3], pec[3];
-  eraLtpb(year, rpb);
+// A float as a literal that reads back to it exactly.
+std::string number(float v) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.8ef", static_cast<double>(v));  // 9 digits
+  return b;
+}
+
+// The mean obliquity of a year: the angle between the poles of the equator and the ecliptic.
+double obliquity_of(double year) {
+  double peq[3], pec[3], c[3];
   eraLtpequ(year, peq);
   eraLtpecl(year, pec);
-  double c[3];
   eraPxp(peq, pec, c);
+  return std::atan2(std::sqrt(eraPdp(c, c)), eraPdp(peq, pec));
+}
+
+PrecessionEntry entry_of(double year) {
+  double rpb[3][3];
+  eraLtpb(year, rpb);
   PrecessionEntry e;
-  for (int i = 0; i < 3; i++) e.equinox[i] = rpb[0][i], e.pole[i] = rpb[2][i];
-  e.obliquity = std::atan2(std::sqrt(eraPdp(c, c)), eraPdp(peq, pec));
+  for (int i = 0; i < 3; i++) e.equinox[i] = static_cast<float>(rpb[0][i]), e.pole[i] = static_cast<float>(rpb[2][i]);
+  e.obliquity = static_cast<float>(obliquity_of(year));
   return e;
 }
 
@@ -59,8 +71,9 @@ bool write_modern_tables(const std::vector<BscStar>& stars, const std::string& d
     double pv[2][3];
     require_erfa_ok(eraStarpv(s.ra2000, s.dec2000, pm_ra_radians(s), s.pmde * ARCSEC_TO_RAD, s.parallax, s.rv, pv),
                     "eraStarpv", s);
-    for (int j = 0; j < 3; j++) motion[i].p[j] = pv[0][j], motion[i].v[j] = pv[1][j];
-    motion[i].light_days = eraPm(pv[0]) / ERFA_DC;  // as eraStarpm reckons it
+    for (int j = 0; j < 3; j++)
+      motion[i].p[j] = static_cast<float>(pv[0][j]), motion[i].v[j] = static_cast<float>(pv[1][j]);
+    motion[i].light_days = static_cast<float>(eraPm(pv[0]) / ERFA_DC);  // as eraStarpm reckons it
   }
 
   // The precession as the program interpolates it, every year, against ERFA's.
@@ -75,7 +88,7 @@ bool write_modern_tables(const std::vector<BscStar>& stars, const std::string& d
       const double e = apart(f.m[row], rpb[row]);
       if (e > frame_worst) frame_worst = e, frame_worst_year = y;
     }
-    obliquity_worst = std::max(obliquity_worst, std::fabs(f.obliquity - entry_of(y).obliquity) * ARCSEC_PER_RADIAN);
+    obliquity_worst = std::max(obliquity_worst, std::fabs(f.obliquity - obliquity_of(y)) * ARCSEC_PER_RADIAN);
   }
   // The places as the program reckons them against eraStarpm.
   double place_worst = 0;
@@ -95,7 +108,7 @@ bool write_modern_tables(const std::vector<BscStar>& stars, const std::string& d
          "// data/source/bsc5.dat; do not edit. Layout and units: data/modern_sky.h.\n"
          "#include \"data/modern_sky.h\"\n\n"
          "const double MODERN_LIGHT_AU_PER_DAY = "
-      << number(ERFA_DC) << ";\n\nconst ModernStar MODERN_STARS[STAR_COUNT] = {\n";
+      << number17(ERFA_DC) << ";\n\nconst ModernStar MODERN_STARS[STAR_COUNT] = {\n";
   for (size_t i = 0; i < motion.size(); i++) {
     const ModernStar& m = motion[i];
     out << "    {{" << number(m.p[0]) << ", " << number(m.p[1]) << ", " << number(m.p[2]) << "}, {" << number(m.v[0])
