@@ -2,8 +2,10 @@
 #include "platform/font_rom.h"
 
 const uint8_t* font_kanji_glyph(uint16_t jis) {
+  static const uint8_t BLANK[FONT_KANJI_BYTES] = {};
   int index = font_jis_index(jis);
-  return index < 0 ? nullptr : FONT_KANJI[index];
+  if (index < 0) return nullptr;
+  return index < FONT_KANJI_CODES ? FONT_KANJI[index] : BLANK;
 }
 
 uint16_t font_kanji_unicode(uint16_t jis) {

@@ -17,6 +17,19 @@ constexpr int FONT_JIS_FIRST = 0x21;             // JIS X 0208 rows and cells ru
 constexpr int FONT_JIS_LAST = 0x7E;
 constexpr int FONT_JIS_SPAN = FONT_JIS_LAST - FONT_JIS_FIRST + 1;  // 94
 constexpr int FONT_JIS_CODES = FONT_JIS_SPAN * FONT_JIS_SPAN;      // 8836 codes 2121h..7E7Eh
+// The JIS rows whose glyphs a build carries. The page (the web build, whose toolchain file
+// defines ORB_FONT_PAGE) carries rows 21h..4Fh only, the symbols, the kana and the first-level
+// kanji, and shows the codes beyond blank: the second-level kanji would add 108 KB to the
+// page's download, and the program's texts use none of them (tests/ui/shift_jis_texts_test.cpp
+// holds them to these rows). The other builds carry every row.
+constexpr int FONT_JIS_PAGE_ROW_LAST = 0x4F;
+#ifdef ORB_FONT_PAGE
+constexpr int FONT_JIS_CARRIED_ROW_LAST = FONT_JIS_PAGE_ROW_LAST;
+#else
+constexpr int FONT_JIS_CARRIED_ROW_LAST = FONT_JIS_LAST;
+#endif
+// The codes of the carried rows, 2121h up to the last cell of FONT_JIS_CARRIED_ROW_LAST.
+constexpr int FONT_KANJI_CODES = (FONT_JIS_CARRIED_ROW_LAST - FONT_JIS_FIRST + 1) * FONT_JIS_SPAN;
 constexpr int FONT_KANJI_ROWS = 16;  // 16 x 16: two bytes a row, left byte first
 constexpr int FONT_KANJI_BYTES = 2 * FONT_KANJI_ROWS;
 
@@ -31,13 +44,14 @@ constexpr int font_jis_index(uint16_t jis) {
 
 // 8 x 16 glyphs: ASCII 20h..7Eh and half-width katakana A1h..DFh; every other code blank.
 extern const uint8_t FONT_ANK[FONT_ANK_CODES][FONT_ANK_ROWS];
-// 16 x 16 glyphs of JIS X 0208 by font_jis_index; codes without a character blank. Glyphs
-// that Unifont draws 8 wide are stretched to 16.
-extern const uint8_t FONT_KANJI[FONT_JIS_CODES][FONT_KANJI_BYTES];
+// 16 x 16 glyphs of the carried JIS X 0208 rows by font_jis_index; codes without a character
+// blank. Glyphs that Unifont draws 8 wide are stretched to 16.
+extern const uint8_t FONT_KANJI[FONT_KANJI_CODES][FONT_KANJI_BYTES];
 // The Unicode character of each JIS X 0208 code by font_jis_index; 0 for codes without one.
 extern const uint16_t FONT_KANJI_UNICODE[FONT_JIS_CODES];
 
-// The glyph of JIS code (j1 << 8 | j2), or null for a code outside 2121h..7E7Eh.
+// The glyph of JIS code (j1 << 8 | j2): blank beyond the carried rows, null for a code outside
+// 2121h..7E7Eh.
 const uint8_t* font_kanji_glyph(uint16_t jis);
 
 // The Unicode character of JIS code (j1 << 8 | j2); 0 for a code outside 2121h..7E7Eh or one

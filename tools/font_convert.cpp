@@ -3,9 +3,10 @@
 // of platform/font_rom.h:
 //   FONT_ANK            8 x 16 glyphs of ASCII 20h..7Eh (U+0020..U+007E) and half-width
 //                       katakana A1h..DFh (U+FF61..U+FF9F)
-//   FONT_KANJI          16 x 16 glyphs of every JIS X 0208 code, mapped to Unicode by the C
-//                       library's EUC-JP converter; 8-wide glyphs are stretched to 16
-//   FONT_KANJI_UNICODE  the Unicode character of each JIS code
+//   FONT_KANJI          16 x 16 glyphs of the JIS X 0208 codes of the carried rows (all, or
+//                       the page's), mapped to Unicode by the C library's EUC-JP converter;
+//                       8-wide glyphs are stretched to 16
+//   FONT_KANJI_UNICODE  the Unicode character of each JIS code, of every row
 // Usage: font_convert unifont_jp.hex output.cpp. Exits 1 with a message on any failure.
 #include <iconv.h>
 #include <cerrno>
@@ -146,14 +147,17 @@ int main(int argc, char** argv) {
   std::fputs("};\n\n", out);
 
   std::vector<uint16_t> unicode(FONT_JIS_CODES);
-  std::fputs("const uint8_t FONT_KANJI[FONT_JIS_CODES][FONT_KANJI_BYTES] = {\n", out);
-  // Row by row and cell by cell: the order of font_jis_index.
   for (int j1 = FONT_JIS_FIRST; j1 <= FONT_JIS_LAST; ++j1)
     for (int j2 = FONT_JIS_FIRST; j2 <= FONT_JIS_LAST; ++j2) {
-      uint8_t rows[FONT_KANJI_BYTES] = {};
       uint16_t u = jis_to_unicode(cd, j1, j2);
-      if (u && !glyphs[u].present) u = 0;
-      unicode[font_jis_index(static_cast<uint16_t>(j1 << 8 | j2))] = u;
+      unicode[font_jis_index(static_cast<uint16_t>(j1 << 8 | j2))] = glyphs[u].present ? u : 0;
+    }
+  std::fputs("const uint8_t FONT_KANJI[FONT_KANJI_CODES][FONT_KANJI_BYTES] = {\n", out);
+  // Row by row and cell by cell: the order of font_jis_index.
+  for (int j1 = FONT_JIS_FIRST; j1 <= FONT_JIS_CARRIED_ROW_LAST; ++j1)
+    for (int j2 = FONT_JIS_FIRST; j2 <= FONT_JIS_LAST; ++j2) {
+      uint8_t rows[FONT_KANJI_BYTES] = {};
+      uint16_t u = unicode[font_jis_index(static_cast<uint16_t>(j1 << 8 | j2))];
       if (u) {
         const Glyph& g = glyphs[u];
         if (g.wide)

@@ -102,4 +102,26 @@ TEST_F(CtoolText, TextAtTheEdgesStaysInsideThePage) {
   EXPECT_EQ(pen_x(), 20);
 }
 
+bool inked(const uint8_t* glyph) {
+  for (int i = 0; i < FONT_KANJI_BYTES; ++i)
+    if (glyph[i]) return true;
+  return false;
+}
+
+// The kanji font holds the carried rows and blanks the rest; its Unicode table has every row.
+// 腕 (JIS 4F53h) ends the first-level kanji, 弌 (5021h) begins the second, 熙 (7426h) ends it.
+TEST(FontRom, CarriedRowsHaveTheirGlyphsAndTheRestIsBlank) {
+  const bool every_row = FONT_JIS_CARRIED_ROW_LAST == FONT_JIS_LAST;
+  EXPECT_TRUE(every_row || FONT_JIS_CARRIED_ROW_LAST == FONT_JIS_PAGE_ROW_LAST);
+  EXPECT_TRUE(inked(font_kanji_glyph(0x3021)));
+  EXPECT_TRUE(inked(font_kanji_glyph(0x4F53)));
+  EXPECT_EQ(inked(font_kanji_glyph(0x5021)), every_row);
+  EXPECT_EQ(inked(font_kanji_glyph(0x7426)), every_row);
+  EXPECT_FALSE(inked(font_kanji_glyph(0x7E7E))) << "no character";
+  EXPECT_EQ(font_kanji_glyph(0x7F21), nullptr);
+  EXPECT_EQ(font_kanji_unicode(0x4F53), 0x8155u);
+  EXPECT_EQ(font_kanji_unicode(0x5021), 0x5F0Cu);
+  EXPECT_EQ(font_kanji_unicode(0x7426), 0x7199u);
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 // read as in the literal).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/font_rom.h"
 #include "tests/draw/picture_util.h"
 
 namespace {
@@ -112,14 +115,26 @@ bool documented_text(const std::string& line, bool whole_line, std::string* out)
   return true;
 }
 
+// A byte that the machine's text routines may take for the first of a two-byte character:
+// 80h..9Fh and E0h..FFh, wide enough for either of them.
+bool is_sjis_lead(uint8_t b) { return (b >= 0x80 && b <= 0x9F) || b >= 0xE0; }
+
 bool has_high_byte(const std::string& s) {
   for (char c : s)
     if (static_cast<unsigned char>(c) >= 0x80) return true;
   return false;
 }
 
-TEST(ShiftJisTexts, EveryTextIsDocumentedAndSaysWhatItsBytesSay) {
-  std::set<std::string> found;
+// A source of the program with its lines.
+struct Source {
+  std::string name, text;
+  std::vector<std::string> lines;
+};
+
+// The sources of the program control, the panels and the sky drawing: every text the program
+// prints is written in them.
+std::vector<Source> program_sources() {
+  std::vector<Source> sources;
   for (const char* folder : {"control", "ui", "draw"}) {
     for (const auto& entry :
          std::filesystem::directory_iterator(std::string(ORB_SOURCE_DIR) + "/" + folder)) {
@@ -128,22 +143,29 @@ TEST(ShiftJisTexts, EveryTextIsDocumentedAndSaysWhatItsBytesSay) {
       std::ifstream file(entry.path());
       std::stringstream buffer;
       buffer << file.rdbuf();
-      std::string text = buffer.str();
-      std::vector<std::string> lines;
-      std::istringstream split(text);
-      for (std::string l; std::getline(split, l);) lines.push_back(l);
-      for (const LiteralRun& run : literal_runs(text)) {
-        if (!has_high_byte(run.bytes)) continue;
-        std::string where = entry.path().filename().string() + ":" + std::to_string(run.first_line);
-        std::string doc;
-        if (!documented_text(lines[run.last_line - 1], false, &doc) &&
-            !(run.first_line > 1 && documented_text(lines[run.first_line - 2], true, &doc))) {
-          ADD_FAILURE() << where << ": a Shift-JIS text without its UTF-8 beside it";
-          continue;
-        }
-        EXPECT_EQ(utf8_from_sjis(run.bytes), doc) << where;
-        found.insert(doc);
+      Source source{entry.path().filename().string(), buffer.str(), {}};
+      std::istringstream split(source.text);
+      for (std::string l; std::getline(split, l);) source.lines.push_back(l);
+      sources.push_back(source);
+    }
+  }
+  return sources;
+}
+
+TEST(ShiftJisTexts, EveryTextIsDocumentedAndSaysWhatItsBytesSay) {
+  std::set<std::string> found;
+  for (const Source& source : program_sources()) {
+    for (const LiteralRun& run : literal_runs(source.text)) {
+      if (!has_high_byte(run.bytes)) continue;
+      std::string where = source.name + ":" + std::to_string(run.first_line);
+      std::string doc;
+      if (!documented_text(source.lines[run.last_line - 1], false, &doc) &&
+          !(run.first_line > 1 && documented_text(source.lines[run.first_line - 2], true, &doc))) {
+        ADD_FAILURE() << where << ": a Shift-JIS text without its UTF-8 beside it";
+        continue;
       }
+      EXPECT_EQ(utf8_from_sjis(run.bytes), doc) << where;
+      found.insert(doc);
     }
   }
   // The texts named in the panels' description, so that a reader that found nothing fails.
@@ -152,6 +174,30 @@ TEST(ShiftJisTexts, EveryTextIsDocumentedAndSaysWhatItsBytesSay) {
         "Azi.     %3dﾟ", " %5.1lfﾟ\n", "モード：          経緯線：OFF   星座：OFF   ﾄﾚｰｽ：OFF",
         "星図１　星図２　早見盤１早見盤２", "マウスドライバが常駐していません。 強制終了します。"})
     EXPECT_EQ(found.count(text), 1u) << "not found: " << text;
+}
+
+// The page's font carries only the JIS rows up to FONT_JIS_PAGE_ROW_LAST: every two-byte
+// character of every text lies within them, so the page shows each one as the window does.
+TEST(ShiftJisTexts, EveryTwoByteCharacterIsInTheRowsThePageCarries) {
+  int highest_row = 0;
+  for (const Source& source : program_sources()) {
+    for (const LiteralRun& run : literal_runs(source.text)) {
+      const std::string& b = run.bytes;
+      for (size_t i = 0; i < b.size(); ++i) {
+        const uint8_t lead = static_cast<uint8_t>(b[i]);
+        if (!is_sjis_lead(lead)) continue;  // ASCII or a half-width katakana
+        std::string where = source.name + ":" + std::to_string(run.first_line);
+        ASSERT_LT(i + 1, b.size()) << where << ": a lead byte without its trail";
+        const uint16_t jis = font_sjis_to_jis(lead, static_cast<uint8_t>(b[++i]));
+        EXPECT_GE(font_jis_index(jis), 0) << where << ": not a JIS X 0208 code";
+        EXPECT_LE(jis >> 8, FONT_JIS_PAGE_ROW_LAST)
+            << where << ": JIS " << std::hex << jis << " is beyond the page's rows";
+        highest_row = std::max(highest_row, jis >> 8);
+      }
+    }
+  }
+  // The texts' kanji were found: 了 of 了解 is JIS 4E3Bh.
+  EXPECT_GE(highest_row, 0x4E);
 }
 
 }  // namespace

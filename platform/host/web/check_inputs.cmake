@@ -8,7 +8,7 @@ file(STRINGS "${INPUTS}" inputs)
 if(NOT inputs)
   message(FATAL_ERROR "${INPUTS} lists no inputs: was the program linked?")
 endif()
-set(toolchain_libraries "^lib(c|c\\+\\+(-[a-z]+)?|c\\+\\+abi(-[a-z]+)?|compiler_rt|dlmalloc|noexit|stubs)\\.a$")
+set(toolchain_libraries "^lib(c|c\\+\\+(-[a-z]+)?|c\\+\\+abi(-[a-z]+)?|compiler_rt|dlmalloc|emmalloc|noexit|stubs)\\.a$")
 set(bad)
 foreach(input IN LISTS inputs)
   string(REGEX REPLACE "\\(.*\\)$" "" file "${input}")  # an archive's member: the archive

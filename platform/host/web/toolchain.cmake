@@ -24,9 +24,14 @@ set(ORB_WEB_NODE_LINK_OPTIONS -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 
 # No link-time optimisation across files (the native Release build's CMake IPO): CMake asks
 # clang for thin LTO, and emcc then links the thin-LTO build of its system libraries, which
-# Debian's emscripten does not ship (its library cache is prebuilt and frozen). -O3 within
-# each file and binaryen's optimiser over the whole wasm do the work instead.
+# Debian's emscripten does not ship (its library cache is prebuilt and frozen). The
+# optimiser within each file and binaryen's over the whole wasm do the work instead.
 set(ORB_NO_IPO ON)
+
+# Optimised for size (the page's download: orb.wasm within 400 KB, tests/web/CMakeLists.txt):
+# -Os makes the program 13 KB smaller than -O3 and a page about a tenth slower, well within
+# its 2 ms. CMake passes these flags to emcc's link too, and so to binaryen.
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 
 # GoogleTest for the tests under node, built from Debian's sources (package libgtest-dev)
 # with emscripten: no prebuilt GoogleTest fits the wasm build.
@@ -37,6 +42,10 @@ macro(orb_web_gtest)
   # The tests run under node with the machine's files.
   add_link_options(${ORB_WEB_NODE_LINK_OPTIONS})
 endmacro()
+
+# The page's font carries the JIS rows of the program's texts only (platform/font_rom.h says
+# which and why); every file of the web build sees the same tables.
+add_compile_definitions(ORB_FONT_PAGE)
 
 # The page is written by the project (platform/host/web/orb.html), not by emcc: emcc's own
 # page would be passed through an HTML minifier that Debian's emscripten 3.1.6 cannot start
