@@ -8,7 +8,8 @@
 // What it checks:
 //   - for several command lines the canvas equals `orb --headless --png` pixel for pixel, the
 //     pointer's box aside; sky=modern is --sky modern, a bad sky= is refused on the page, and
-//     an a= that looks like an option stays a positional argument;
+//     an a= that looks like an option stays a positional argument; hundreds of a= draw what
+//     the first five draw, and an address too long to hand to the program is refused;
 //   - a click on the step cell ▶, a pick on a menu scale with 了解, the quit menu opened by
 //     a right click and by a long press: each gives the picture the same clicks give headless;
 //   - a tap is a left click; the right button opens no browser menu over the canvas;
@@ -84,7 +85,8 @@ function headlessPicture(args, script, hostOptions = []) {
 // ---- The server: build-web/ at /, out/ at /out/, on 127.0.0.1 only --------------------------
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.png': 'image/png' };
-const server = http.createServer((req, res) => {
+// Addresses up to the browser's own limit (2 MB) are served: the hostile ones are that long.
+const server = http.createServer({ maxHeaderSize: 4 << 20 }, (req, res) => {
   const url = new URL(req.url, 'http://127.0.0.1');
   const [root, rest] = url.pathname.startsWith('/out/')
       ? [out, url.pathname.slice(5)] : [options.web, url.pathname.slice(1)];
@@ -238,6 +240,26 @@ try {
     const taken = await orbState(word);
     check(!taken.ended && taken.waiting, 'a=--no-mouse is no option: the program runs');
     await word.close();
+  }
+
+  // Hostile addresses: hundreds of a= are taken as orb takes extra words (it reads the first
+  // five); an address with more words than the program can be handed is refused on the page,
+  // where it would hang the page or overrun the program's stack.
+  {
+    const many = [...commandLines[0], ...Array.from({ length: 500 }, (_, i) => String(i))];
+    const page = await openPage(many);
+    await expectPicture(page, many.slice(0, 5), [], '500 a=: the picture of the first five');
+    await page.close();
+    for (const [what, tail] of [['500,000 bare a', '&a'.repeat(500000)],
+                                ['an a= of 1.1 million bytes', '&a=' + '1'.repeat(1100000)]]) {
+      const refused = await openPage([], VIEWPORT, 'a=66' + tail);
+      const state = await orbState(refused);
+      const shown = await refused.$eval('#note', e => e.textContent);
+      check(state.ended && state.status === 2 && state.pages === 0 &&
+            shown.includes('too long a command line'),
+            `${what}: the page refuses the address (${shown.slice(0, 80)})`);
+      await refused.close();
+    }
   }
 
   // Without arguments it starts as orb does: on the computer's clock (the headless picture
