@@ -13,7 +13,8 @@
 //   - a click on the step cell ▶, a pick on a menu scale with 了解, the quit menu opened by
 //     a right click and by a long press: each gives the picture the same clicks give headless;
 //   - a tap is a left click; the right button opens no browser menu over the canvas;
-//   - Save PNG and Record video download the picture and a recording;
+//   - Save PNG and Record video download the picture and a recording, also of a picture that
+//     stands still;
 //   - ▶▶ runs one page a display refresh until a click stops it;
 //   - the pointer follows the program where it moves it (a recentring click);
 //   - the title names the star under the pointer and the place there, the empty sky's place
@@ -319,6 +320,22 @@ try {
       const { differ } = await compareWith(page, 'downloads/orb-0001.png');
       check(differ === 0, 'it holds the picture the canvas shows');
     }
+    // A recording of the picture as it stands plays as a video of it.
+    await page.click('#record');
+    await sleep(300);
+    await page.click('#record');
+    check(await downloaded('orb.webm') && await page.evaluate(async url => {
+      const blob = new Blob([await (await fetch(url)).arrayBuffer()], { type: 'video/webm' });
+      const video = document.createElement('video');
+      video.muted = true;
+      return new Promise(resolve => {
+        video.onloadeddata = () => resolve(video.videoWidth === 640 && video.videoHeight === 400);
+        video.onerror = () => resolve(false);
+        setTimeout(() => resolve(false), 5000);
+        video.src = URL.createObjectURL(blob);
+      });
+    }, `${base}/out/downloads/orb.webm`), 'a recording of a still picture plays as a 640 × 400 video');
+    fs.rmSync(path.join(downloads, 'orb.webm'));
     await page.click('#record');
     await click(page, 80, 136);  // ▶, so that the picture changes while it records
     await sleep(300);
