@@ -229,6 +229,11 @@ try {
                         ['--sky', 'modern']);
     check(await page.title() === 'ORB \u2014 modern sky', 'the title names the modern sky');
     await page.close();
+    // Given twice, the last one counts, as with --sky given twice.
+    const twice = await openPage(args, VIEWPORT, 'sky=modern&sky=original');
+    await expectPicture(twice, args, [], 'sky=modern&sky=original: the original sky',
+                        ['--sky', 'modern', '--sky', 'original']);
+    await twice.close();
     // A sky the program does not know is refused as the command line refuses it, on the page;
     // an a= that looks like an option stays a positional argument.
     const bad = await openPage([], VIEWPORT, 'sky=blue');
