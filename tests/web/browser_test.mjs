@@ -8,11 +8,13 @@
 // What it checks:
 //   - for several command lines the canvas equals `orb --headless --png` pixel for pixel, the
 //     pointer's box aside; sky=modern is --sky modern, a bad sky= is refused on the page, and
-//     an a= that looks like an option stays a positional argument;
+//     an a= that looks like an option stays a positional argument; hundreds of a= draw what
+//     the first five draw, and an address too long to hand to the program is refused;
 //   - a click on the step cell ▶, a pick on a menu scale with 了解, the quit menu opened by
 //     a right click and by a long press: each gives the picture the same clicks give headless;
 //   - a tap is a left click; the right button opens no browser menu over the canvas;
-//   - Save PNG and Record video download the picture and a recording;
+//   - Save PNG and Record video download the picture and a recording, also of a picture that
+//     stands still;
 //   - ▶▶ runs one page a display refresh until a click stops it;
 //   - the pointer follows the program where it moves it (a recentring click);
 //   - the title names the star under the pointer and the place there, the empty sky's place
@@ -84,7 +86,8 @@ function headlessPicture(args, script, hostOptions = []) {
 // ---- The server: build-web/ at /, out/ at /out/, on 127.0.0.1 only --------------------------
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.png': 'image/png' };
-const server = http.createServer((req, res) => {
+// Addresses up to the browser's own limit (2 MB) are served: the hostile ones are that long.
+const server = http.createServer({ maxHeaderSize: 4 << 20 }, (req, res) => {
   const url = new URL(req.url, 'http://127.0.0.1');
   const [root, rest] = url.pathname.startsWith('/out/')
       ? [out, url.pathname.slice(5)] : [options.web, url.pathname.slice(1)];
@@ -240,6 +243,26 @@ try {
     await word.close();
   }
 
+  // Hostile addresses: hundreds of a= are taken as orb takes extra words (it reads the first
+  // five); an address with more words than the program can be handed is refused on the page,
+  // where it would hang the page or overrun the program's stack.
+  {
+    const many = [...commandLines[0], ...Array.from({ length: 500 }, (_, i) => String(i))];
+    const page = await openPage(many);
+    await expectPicture(page, many.slice(0, 5), [], '500 a=: the picture of the first five');
+    await page.close();
+    for (const [what, tail] of [['500,000 bare a', '&a'.repeat(500000)],
+                                ['an a= of 1.1 million bytes', '&a=' + '1'.repeat(1100000)]]) {
+      const refused = await openPage([], VIEWPORT, 'a=66' + tail);
+      const state = await orbState(refused);
+      const shown = await refused.$eval('#note', e => e.textContent);
+      check(state.ended && state.status === 2 && state.pages === 0 &&
+            shown.includes('too long a command line'),
+            `${what}: the page refuses the address (${shown.slice(0, 80)})`);
+      await refused.close();
+    }
+  }
+
   // Without arguments it starts as orb does: on the computer's clock (the headless picture
   // is taken before and after the page, one of them in the page's minute).
   {
@@ -297,6 +320,22 @@ try {
       const { differ } = await compareWith(page, 'downloads/orb-0001.png');
       check(differ === 0, 'it holds the picture the canvas shows');
     }
+    // A recording of the picture as it stands plays as a video of it.
+    await page.click('#record');
+    await sleep(300);
+    await page.click('#record');
+    check(await downloaded('orb.webm') && await page.evaluate(async url => {
+      const blob = new Blob([await (await fetch(url)).arrayBuffer()], { type: 'video/webm' });
+      const video = document.createElement('video');
+      video.muted = true;
+      return new Promise(resolve => {
+        video.onloadeddata = () => resolve(video.videoWidth === 640 && video.videoHeight === 400);
+        video.onerror = () => resolve(false);
+        setTimeout(() => resolve(false), 5000);
+        video.src = URL.createObjectURL(blob);
+      });
+    }, `${base}/out/downloads/orb.webm`), 'a recording of a still picture plays as a 640 × 400 video');
+    fs.rmSync(path.join(downloads, 'orb.webm'));
     await page.click('#record');
     await click(page, 80, 136);  // ▶, so that the picture changes while it records
     await sleep(300);
