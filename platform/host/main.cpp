@@ -10,6 +10,7 @@
 #include "platform/host/output.h"
 #include "platform/host/output_file.h"
 #include "platform/host/recorder.h"
+#include "platform/host/script_player.h"
 #include "platform/host/window.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
@@ -117,7 +118,10 @@ int main(int argc, char** argv) {
   program_set_sky(host_options.sky);
   int status = program_main(positional_count, positional.data());
 
-  host_end_run();  // the program ended by itself: the screen after its exit sequence
+  // The program ended by itself: the screen after its exit sequence. A run the person or the
+  // script's end has already ended wrote its files then.
+  if (!host_run_ended) script_write_files_left();
+  host_end_run();
   if (!host_options.headless) {
     window_hold_kept_picture();
     window_close();

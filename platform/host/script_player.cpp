@@ -86,6 +86,14 @@ PollFeed shared_host_poll(bool wait) {
   return feed;
 }
 
+void script_write_files_left() {
+  while (script_player.next < host_script.steps.size()) {
+    const ScriptStep& step = host_script.steps[script_player.next++];
+    if (step.op == SCRIPT_SHOT || step.op == SCRIPT_TEXT || step.op == SCRIPT_POSITIONS)
+      write_file_step(step);
+  }
+}
+
 void script_frame_passed() { script_player.frames_seen++; }
 
 void script_frames_cancel() {

@@ -36,6 +36,11 @@ struct PollFeed {
 };
 PollFeed shared_host_poll(bool wait);
 
+// The program has ended by itself before the script ran out: the file steps left are
+// written now, as the screen stands after the exit sequence; the mouse steps left are passed
+// over, as nothing takes them in any more.
+void script_write_files_left();
+
 // One frame has passed for the script's "frames N" steps.
 void script_frame_passed();
 

@@ -118,6 +118,42 @@ TEST(Headless, RightClickEndsThroughTheExitSequence) {
   EXPECT_EQ(read_file("headless_rclick.txt"), std::string(25, '\n'));
 }
 
+// The program ends by itself before the script has run out: the script's file steps left are
+// still written, showing the screen after the exit sequence as the end-of-run files do; its
+// mouse steps left are passed over.
+TEST(Headless, FileStepsLeftWhenTheProgramEndsAreWritten) {
+  struct Case {
+    const char* what;
+    const char* option;  // "" for none
+    const char* script;
+  };
+  const Case cases[] = {
+      {"ended by a right click", "", "rclick 10 10\nclick 20 20\n"},
+      {"ended without a mouse", "--no-mouse", "click 20 20\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"headless_left.txt", "headless_left.png", "headless_left_end.txt",
+                             "headless_left_end.png"})
+      std::remove(name);
+    std::string script =
+        write_text("headless_left.script",
+                   std::string(c.script) + "text headless_left.txt\nshot headless_left.png\n");
+    std::vector<std::string> args = {
+        "--headless",           "--script", script, "--text", "headless_left_end.txt", "--png",
+        "headless_left_end.png"};
+    if (c.option[0] != 0) args.push_back(c.option);
+    OrbRun r = run_program(ORB, args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    bool exists = false;
+    std::string text = read_file("headless_left.txt", &exists);
+    ASSERT_TRUE(exists);
+    EXPECT_EQ(text, read_file("headless_left_end.txt"));
+    EXPECT_EQ(read_png("headless_left.png"), read_png("headless_left_end.png"));
+  }
+  EXPECT_EQ(read_file("headless_left.txt").substr(0, 3), "\xE3\x83\x9E");  // マ, the message
+}
+
 // Everything that stops the start: a message naming what is wrong and where, status 2,
 // nothing written.
 TEST(Headless, BadInputStopsBeforeTheProgramStarts) {
