@@ -350,6 +350,31 @@ try {
     await page.close();
   }
 
+  // A browser whose MediaRecorder writes no WebM (Safari before 18.4) says so, where the
+  // recorder would throw and the button do nothing.
+  {
+    const page = await browser.newPage();
+    await page.setViewport(VIEWPORT);
+    await page.evaluateOnNewDocument(() => {
+      const Recorder = window.MediaRecorder;
+      const webm = type => String(type).startsWith('video/webm');
+      window.MediaRecorder = class extends Recorder {
+        constructor(stream, options) {
+          if (webm(options?.mimeType)) throw new DOMException('no WebM', 'NotSupportedError');
+          super(stream, options);
+        }
+        static isTypeSupported(type) { return !webm(type) && Recorder.isTypeSupported(type); }
+      };
+    });
+    await page.goto(`${base}/orb.html?a=66`);
+    await settle(page);
+    await page.click('#record');
+    check(await page.$eval('#note', e => e.textContent) === 'This browser cannot record video.' &&
+          await page.$eval('#record', b => b.textContent) === 'Record video',
+          'a browser that records no WebM: Record video says so');
+    await page.close();
+  }
+
   // ---- Touch: a tap is a left click, a long press a right click ---------------------------------
   {
     const page = await openPage(ARGS, { ...VIEWPORT, hasTouch: true });
