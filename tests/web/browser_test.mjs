@@ -21,7 +21,7 @@
 //     only, nothing over the status panel or off the canvas; Label (F10) shows the same beside
 //     the pointer, and neither changes the canvas;
 //   - the quit row's 了解 ends the program: the page shows the last picture and offers to
-//     start again.
+//     start again, saving a recording under way first.
 // What it measures (printed, and written to --figures): the sizes of the wasm and the script,
 // the time to the first screen from 127.0.0.1, the CPU per page of a continuous run.
 // --shots writes pictures of the page for the README.
@@ -229,6 +229,11 @@ try {
                         ['--sky', 'modern']);
     check(await page.title() === 'ORB \u2014 modern sky', 'the title names the modern sky');
     await page.close();
+    // Given twice, the last one counts, as with --sky given twice.
+    const twice = await openPage(args, VIEWPORT, 'sky=modern&sky=original');
+    await expectPicture(twice, args, [], 'sky=modern&sky=original: the original sky',
+                        ['--sky', 'modern', '--sky', 'original']);
+    await twice.close();
     // A sky the program does not know is refused as the command line refuses it, on the page;
     // an a= that looks like an option stays a positional argument.
     const bad = await openPage([], VIEWPORT, 'sky=blue');
@@ -475,10 +480,22 @@ try {
     if (options.shots) {
       await page.screenshot({ path: path.join(options.shots, 'web_ended.png') });
     }
+    // A recording under way when Start again is pressed is saved, not lost with the page.
+    const downloads = path.join(out, 'downloads-again');
+    fs.mkdirSync(downloads, { recursive: true });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#record');
+    await sleep(300);
     await Promise.all([page.waitForNavigation(), page.click('#again')]);
     await settle(page);
     const again = await orbState(page);
     check(!again.ended && again.waiting, 'Start again starts the program anew');
+    const saved = () => fs.existsSync(path.join(downloads, 'orb.webm')) &&
+        !fs.readdirSync(downloads).some(f => f.endsWith('.crdownload'));
+    for (let i = 0; i < 100 && !saved(); i++) await sleep(50);
+    check(saved() && fs.statSync(path.join(downloads, 'orb.webm')).size > 0,
+          'Start again while recording saves the recording first');
     await page.close();
   }
 
