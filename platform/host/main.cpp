@@ -7,6 +7,7 @@
 #include "platform/host/gif_recording.h"
 #include "platform/host/host_state.h"
 #include "platform/host/message.h"
+#include "platform/host/mouse_script.h"
 #include "platform/host/output.h"
 #include "platform/host/output_file.h"
 #include "platform/host/recorder.h"
@@ -74,6 +75,27 @@ static bool files_are_distinct(const NamedFile* files, int count) {
   return true;
 }
 
+// Reports, in one line, the first file step of the script that names the script itself: it
+// would write over the script, which another run could then not replay. Returns true when
+// there is none.
+static bool script_spares_itself(const char* script_path, const MouseScript& script) {
+  static OutputIdentity self, named;
+  output_identity(script_path, &self);
+  for (const ScriptStep& step : script.steps) {
+    if (step.op != SCRIPT_SHOT && step.op != SCRIPT_TEXT && step.op != SCRIPT_POSITIONS) continue;
+    const char* name = script_name(script, step);
+    output_identity(name, &named);
+    if (!output_same_file(self, named)) continue;
+    char shown_script[quote_room(QUOTE_PATH_BYTES)], shown_name[quote_room(QUOTE_PATH_BYTES)];
+    std::fprintf(stderr, "orb: %s:%d: %s is the script itself\n",
+                 message_quote(script_path, QUOTE_PATH_BYTES, shown_script, sizeof shown_script),
+                 static_cast<int>(step.line),
+                 message_quote(name, QUOTE_PATH_BYTES, shown_name, sizeof shown_name));
+    return false;
+  }
+  return true;
+}
+
 // The run: read everything that can be wrong before anything is opened or drawn, then open
 // the host, run the program, and write the end-of-run files if the program ended by itself.
 int main(int argc, char** argv) {
@@ -101,6 +123,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orb: %s\n", err);
     return HOST_STATUS_FAILED;
   }
+  if (host_options.script_path != nullptr &&
+      !script_spares_itself(host_options.script_path, host_script))
+    return HOST_STATUS_FAILED;
   if (!host_options.headless && !window_open(err)) {
     std::fprintf(stderr, "orb: %s\n", err);
     return HOST_STATUS_FAILED;

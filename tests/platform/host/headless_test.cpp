@@ -158,6 +158,9 @@ TEST(Headless, FileStepsLeftWhenTheProgramEndsAreWritten) {
 // nothing written.
 TEST(Headless, BadInputStopsBeforeTheProgramStarts) {
   write_text("headless_bad.script", "click 1 2\n\nclick 1 2 3\n");
+  // A script that would write over itself, through another name for it.
+  const std::string self = "click 1 2\ntext ./headless_self.script\n";
+  write_text("headless_self.script", self);
   struct Case {
     std::vector<std::string> args;
     std::string err;
@@ -171,6 +174,8 @@ TEST(Headless, BadInputStopsBeforeTheProgramStarts) {
        "orb: headless_bad.script:3: 'click' takes the form 'click X Y'\n"},
       // An endless script ends the read at its first byte.
       {{"--headless", "--script", "/dev/zero"}, "orb: /dev/zero:1: line holds a 0 byte\n"},
+      {{"--headless", "--script", "headless_self.script"},
+       "orb: headless_self.script:2: ./headless_self.script is the script itself\n"},
       // What the person typed reaches the terminal as printable ASCII only.
       {{"--headless", "--x\x1b]0;title\x07"},
        "orb: unknown option '--x\\x1B]0;title\\x07' (try --help)\n"},
@@ -189,6 +194,7 @@ TEST(Headless, BadInputStopsBeforeTheProgramStarts) {
     read_file("headless_bad.txt", &written);
     EXPECT_FALSE(written) << c.err;
   }
+  EXPECT_EQ(read_file("headless_self.script"), self);
 }
 
 // A file that cannot be written is reported with where it was asked for; the run goes on to
