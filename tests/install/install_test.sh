@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install` of a build tree into a temporary folder, as a person installing ORB would:
-# exactly the files that belong under the prefix, a desktop entry desktop-file-validate takes
-# without a word, every icon of the size its folder names, a manual page that renders without
-# a warning and has its sections and every option of --help, and the build's orb.
+# exactly the files that belong under the prefix (the README's pictures among them), a desktop
+# entry desktop-file-validate takes without a word, every icon of the size its folder names, a
+# manual page that renders without a warning and has its sections and every option of --help,
+# and the build's orb.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -23,6 +24,9 @@ share/icons/hicolor/256x256/apps/orb.png
 share/icons/hicolor/32x32/apps/orb.png
 share/icons/hicolor/64x64/apps/orb.png
 share/man/man6/orb.6"
+# and every picture the installed README shows, beside it under the name its link gives
+linked=$(grep -o '](docs/[^)]*)' "$root/share/doc/orb/README.md" | sed 's|^](|share/doc/orb/|; s|)$||')
+want=$(printf '%s\n%s\n' "$want" "$linked" | LC_ALL=C sort -u)
 got=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$got" = "$want" ] || fail "installed files differ: $(diff <(echo "$want") <(echo "$got") || true)"
 
