@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/host/message.h"
-#include "platform/host/output_file.h"
 #include "platform/host/png_file.h"
 
 namespace {
@@ -59,13 +58,7 @@ int main(int argc, char** argv) {
       q[0] = best[0], q[1] = best[1], q[2] = best[2];
     }
 
-  OutputFile out;
-  int error = output_open(&out, argv[6]);
-  if (error == 0) error = png_write_rgb(&out, icon.data(), size, size);
-  if (error == 0) error = output_commit(&out);
-  if (error != 0) {
-    output_abort(&out);
+  if (png_write_file(argv[6], icon.data(), size, size) != 0)
     return fail("cannot write the icon file");
-  }
   return 0;
 }

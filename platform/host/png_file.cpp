@@ -51,6 +51,18 @@ int png_write_rgb(OutputFile* out, const uint8_t* rgb, int w, int h) {
   return write_chunks(out, png.get(), size);
 }
 
+int png_write_file(const char* path, const uint8_t* rgb, int w, int h) {
+  OutputFile f;
+  int error = output_open(&f, path);
+  if (error != 0) return error;
+  error = png_write_rgb(&f, rgb, w, h);
+  if (error != 0) {
+    output_abort(&f);
+    return error;
+  }
+  return output_commit(&f);
+}
+
 bool png_read_rgb(const char* path, uint8_t* rgb, int w, int h, char err[MESSAGE_MAX]) {
   std::FILE* f = std::fopen(path, "rb");
   if (f == nullptr) {

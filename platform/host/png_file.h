@@ -1,8 +1,9 @@
 // PNG files of RGB pictures, 8 bits a channel, through libpng.
 //
 // png_write_rgb is called by the output files (platform/host/output.cpp) for --png and the
-// script's "shot"; png_read_rgb by the tests that compare pictures with their golden files.
-// Neither keeps anything between calls.
+// script's "shot"; png_write_file by the icon cutter (tools/icon_crop.cpp) and the tests that
+// write pictures; png_read_rgb by the tests that compare pictures with their golden files.
+// None keeps anything between calls.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,11 @@
 // (output_open); out is neither committed nor aborted. Returns 0, or the errno of the write
 // that failed (ENOMEM when libpng has no memory, EIO for any other failure of libpng's own).
 int png_write_rgb(OutputFile* out, const uint8_t* rgb, int w, int h);
+
+// Writes w x h RGB pixels as a PNG file at path, whole or not at all (output_open, then
+// png_write_rgb, then output_commit). Returns 0, or the errno of what failed; the older file
+// at path is then left as it was.
+int png_write_file(const char* path, const uint8_t* rgb, int w, int h);
 
 // Reads the PNG at path into rgb when it is exactly w x h pixels; any bit depth or colour type
 // is converted to 8-bit RGB. Returns false with a message in err for a missing or broken file

@@ -238,7 +238,6 @@ static void present_picture() {
   }
   render_texture();
   picture_stale = false;
-  show_title();
 }
 
 // Window coordinates to screen pixels, through the scale and the letterbox, clamped to the

@@ -39,13 +39,7 @@ std::vector<uint8_t> read_png(const std::string& path, int h) {
 }
 
 bool write_png(const std::string& path, const std::vector<uint8_t>& rgb, int h) {
-  OutputFile f;
-  if (output_open(&f, path.c_str()) != 0) return false;
-  if (png_write_rgb(&f, rgb.data(), W, h) != 0) {
-    output_abort(&f);
-    return false;
-  }
-  return output_commit(&f) == 0;
+  return png_write_file(path.c_str(), rgb.data(), W, h) == 0;
 }
 
 void expect_golden(const std::vector<uint8_t>& got, int h, const std::string& name) {

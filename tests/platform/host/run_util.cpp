@@ -118,13 +118,7 @@ std::vector<uint8_t> read_png(const std::string& path) {
 }
 
 bool write_png(const std::string& path, const std::vector<uint8_t>& rgb) {
-  OutputFile f;
-  if (output_open(&f, path.c_str()) != 0) return false;
-  if (png_write_rgb(&f, rgb.data(), SCREEN_W, SCREEN_H) != 0) {
-    output_abort(&f);
-    return false;
-  }
-  return output_commit(&f) == 0;
+  return png_write_file(path.c_str(), rgb.data(), SCREEN_W, SCREEN_H) == 0;
 }
 
 std::string write_text(const std::string& path, const std::string& text) {
