@@ -1,8 +1,6 @@
 // The GIF recording: which pictures become frames, and the file they go into.
 #include "platform/host/gif_recording.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -175,17 +173,13 @@ void gif_recording_toggle() {
     return;
   }
   // The first number whose name is free; the file takes it (or the next free one) at the end.
-  struct stat st;
-  int n = 1;
-  for (; n <= NUMBERED_FILES_MAX; n++) {
-    std::snprintf(r.name, sizeof r.name, NUMBERED_GIF_FORMAT, n);
-    if (lstat(r.name, &st) != 0 && errno == ENOENT) break;
-  }
+  int n = host_first_free_number(NUMBERED_GIF_FORMAT);
   if (n > NUMBERED_FILES_MAX) {
     host_exit_status = host_report_unwritable("", "orb-NNNN.gif", EEXIST);
     r = GifRecording{};
     return;
   }
+  std::snprintf(r.name, sizeof r.name, NUMBERED_GIF_FORMAT, n);
   r.numbered = true;
   r.number = n;
   if (!start()) {

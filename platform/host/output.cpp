@@ -78,14 +78,14 @@ void host_say_where(const char* what, const char* name) {
 
 constexpr int NUMBERED_NAME_BYTES = 32;
 
-// The number of the first orb-NNNN.png that does not exist in the current directory, or
-// NUMBERED_FILES_MAX + 1 when every one does.
-static int first_free_number() {
+constexpr const char* NUMBERED_PNG_FORMAT = "orb-%04d.png";  // F12's files
+
+int host_first_free_number(const char* format) {
   char name[NUMBERED_NAME_BYTES];
   struct stat st;
   int n = 1;
   for (; n <= NUMBERED_FILES_MAX; n++) {
-    std::snprintf(name, sizeof name, "orb-%04d.png", n);
+    std::snprintf(name, sizeof name, format, n);
     if (lstat(name, &st) != 0 && errno == ENOENT) break;
   }
   return n;
@@ -100,7 +100,7 @@ void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]) {
   const char* where = getcwd(dir, sizeof dir) != nullptr ? dir : ".";
   message_quote(where, OUTPUT_PATH_MAX, shown, sizeof shown);
   char name[NUMBERED_NAME_BYTES];
-  int n = first_free_number();
+  int n = host_first_free_number(NUMBERED_PNG_FORMAT);
   int error = output_open_new(&output_file, ".");
   if (error == 0) error = png_write_rgb(&output_file, rgb, SCREEN_W, SCREEN_H);
   for (;; n++) {
@@ -109,7 +109,7 @@ void host_write_numbered_picture(const uint8_t rgb[SCREEN_RGB_BYTES]) {
       if (error == 0) error = EEXIST;
       break;
     }
-    std::snprintf(name, sizeof name, "orb-%04d.png", n);
+    std::snprintf(name, sizeof name, NUMBERED_PNG_FORMAT, n);
     if (error != 0) break;
     error = output_commit_new(&output_file, name);
     if (error != EEXIST) break;

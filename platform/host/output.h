@@ -31,6 +31,11 @@ void host_write_positions(const char* path, const char* where);
 
 constexpr int NUMBERED_FILES_MAX = 9999;  // the window's files orb-0001 .. orb-9999
 
+// The first number n of 1 .. NUMBERED_FILES_MAX whose name, format printed with n
+// ("orb-%04d.png"), names nothing in the current directory; NUMBERED_FILES_MAX + 1 when every
+// one does. F12's pictures and F11's animations start looking for a free name from here.
+int host_first_free_number(const char* format);
+
 // F12 of the window: writes rgb (640 x 400, the picture a person sees) as a PNG into the
 // current directory under the first name orb-0001.png .. orb-9999.png that is free, so that
 // an older file is never overwritten, and says where on standard error ("orb: the picture is
