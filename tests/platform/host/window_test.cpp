@@ -1,7 +1,8 @@
 // The window host on a real X server (Xvfb): the window opens, the script's "frames" and
 // "shot" run on the display's refreshes, real X clicks (xdotool) reach the program through
 // the scale and, after a resize, through the letterbox, and closing ends the run with the
-// files written. Skipped where Xvfb or xdotool
+// files written. Each step waits for what it needs to see (the window mapped, its size, a
+// file, the click in the run's recording), never for a time. Skipped where Xvfb or xdotool
 // is not installed.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,15 @@
 namespace {
 
 const std::string ORB = ORB_EXECUTABLE;
+
+// The last line of the recording at path that moves the pointer ("move X Y"), or "".
+std::string last_move(const std::string& path) {
+  std::istringstream lines(read_file(path));
+  std::string last;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("move ", 0) == 0) last = line;
+  return last;
+}
 
 // "ｸﾘｯｸ N: x=X y=Y", the test card's report of its Nth click, in UTF-8.
 std::string click_report(int n, const char* place) {
@@ -41,20 +52,22 @@ TEST_F(XvfbFixture, ClickInTheWindowReachesTheProgram) {
   std::remove("window_end.png");
   std::remove("window_end.txt");
   pid_t orb = start_child({ORB, "--script", "window_shot.script", "--png", "window_end.png",
-                           "--text", "window_end.txt", "66"},
+                           "--text", "window_end.txt", "--record", "window_click.rec", "66"},
                           window_env());
   std::string window = find_window();
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(wait_for_file("window_shot.png", 30)) << "the script's shot was not written";
-  // A real click at window pixel (200, 100): screen pixel (100, 50) at scale 2.
+  ASSERT_TRUE(wait_for_file("window_shot.png")) << "the script's shot was not written";
+  // A real click at window pixel (200, 100): screen pixel (100, 50) at scale 2, taken in
+  // before the window changes its size.
   xdo({"mousemove", "--window", window, std::to_string(100 * SCALE), std::to_string(50 * SCALE)});
-  click();
+  click(orb, "window_click.rec");
   // Resized to 1000 x 900 the picture is drawn at scale 1, centred: its pixel (0, 0) lies at
-  // window pixel (180, 250), so a click at (500, 450) is screen pixel (320, 200).
+  // window pixel (180, 250), so a click at (500, 450) is screen pixel (320, 200). X tells the
+  // program of the size before it tells it of the click.
   xdo({"windowsize", window, "1000", "900"});
-  sleep(1);
+  wait_for_size(window, 1000, 900);
   xdo({"mousemove", "--window", window, "500", "450"});
-  click();
+  click(orb, "window_click.rec");
   close_window(orb);
 
   EXPECT_EQ(picture_difference(read_png("window_shot.png"), read_png("window_want_card.png")), "");
@@ -72,7 +85,8 @@ TEST_F(XvfbFixture, ScriptedClicksInTheWindowEachCount) {
   write_text("window_clicks.script", script);
   std::remove("window_clicks.txt");
   pid_t orb = start_child({ORB, "--script", "window_clicks.script"}, window_env());
-  ASSERT_TRUE(wait_for_file("window_clicks.txt", 60)) << "the script's text was not written";
+  ASSERT_TRUE(wait_for_file("window_clicks.txt", 3 * WAIT_S))
+      << "the script's text was not written";
   close_window(orb);
   std::string text = read_file("window_clicks.txt");
   EXPECT_NE(text.find(click_report(100, "x=299 y=150")), std::string::npos) << text;
@@ -89,10 +103,7 @@ TEST_F(XvfbFixture, TheScaleIsHeldToTheDisplayAndTheWindowToThePicture) {
   EXPECT_EQ(g.w, SCREEN_W * SCALE);
   EXPECT_EQ(g.h, SCREEN_H * SCALE);
   xdo({"windowsize", window, "300", "200"});
-  sleep(1);
-  g = geometry(window);
-  EXPECT_EQ(g.w, SCREEN_W);
-  EXPECT_EQ(g.h, SCREEN_H);
+  wait_for_size(window, SCREEN_W, SCREEN_H);
   close_window(orb);
   EXPECT_EQ(read_file("window_scale.err"),
             "orb: the display shows 1600 x 1000 pixels: the window opens at scale 2, not 16\n");
@@ -102,15 +113,16 @@ TEST_F(XvfbFixture, TheScaleIsHeldToTheDisplayAndTheWindowToThePicture) {
 // click lands where it was made (the picture at scale 2, centred: its (0, 0) at (160, 100)).
 TEST_F(XvfbFixture, FullscreenWithoutAWindowManager) {
   std::remove("window_full.txt");
-  pid_t orb = start_child({ORB, "--fullscreen", "--text", "window_full.txt"}, window_env());
+  pid_t orb =
+      start_child({ORB, "--fullscreen", "--text", "window_full.txt", "--record", "window_full.rec"},
+                  window_env());
   std::string window = find_window();
   ASSERT_FALSE(window.empty());
-  sleep(1);
   expect_full_screen(window);
   int left = (DISPLAY_W - SCREEN_W * SCALE) / 2, top = (DISPLAY_H - SCREEN_H * SCALE) / 2;
   xdo({"mousemove", "--window", window, std::to_string(left + 100 * SCALE),
        std::to_string(top + 50 * SCALE)});
-  click();
+  click(orb, "window_full.rec");
   close_window(orb);
   std::string text = read_file("window_full.txt");
   EXPECT_NE(text.find(click_report(1, "x=100 y= 50")), std::string::npos) << text;
@@ -120,19 +132,21 @@ TEST_F(XvfbFixture, FullscreenWithoutAWindowManager) {
 // there too, so that the next motion goes on from the centre.
 TEST_F(XvfbFixture, ThePersonsCursorFollowsThePointerTheProgramMoves) {
   std::remove("window_pointer.txt");
-  pid_t orb = start_child({ORB, "--text", "window_pointer.txt"}, window_env());
+  pid_t orb = start_child({ORB, "--text", "window_pointer.txt", "--record", "window_pointer.rec"},
+                          window_env());
   std::string window = find_window();
   ASSERT_FALSE(window.empty());
-  sleep(1);
   xdo({"mousemove", "--window", window, "200", "100"});
-  click();
+  click(orb, "window_pointer.rec");
   Geometry g = geometry(window);
-  // The middle of screen pixel (320, 200) at scale 2.
+  // The middle of screen pixel (320, 200) at scale 2, once the program has moved its pointer.
   std::string want = "x:" + std::to_string(g.x + 320 * SCALE + SCALE / 2) +
                      " y:" + std::to_string(g.y + 200 * SCALE + SCALE / 2) + " ";
-  EXPECT_EQ(xdo({"getmouselocation"}).rfind(want, 0), 0u) << want;
+  std::string seen;
+  EXPECT_TRUE(wait_until([&] { return (seen = xdo({"getmouselocation"})).rfind(want, 0) == 0; }))
+      << "the cursor did not come to " << want << "; it is at " << seen;
   xdo({"mousemove_relative", "10", "0"});
-  click();
+  click(orb, "window_pointer.rec");
   close_window(orb);
   std::string text = read_file("window_pointer.txt");
   EXPECT_NE(text.find(click_report(2, "x=325 y=200")), std::string::npos) << text;
@@ -146,29 +160,35 @@ namespace {
 // F12 writes the picture the person sees (the pointer too) under the next free name and says
 // where. The window's title names the program.
 TEST_F(XvfbFixture, AltEnterAndF12) {
+  const struct {
+    int x, y;
+  } POINTER_AT = {100, 60};  // where the person's pointer is when F12 is pressed
   ASSERT_EQ(run_program(ORB, {"--headless", "--png", "window_keys_card.png", "66"}).status, 0);
   for (const char* name : {"orb-0001.png", "orb-0002.png", "orb-0003.png"}) std::remove(name);
   write_text("orb-0001.png", "an older file");
-  pid_t orb =
-      start_child({ORB, "--text", "window_keys.txt", "66"}, window_env(), "window_keys.err");
+  pid_t orb = start_child({ORB, "--text", "window_keys.txt", "--record", "window_keys.rec", "66"},
+                          window_env(), "window_keys.err");
   std::string window = find_window();
   ASSERT_FALSE(window.empty());
-  EXPECT_EQ(xdo({"getwindowname", window}), "ORB\n");
-  sleep(1);
+  EXPECT_EQ(title(window), "ORB");
   Geometry windowed = geometry(window);
   xdo({"key", "alt+Return"});
-  sleep(1);
   expect_full_screen(window);
   xdo({"key", "alt+Return"});
-  sleep(1);
-  Geometry back = geometry(window);
-  EXPECT_EQ(back.x, windowed.x);
-  EXPECT_EQ(back.y, windowed.y);
-  EXPECT_EQ(back.w, SCREEN_W * SCALE);
-  EXPECT_EQ(back.h, SCREEN_H * SCALE);
+  // Back at its place and size.
+  wait_for_geometry(window, {windowed.x, windowed.y, SCREEN_W * SCALE, SCREEN_H * SCALE});
+  // SDL puts the X pointer back where it was in the window as the switches take effect: the
+  // person's pointer is moved to a place of its own, and F12 pressed once the program has it.
+  xdo({"mousemove", "--window", window, std::to_string(POINTER_AT.x * SCALE + SCALE / 2),
+       std::to_string(POINTER_AT.y * SCALE + SCALE / 2)});
+  const std::string moved =
+      "move " + std::to_string(POINTER_AT.x) + " " + std::to_string(POINTER_AT.y);
+  EXPECT_TRUE(wait_until([&] {
+    return last_move(recording_so_far("window_keys.rec", orb)) == moved;
+  })) << "the pointer's move was not taken in";
   xdo({"key", "F12"});
   xdo({"key", "F12"});
-  ASSERT_TRUE(wait_for_file("orb-0003.png", 30));
+  ASSERT_TRUE(wait_for_file("orb-0003.png"));
   close_window(orb);
 
   EXPECT_EQ(read_file("orb-0001.png"), "an older file");
@@ -177,15 +197,15 @@ TEST_F(XvfbFixture, AltEnterAndF12) {
   EXPECT_EQ(read_file("window_keys.err"), std::string("orb: the picture is in ") + dir +
                                               "/orb-0002.png\n" + "orb: the picture is in " + dir +
                                               "/orb-0003.png\n");
-  // The card as drawn, with the pointer where the X pointer is: the middle of the display,
-  // screen pixel (320, 200) of the window at its place.
+  // The card as drawn, with the pointer where the X pointer is.
   std::vector<uint8_t> card = read_png("window_keys_card.png");
   std::vector<uint8_t> shot = read_png("orb-0002.png");
   EXPECT_EQ(read_file("orb-0002.png"), read_file("orb-0003.png"));
   int pointer = 0, elsewhere = 0;
   for (int y = 0; y < SCREEN_H; y++)
     for (int x = 0; x < SCREEN_W; x++) {
-      bool under_pointer = x >= 320 && x < 332 && y >= 200 && y < 218;
+      bool under_pointer =
+          x >= POINTER_AT.x && x < POINTER_AT.x + 12 && y >= POINTER_AT.y && y < POINTER_AT.y + 18;
       (under_pointer ? pointer : elsewhere) += pixel(shot, x, y) != pixel(card, x, y);
     }
   EXPECT_EQ(elsewhere, 0);
@@ -199,18 +219,15 @@ TEST_F(XvfbFixture, AltEnterAndF12) {
 // size, clicks land where it shows them, and the end-of-run files are written.
 TEST_F(XvfbFixture, AHugeWindowIsHeldToTheDisplay) {
   std::remove("window_huge.txt");
-  pid_t orb = start_child({ORB, "--text", "window_huge.txt", "66"}, window_env());
+  pid_t orb = start_child({ORB, "--text", "window_huge.txt", "--record", "window_huge.rec", "66"},
+                          window_env());
   std::string window = find_window();
   ASSERT_FALSE(window.empty());
-  sleep(1);
   xdo({"windowsize", window, "32767", "32767"});
-  sleep(1);
-  Geometry g = geometry(window);
-  EXPECT_EQ(g.w, DISPLAY_W);
-  EXPECT_EQ(g.h, DISPLAY_H);
+  wait_for_size(window, DISPLAY_W, DISPLAY_H);
   // 1600 x 1000 shows the picture at scale 2 with its pixel (0, 0) at window pixel (160, 100).
   xdo({"mousemove", "--window", window, "200", "104"});
-  click();
+  click(orb, "window_huge.rec");
   int status;
   EXPECT_FALSE(child_ended(orb, &status)) << "the window survives its size";
   close_window(orb);
@@ -220,7 +237,9 @@ TEST_F(XvfbFixture, AHugeWindowIsHeldToTheDisplay) {
 
 // Alt+Enter pressed 20 to 23 times 12 ms apart: each switch takes effect before the next, so
 // the window ends windowed or full screen as the count says, and a click lands on the pixel
-// the picture shows under it.
+// the picture shows under it. The program has taken in every press once it has taken in a
+// move of the pointer made after them (the move is in the recording); from then on the window
+// comes to its last size and stays there.
 TEST_F(XvfbFixture, AnAltEnterStormLeavesTheClicksWhereThePictureIs) {
   struct Case {
     int presses;
@@ -231,23 +250,30 @@ TEST_F(XvfbFixture, AnAltEnterStormLeavesTheClicksWhereThePictureIs) {
                {22, false, "x=100 y= 52"},
                {23, true, "x= 20 y=  2"}};
   for (const Case& c : cases) {
-    std::string text_path = "window_storm_" + std::to_string(c.presses) + ".txt";
+    SCOPED_TRACE(c.presses);
+    std::string tag = "window_storm_" + std::to_string(c.presses), text_path = tag + ".txt";
     std::remove(text_path.c_str());
-    pid_t orb = start_child({ORB, "--text", text_path, "66"}, window_env());
+    pid_t orb =
+        start_child({ORB, "--text", text_path, "--record", tag + ".rec", "66"}, window_env());
     std::string window = find_window();
     ASSERT_FALSE(window.empty());
-    usleep(200000);
     std::vector<std::string> keys = {"key", "--delay", "12"};
     for (int i = 0; i < c.presses; i++) keys.push_back("alt+Return");
     xdo(keys);
-    sleep(2);
-    Geometry g = geometry(window);
-    EXPECT_EQ(g.w, c.full ? DISPLAY_W : SCREEN_W * SCALE) << c.presses;
+    // To the window's middle, where it is wherever its size and place.
+    xdo({"mousemove", "--window", window, "500", "300"});
+    EXPECT_TRUE(wait_until([&] {
+      return lines_starting(recording_so_far(tag + ".rec", orb), "move ") > 0;
+    })) << "the move after the presses was not taken in";
+    if (c.full)
+      wait_for_size(window, DISPLAY_W, DISPLAY_H);
+    else
+      wait_for_size(window, SCREEN_W * SCALE, SCREEN_H * SCALE);
     xdo({"mousemove", "--window", window, "200", "104"});
-    click();
+    click(orb, tag + ".rec");
     close_window(orb);
     std::string text = read_file(text_path);
-    EXPECT_NE(text.find(click_report(1, c.place)), std::string::npos) << c.presses << text;
+    EXPECT_NE(text.find(click_report(1, c.place)), std::string::npos) << text;
   }
 }
 

@@ -1,6 +1,7 @@
 // Xvfb and xdotool for the window tests.
 #include "tests/platform/host/xvfb_util.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <sstream>
 
 #include "tests/platform/host/run_util.h"
 
@@ -66,13 +68,27 @@ int wait_child(pid_t pid, int timeout_s) {
 }
 
 bool wait_for_file(const std::string& path, int timeout_s) {
-  std::time_t give_up = std::time(nullptr) + timeout_s;
-  while (access(path.c_str(), R_OK) != 0) {
-    if (std::time(nullptr) > give_up) return false;
-    usleep(20000);
+  return wait_until([&] { return access(path.c_str(), R_OK) == 0; }, timeout_s);
+}
+
+int lines_starting(const std::string& path, const std::string& word) {
+  std::istringstream lines(read_file(path));
+  int n = 0;
+  for (std::string line; std::getline(lines, line);) n += line.rfind(word, 0) == 0;
+  return n;
+}
+
+std::string recording_so_far(const std::string& path, pid_t pid) {
+  size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string prefix = "." + name + ".orb-" + std::to_string(pid) + "-", found;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::string(e->d_name).rfind(prefix, 0) == 0) found = dir + "/" + e->d_name;
+    closedir(d);
   }
-  usleep(200000);  // let the writer finish the file
-  return true;
+  return found;
 }
 
 bool child_ended(pid_t pid, int* status) {
@@ -124,14 +140,38 @@ std::string XvfbFixture::xdo(const std::vector<std::string>& args) {
 
 std::string XvfbFixture::find_window() {
   // By its class (the executable's name, orb or orb_test_card): its title changes with what
-  // lies under the pointer, and xdotool's search does not read a UTF-8 title.
-  std::string window = xdo({"search", "--sync", "--classname", "^orb"});
-  return window.substr(0, window.find('\n'));
+  // lies under the pointer, and xdotool's search does not read a UTF-8 title. SDL may map a
+  // first window and put another in its place when it sets up its renderer: the window is
+  // the one that shows orb's first picture (black until then), which also says that the
+  // program has come to its first wait.
+  std::string window;
+  wait_until([&] {
+    OrbRun r = run_program(xdotool, {"search", "--onlyvisible", "--classname", "^orb"},
+                           {"DISPLAY=" + display}, WAIT_S);
+    std::istringstream ids(r.status == 0 ? r.out : "");
+    for (std::string id; std::getline(ids, id);)
+      if (pixels(id).find_first_not_of('\0') != std::string::npos) window = id;
+    return !window.empty();
+  });
+  EXPECT_FALSE(window.empty()) << "orb's window showed no picture within " << WAIT_S
+                               << " s (or ImageMagick's import is not installed)";
+  return window;
 }
 
-void XvfbFixture::click() {
-  xdo({"click", "1"});
-  sleep(1);
+std::string XvfbFixture::title(const std::string& window) {
+  OrbRun r = run_program(xdotool, {"getwindowname", window}, {"DISPLAY=" + display}, WAIT_S);
+  if (r.status != 0) return "";
+  if (!r.out.empty() && r.out.back() == '\n') r.out.pop_back();
+  return r.out;
+}
+
+void XvfbFixture::click(pid_t orb, const std::string& recording, int button) {
+  int ups = lines_starting(recording_so_far(recording, orb), "up ");
+  xdo({"click", std::to_string(button)});
+  EXPECT_TRUE(wait_until([&] {
+    return lines_starting(recording_so_far(recording, orb), "up ") > ups;
+  })) << "the click was not taken in within "
+      << WAIT_S << " s";
 }
 
 void XvfbFixture::close_window(pid_t orb) {
@@ -146,10 +186,36 @@ XvfbFixture::Geometry XvfbFixture::geometry(const std::string& window) {
   return g;
 }
 
+XvfbFixture::Geometry XvfbFixture::wait_for_geometry(const std::string& window,
+                                                     const Geometry& want) {
+  Geometry g{-1, -1, -1, -1};
+  EXPECT_TRUE(wait_until([&] {
+    g = geometry(window);
+    return (want.x < 0 || g.x == want.x) && (want.y < 0 || g.y == want.y) && g.w == want.w &&
+           g.h == want.h;
+  })) << "the window did not come to "
+      << want.w << " x " << want.h << " at " << want.x << "," << want.y << " (-1: anywhere); it is "
+      << g.w << " x " << g.h << " at " << g.x << "," << g.y;
+  return g;
+}
+
 void XvfbFixture::expect_full_screen(const std::string& window) {
-  Geometry g = geometry(window);
-  EXPECT_EQ(g.x, 0);
-  EXPECT_EQ(g.y, 0);
-  EXPECT_EQ(g.w, DISPLAY_W);
-  EXPECT_EQ(g.h, DISPLAY_H);
+  wait_for_geometry(window, {0, 0, DISPLAY_W, DISPLAY_H});
+}
+
+std::string XvfbFixture::pixels(const std::string& window) {
+  std::string import = find_program("import");
+  if (import.empty()) return "";
+  OrbRun r = run_program(import, {"-window", window, "-depth", "8", "RGB:-"},
+                         {"DISPLAY=" + display}, WAIT_S);
+  return r.status == 0 ? r.out : "";
+}
+
+void XvfbFixture::wait_for_other_picture(const std::string& window, const std::string& before) {
+  ASSERT_FALSE(before.empty()) << "the window's pixels cannot be read (ImageMagick's import)";
+  EXPECT_TRUE(wait_until([&] {
+    std::string now = pixels(window);
+    return !now.empty() && now != before;
+  })) << "the window showed no other picture within "
+      << WAIT_S << " s";
 }
