@@ -584,10 +584,10 @@ void window_hold_kept_picture() {
   if (window == nullptr || close_asked || !machine_picture_kept()) return;
   present_picture();  // the exit sequence's picture; the pointer is hidden by then
   holding_kept_picture = true;
-  show_title();
   // What the person did before the picture was kept (a second click on 了解) closes nothing.
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  show_title();  // only now: a click or a key made once the title says so closes the window
   SDL_ShowCursor(SDL_ENABLE);  // the program's pointer is gone; the person's own comes back
   for (;;) {
     SDL_Event e;
