@@ -5,13 +5,10 @@
 // after a 保存 exit the window stays open on the kept picture until the person closes it.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <ctime>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,18 +20,9 @@
 namespace {
 
 const std::string ORB = ORB_EXECUTABLE;
-constexpr int PAGES_PER_SECOND = 60;  // a shown page stays one refresh; Xvfb reports none: 60 Hz
-constexpr int TAKEN_IN_S = 60;        // the longest a click may take to be taken in
-constexpr int CLOSES_WITHIN_S = 5;    // the longest the window may take to close by itself
+constexpr int TAKEN_IN_S = 60;      // the longest a click may take to be taken in
+constexpr int CLOSES_WITHIN_S = 5;  // the longest the window may take to close by itself
 const char* const KEPT_PICTURE_TITLE = "ORB (ended";  // the window's title on a kept picture
-
-// Lines of the recording at path that start with word ("up ", "frames ").
-int lines_starting(const std::string& path, const std::string& word) {
-  std::istringstream lines(read_file(path));
-  int n = 0;
-  for (std::string line; std::getline(lines, line);) n += line.rfind(word, 0) == 0;
-  return n;
-}
 
 // orb in the window, its end-of-run files and its recording under names of tag.
 class WindowWalkthrough : public XvfbFixture {
@@ -59,27 +47,20 @@ class WindowWalkthrough : public XvfbFixture {
   void click_at(int button, int x, int y) {
     xdo({"mousemove", "--window", window, std::to_string(x * SCALE + SCALE / 2),
          std::to_string(y * SCALE + SCALE / 2)});
-    int ups = lines_starting(recording_so_far(), "up ");
+    const std::string recording = tag + ".rec";
+    int ups = lines_starting(recording_so_far(recording, orb), "up ");
     xdo({"click", std::to_string(button)});
-    std::time_t give_up = std::time(nullptr) + TAKEN_IN_S;
-    while (lines_starting(recording_so_far(), "up ") == ups && !ended() && !run_ended()) {
-      ASSERT_LT(std::time(nullptr), give_up)
-          << "the click at " << x << "," << y << " was not taken in";
-      usleep(10000);
-    }
+    EXPECT_TRUE(wait_until(
+        [&] {
+          return lines_starting(recording_so_far(recording, orb), "up ") > ups || ended() ||
+                 run_ended();
+        },
+        TAKEN_IN_S))
+        << "the click at " << x << "," << y << " was not taken in";
   }
-  // The recording while orb runs: it is written beside its name, as .NAME.orb-PID-N, and
-  // takes the name when the run ends.
-  std::string recording_so_far() {
-    std::string prefix = "." + tag + ".rec.orb-" + std::to_string(orb) + "-", found;
-    if (DIR* d = opendir(".")) {
-      while (dirent* e = readdir(d))
-        if (std::string(e->d_name).rfind(prefix, 0) == 0) found = e->d_name;
-      closedir(d);
-    }
-    return found;
-  }
-  // Does a walkthrough's commands; the file commands are the headless run's business.
+  // Does a walkthrough's commands; the file commands are the headless run's business. The
+  // person lets a continuous run go on ("frames N") until the window has shown a page of it:
+  // how many pages go by is the recording's business.
   void play(const std::vector<std::string>& commands) {
     for (const std::string& c : commands) {
       char op[16];
@@ -87,7 +68,7 @@ class WindowWalkthrough : public XvfbFixture {
       if (std::sscanf(c.c_str(), "%15s %d %d", op, &a, &b) < 1) continue;
       std::string o = op;
       if (o == "click" || o == "rclick") click_at(o == "click" ? 1 : 3, a, b);
-      if (o == "frames") usleep(static_cast<useconds_t>(a) * 1000000 / PAGES_PER_SECOND);
+      if (o == "frames") wait_for_other_picture(window, pixels(window));
     }
   }
   // True once the run has ended: the end-of-run picture has been written.
@@ -99,17 +80,18 @@ class WindowWalkthrough : public XvfbFixture {
   }
   // Whether the window holds the picture a 保存 exit kept: its title says so. False also
   // once the window is gone.
-  bool holds_kept_picture() {
-    OrbRun r = run_program(xdotool, {"getwindowname", window}, {"DISPLAY=" + display}, 30);
-    return r.status == 0 && r.out.rfind(KEPT_PICTURE_TITLE, 0) == 0;
+  bool holds_kept_picture() { return title(window).rfind(KEPT_PICTURE_TITLE, 0) == 0; }
+  // Waits for the window to hold the picture a 保存 exit kept, or for orb to end (a test
+  // failure when neither comes within WAIT_S).
+  void wait_for_kept_picture() {
+    EXPECT_TRUE(wait_until([&] { return holds_kept_picture() || ended(); }))
+        << "the window did not come to hold the kept picture";
   }
   // Closes the window unless the program has ended by itself; expects status 0 either way.
   // A run that has ended closes its window by itself unless it keeps its picture: the one or
   // the other is waited for first.
   void finish() {
-    std::time_t give_up = std::time(nullptr) + CLOSES_WITHIN_S;
-    while (run_ended() && !ended() && !holds_kept_picture() && std::time(nullptr) < give_up)
-      usleep(10000);
+    wait_until([&] { return !run_ended() || ended() || holds_kept_picture(); }, CLOSES_WITHIN_S);
     if (!ended()) {
       kill(orb, SIGTERM);
       status = wait_child(orb, 30);
@@ -145,7 +127,6 @@ TEST_P(EachWalkthrough, InTheWindowAsHeadless) {
   const std::string name = GetParam();
   const std::vector<std::string> commands = walkthrough_commands(name);
   ASSERT_TRUE(start("window_" + name, walkthrough_arguments(name)));
-  sleep(1);  // the first picture
   play(commands);
   finish();
   expect_replay_matches();
@@ -176,9 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Walkthroughs, EachWalkthrough,
 // recording replays to the picture the window showed when it was closed.
 TEST_F(WindowWalkthrough, ClosedDuringAContinuousRun) {
   ASSERT_TRUE(start("window_close_run", {"322", "1993 5 10 21 30", "5"}));
-  sleep(1);
   click_at(1, 110, 136);  // fast forward
-  sleep(1);
+  wait_for_other_picture(window, pixels(window));
   kill(orb, SIGTERM);
   status = wait_child(orb, 10);
   has_ended = true;
@@ -192,15 +172,13 @@ TEST_F(WindowWalkthrough, ClosedDuringAContinuousRun) {
 // pointer), for as long as the person likes; closing it ends ORB with status 0.
 TEST_F(WindowWalkthrough, TheKeptPictureStaysUntilTheWindowIsClosed) {
   ASSERT_TRUE(start("window_kept", walkthrough_arguments("quit_keep")));
-  sleep(1);
   play(walkthrough_commands("quit_keep"));
-  ASSERT_TRUE(wait_for_file(tag + ".png", 30));
-  sleep(3);
+  ASSERT_TRUE(wait_for_file(tag + ".png"));
+  wait_for_kept_picture();
   ASSERT_FALSE(ended()) << "the window closed with the picture kept";
-  EXPECT_TRUE(holds_kept_picture());
   std::remove("orb-0001.png");
   xdo({"key", "F12"});  // the window's own key still works: the picture the window shows
-  ASSERT_TRUE(wait_for_file("orb-0001.png", 30));
+  ASSERT_TRUE(wait_for_file("orb-0001.png"));
   EXPECT_EQ(picture_difference(read_png("orb-0001.png"), read_png(tag + ".png")), "");
   EXPECT_FALSE(ended());
   finish();
@@ -211,10 +189,9 @@ TEST_F(WindowWalkthrough, TheKeptPictureStaysUntilTheWindowIsClosed) {
 // window stays open on it, as on the kept picture, for the person to read.
 TEST_F(WindowWalkthrough, TheMissingMouseMessageStaysUntilTheWindowIsClosed) {
   ASSERT_TRUE(start("window_no_mouse", {"--no-mouse", "66"}));
-  ASSERT_TRUE(wait_for_file(tag + ".png", 30));
-  sleep(2);
+  ASSERT_TRUE(wait_for_file(tag + ".png"));
+  wait_for_kept_picture();
   EXPECT_FALSE(ended()) << "the window closed on the message";
-  EXPECT_TRUE(holds_kept_picture());
   finish();
   EXPECT_EQ(
       read_file(tag + ".txt").rfind("マウスドライバが常駐していません。 強制終了します。\n", 0),
@@ -234,17 +211,14 @@ TEST_F(WindowWalkthrough, AClickOrAKeyClosesTheKeptPictureAndEraseClosesAtOnce) 
     SCOPED_TRACE(std::string(c.walkthrough) + " " + (c.then.empty() ? "" : c.then[1]));
     has_ended = false;
     ASSERT_TRUE(start("window_closes", walkthrough_arguments(c.walkthrough)));
-    sleep(1);
     play(walkthrough_commands(c.walkthrough));
-    ASSERT_TRUE(wait_for_file(tag + ".png", 30));
+    ASSERT_TRUE(wait_for_file(tag + ".png"));
     if (!c.then.empty()) {
-      sleep(1);
+      wait_for_kept_picture();
       ASSERT_FALSE(ended());
       xdo(c.then);
     }
-    std::time_t give_up = std::time(nullptr) + CLOSES_WITHIN_S;
-    while (!ended() && std::time(nullptr) < give_up) usleep(10000);
-    EXPECT_TRUE(ended()) << "the window stayed open";
+    EXPECT_TRUE(wait_until([&] { return ended(); }, CLOSES_WITHIN_S)) << "the window stayed open";
     finish();
   }
 }
