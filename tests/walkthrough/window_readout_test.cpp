@@ -4,11 +4,8 @@
 // of --png the same as without a window, whatever the title and the label showed.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,7 +16,6 @@
 namespace {
 
 const std::string ORB = ORB_EXECUTABLE;
-constexpr int TITLE_WAIT_S = 20;  // the longest the title may take to follow the pointer
 
 struct Pixel {
   int x = -1, y = -1;
@@ -85,30 +81,31 @@ class WindowReadout : public XvfbFixture {
     orb = start_child(words, window_env(), tag + ".err");
     window = find_window();
     ASSERT_FALSE(window.empty());
-    sleep(1);  // the first picture
   }
   // The pointer to screen pixel (x, y); returns the title once it satisfies want (or the last
-  // one seen after TITLE_WAIT_S).
+  // one seen after WAIT_S).
   template <typename Want>
   std::string point(Pixel p, Want want) {
     xdo({"mousemove", "--window", window, std::to_string(p.x), std::to_string(p.y)});
-    std::string title;
-    for (std::time_t give_up = std::time(nullptr) + TITLE_WAIT_S; std::time(nullptr) < give_up;) {
-      title = xdo({"getwindowname", window});
-      if (!title.empty()) title.pop_back();  // the newline
-      if (want(title)) break;
-      usleep(50000);
-    }
-    return title;
+    std::string t;
+    wait_until([&] { return want(t = title(window)); });
+    return t;
   }
   // The window as the X server shows it (ImageMagick's import), at scale 1 the screen's
-  // 640 x 400; empty where import is not installed.
+  // 640 x 400.
   std::vector<uint8_t> capture(const std::string& name) {
-    if (access("/usr/bin/import", X_OK) != 0) return {};
     OrbRun r = run_program("/usr/bin/import", {"-window", window, "PNG24:" + name},
                            {"DISPLAY=" + display});
     EXPECT_EQ(r.status, 0) << r.err;
     return read_png(name);
+  }
+  // The window as the X server shows it once it satisfies want (or as it was last seen after
+  // WAIT_S): the title comes before the picture it goes with.
+  template <typename Want>
+  std::vector<uint8_t> capture_when(const std::string& name, Want want) {
+    std::vector<uint8_t> seen;
+    wait_until([&] { return want(seen = capture(name)); });
+    return seen;
   }
   // Closes the window; its --png must be the headless run's picture.
   void finish() {
@@ -170,16 +167,21 @@ TEST_F(WindowReadout, StarChart) {
     return n;
   };
   bool beside = false;
-  const std::vector<uint8_t> before = capture(tag + "_before.png");
-  if (before.empty()) GTEST_SKIP() << "ImageMagick's import is not installed";
+  const std::vector<uint8_t> before =
+      capture_when(tag + "_before.png",
+                   [&](const std::vector<uint8_t>& p) { return differences(p, &beside) == 0; });
   EXPECT_EQ(differences(before, &beside), 0);
   xdo({"key", "F10"});
-  sleep(1);
-  EXPECT_GT(differences(capture(tag + "_label.png"), &beside), 500) << "the label is shown";
+  const std::vector<uint8_t> labelled =
+      capture_when(tag + "_label.png",
+                   [&](const std::vector<uint8_t>& p) { return differences(p, &beside) > 500; });
+  EXPECT_GT(differences(labelled, &beside), 500) << "the label is shown";
   EXPECT_TRUE(beside) << "and only beside the pointer";
   xdo({"key", "F10"});
-  sleep(1);
-  EXPECT_EQ(differences(capture(tag + "_after.png"), &beside), 0) << "the label is gone";
+  const std::vector<uint8_t> after =
+      capture_when(tag + "_after.png",
+                   [&](const std::vector<uint8_t>& p) { return differences(p, &beside) == 0; });
+  EXPECT_EQ(differences(after, &beside), 0) << "the label is gone";
   finish();
 }
 
