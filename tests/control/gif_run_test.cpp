@@ -213,14 +213,19 @@ TEST_F(XvfbFixture, GifInTheWindow) {
     std::string script = shot_script(name, 8, std::string(RUN_CELL) + "\n");
     std::remove(end.c_str());
     std::remove(gif.c_str());
-    std::vector<std::string> args = {ORB, "--script", script, "--gif", gif, "--png", end};
+    std::string recording = name + ".rec";
+    std::vector<std::string> args = {ORB,     "--script", script,     "--gif",  gif,
+                                     "--png", end,        "--record", recording};
     args.insert(args.end(), run.words.begin(), run.words.end());
     pid_t orb = start_child(args, window_env());
     std::string window = find_window();
     ASSERT_FALSE(window.empty());
-    ASSERT_TRUE(wait_for_file(name + "_7.png", 60));
-    sleep(1);
-    EXPECT_EQ(xdo({"getwindowname", window}).rfind("ORB (recording " + gif + ")", 0), 0u);
+    ASSERT_TRUE(wait_for_file(name + "_7.png", 3 * WAIT_S));
+    // The script's last click, that stops the run, taken in: the run's recording shows it.
+    EXPECT_TRUE(wait_until([&] {
+      return lines_starting(recording_so_far(recording, orb), "up ") == 2;
+    })) << "the click that stops the run was not taken in";
+    EXPECT_EQ(title(window).rfind("ORB (recording " + gif + ")", 0), 0u) << title(window);
     close_window(orb);
     expect_recording(read_gif_frames(gif), shots(name, 8), 1, 4, end);
   }
@@ -234,7 +239,7 @@ TEST_F(XvfbFixture, GifInTheWindow) {
       start_child({ORB, "--script", "gif_window_close.script", "--gif", "gif_window_close.gif",
                    "--png", "gif_window_close.png", "322", "1993 5 10 21 30", "5"},
                   window_env());
-  ASSERT_TRUE(wait_for_file("gif_window_20.png", 60));
+  ASSERT_TRUE(wait_for_file("gif_window_20.png", 3 * WAIT_S));
   close_window(orb);
   GifFrames g = read_gif_frames("gif_window_close.gif");
   ASSERT_EQ(g.error, "");
@@ -256,19 +261,24 @@ TEST_F(XvfbFixture, F11RecordsIntoTheNextNumbers) {
   pid_t orb = start_child({ORB, "66", "1993 5 10 21 30"}, window_env(), "gif_f11.err");
   std::string window = find_window();
   ASSERT_FALSE(window.empty());
-  sleep(1);
-  auto title = [&] { return xdo({"getwindowname", window}); };
-  EXPECT_EQ(title().rfind("ORB (recording", 0), std::string::npos);
+  // The title once it starts with head (a test failure when it does not come to it).
+  auto title_starting = [&](const std::string& head) {
+    return wait_for_title(
+        window, [&](const std::string& t) { return t.rfind(head, 0) == 0; }, "\"" + head + "…\"");
+  };
+  EXPECT_EQ(title(window).rfind("ORB (recording", 0), std::string::npos);
   xdo({"key", "F11"});
-  sleep(1);
-  EXPECT_EQ(title().rfind("ORB (recording orb-0003.gif)", 0), 0u) << title();
+  title_starting("ORB (recording orb-0003.gif)");
   xdo({"key", "F11"});
-  ASSERT_TRUE(wait_for_file("orb-0003.gif", 30));
-  EXPECT_EQ(title().rfind("ORB (recording", 0), std::string::npos) << title();
+  ASSERT_TRUE(wait_for_file("orb-0003.gif"));
+  wait_for_title(
+      window,
+      [](const std::string& t) { return t.rfind("ORB (recording", 0) == std::string::npos; },
+      "one without a recording");
   xdo({"key", "F11"});
-  sleep(1);
+  title_starting("ORB (recording orb-0004.gif)");
   xdo({"key", "F11"});
-  ASSERT_TRUE(wait_for_file("orb-0004.gif", 30));
+  ASSERT_TRUE(wait_for_file("orb-0004.gif"));
   close_window(orb);
 
   EXPECT_EQ(read_file("orb-0001.gif"), "older");
@@ -289,12 +299,11 @@ TEST_F(XvfbFixture, F11RecordsIntoTheNextNumbers) {
                     "gif_f11_given.err");
   window = find_window();
   ASSERT_FALSE(window.empty());
-  sleep(1);
-  EXPECT_EQ(title().rfind("ORB (recording gif_f11_given.gif)", 0), 0u) << title();
+  EXPECT_EQ(title(window).rfind("ORB (recording gif_f11_given.gif)", 0), 0u) << title(window);
   xdo({"key", "F11"});
-  ASSERT_TRUE(wait_for_file("gif_f11_given.gif", 30));
+  ASSERT_TRUE(wait_for_file("gif_f11_given.gif"));
   xdo({"key", "F11"});
-  sleep(1);
+  title_starting("ORB (recording orb-0005.gif)");
   close_window(orb);
   EXPECT_EQ(read_file("gif_f11_given.err"), "orb: the animation is in gif_f11_given.gif\n"
                                             "orb: recording the animation into " +
