@@ -7,18 +7,14 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/setup.sh" web
 jobs=$(nproc)
-# A test that fails is run once more before it counts: the window tests drive a real X server
-# with xdotool and wait for it by the clock, which a machine busy with the other tests in
-# parallel can outrun. Every other test is deterministic and fails both times.
-retry=(--repeat until-pass:2)
 # The layout of the C++ by .clang-format, before anything is built.
 "$top/tools/format.sh" --check
 "$top/tools/build.sh" release
-(cd "$top/build" && ctest --output-on-failure "${retry[@]}" -j "$jobs")
+(cd "$top/build" && ctest --output-on-failure -j "$jobs")
 "$top/tools/build.sh" sanitize
 (cd "$top/build-sanitize" &&
   ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --output-on-failure "${retry[@]}" -j "$jobs")
+  ctest --output-on-failure -j "$jobs")
 # The Debian package into dist/, lintian on it, and its orb unpacked (never installed) against
 # the build's pictures.
 deb=$("$top/tools/deb.sh")
@@ -29,4 +25,4 @@ deb=$("$top/tools/deb.sh")
 # with puppeteer-core, installed here from tests/web/package-lock.json.
 "$top/tools/web.sh"
 (cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-(cd "$top/build-web" && ctest --output-on-failure "${retry[@]}" -j "$jobs")
+(cd "$top/build-web" && ctest --output-on-failure -j "$jobs")
