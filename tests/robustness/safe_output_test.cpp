@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -384,8 +383,7 @@ TEST_F(SafeOutputWindow, F12OnAFullDiskAndARecordingThatFailsAtOnce) {
   std::string window = find_window();
   ASSERT_FALSE(window.empty());
   const std::string recording = "orb: cannot write /dev/full: " + NO_SPACE + "\n";
-  std::time_t give_up = std::time(nullptr) + 30;
-  while (read_file(err_path) != recording && std::time(nullptr) < give_up) usleep(10000);
+  wait_until([&] { return read_file(err_path) == recording; });
   EXPECT_EQ(read_file(err_path), recording) << "reported while the window is open";
   int status;
   EXPECT_FALSE(child_ended(orb, &status));
@@ -395,13 +393,12 @@ TEST_F(SafeOutputWindow, F12OnAFullDiskAndARecordingThatFailsAtOnce) {
   for (int i = 0; i < 3; i++) {
     xdo({"key", "F12"});
     want += failed;
-    give_up = std::time(nullptr) + 30;
-    while (read_file(err_path) != want && std::time(nullptr) < give_up) usleep(10000);
+    wait_until([&] { return read_file(err_path) == want; });
   }
   EXPECT_EQ(names_in(dir), std::vector<std::string>{"filler"});
   disk.unfill();
   xdo({"key", "F12"});
-  ASSERT_TRUE(wait_for_file(dir + "/orb-0001.png", 30));
+  ASSERT_TRUE(wait_for_file(dir + "/orb-0001.png"));
   kill(orb, SIGTERM);
   EXPECT_EQ(wait_child(orb, 30), 2);  // files could not be written
   EXPECT_EQ(read_file(err_path), want + "orb: the picture is in " + dir + "/orb-0001.png\n");
