@@ -94,8 +94,8 @@ class WindowReadout : public XvfbFixture {
   // The window as the X server shows it (ImageMagick's import), at scale 1 the screen's
   // 640 x 400.
   std::vector<uint8_t> capture(const std::string& name) {
-    OrbRun r = run_program("/usr/bin/import", {"-window", window, "PNG24:" + name},
-                           {"DISPLAY=" + display});
+    OrbRun r =
+        run_program(import_program, {"-window", window, "PNG24:" + name}, {"DISPLAY=" + display});
     EXPECT_EQ(r.status, 0) << r.err;
     return read_png(name);
   }

@@ -237,9 +237,9 @@ TEST_F(XvfbFixture, AHugeWindowIsHeldToTheDisplay) {
 
 // Alt+Enter pressed 20 to 23 times 12 ms apart: each switch takes effect before the next, so
 // the window ends windowed or full screen as the count says, and a click lands on the pixel
-// the picture shows under it. The program has taken in every press once it has taken in a
-// move of the pointer made after them (the move is in the recording); from then on the window
-// comes to its last size and stays there.
+// the picture shows under it. The program has taken in every press once it has taken in an
+// F11 pressed after them (the title says it records); from then on the window comes to its
+// last size and stays there.
 TEST_F(XvfbFixture, AnAltEnterStormLeavesTheClicksWhereThePictureIs) {
   struct Case {
     int presses;
@@ -259,12 +259,13 @@ TEST_F(XvfbFixture, AnAltEnterStormLeavesTheClicksWhereThePictureIs) {
     ASSERT_FALSE(window.empty());
     std::vector<std::string> keys = {"key", "--delay", "12"};
     for (int i = 0; i < c.presses; i++) keys.push_back("alt+Return");
+    keys.push_back("F11");
     xdo(keys);
-    // To the window's middle, where it is wherever its size and place.
-    xdo({"mousemove", "--window", window, "500", "300"});
-    EXPECT_TRUE(wait_until([&] {
-      return lines_starting(recording_so_far(tag + ".rec", orb), "move ") > 0;
-    })) << "the move after the presses was not taken in";
+    const std::string recording =
+        wait_for_title(
+            window, [](const std::string& t) { return t.rfind("ORB (recording orb-", 0) == 0; },
+            "one that says it records")
+            .substr(std::string("ORB (recording ").size(), std::string("orb-0000.gif").size());
     if (c.full)
       wait_for_size(window, DISPLAY_W, DISPLAY_H);
     else
@@ -272,6 +273,7 @@ TEST_F(XvfbFixture, AnAltEnterStormLeavesTheClicksWhereThePictureIs) {
     xdo({"mousemove", "--window", window, "200", "104"});
     click(orb, tag + ".rec");
     close_window(orb);
+    std::remove(recording.c_str());
     std::string text = read_file(text_path);
     EXPECT_NE(text.find(click_report(1, c.place)), std::string::npos) << text;
   }

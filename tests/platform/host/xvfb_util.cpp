@@ -15,6 +15,8 @@
 
 #include "tests/platform/host/run_util.h"
 
+constexpr int IMPORT_S = 3;  // the longest one look at the window's pixels may take
+
 // The full path of program on PATH, or "".
 static std::string find_program(const char* program) {
   const char* path = std::getenv("PATH");
@@ -101,14 +103,18 @@ bool child_ended(pid_t pid, int* status) {
 void XvfbFixture::SetUp() {
   std::string xvfb = find_program("Xvfb");
   xdotool = find_program("xdotool");
-  if (xvfb.empty() || xdotool.empty()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  import_program = find_program("import");
+  if (xvfb.empty() || xdotool.empty() || import_program.empty())
+    GTEST_SKIP() << "Xvfb, xdotool or ImageMagick's import is not installed";
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  // Xvfb picks a free display and writes its number to the pipe.
-  xvfb_pid = start_child(
-      {xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-       std::to_string(DISPLAY_W) + "x" + std::to_string(DISPLAY_H) + "x24", "-nolisten", "tcp"},
-      {});
+  // Xvfb picks a free display and writes its number to the pipe. It never resets: by default
+  // an X server starts afresh whenever its last client leaves, and refuses or drops the
+  // clients that come meanwhile (orb starting while the test's last xdotool goes).
+  xvfb_pid = start_child({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                          std::to_string(DISPLAY_W) + "x" + std::to_string(DISPLAY_H) + "x24",
+                          "-nolisten", "tcp", "-noreset"},
+                         {});
   close(fds[1]);
   char number[32] = {};
   ssize_t n = 0, got;
@@ -153,8 +159,7 @@ std::string XvfbFixture::find_window() {
       if (pixels(id).find_first_not_of('\0') != std::string::npos) window = id;
     return !window.empty();
   });
-  EXPECT_FALSE(window.empty()) << "orb's window showed no picture within " << WAIT_S
-                               << " s (or ImageMagick's import is not installed)";
+  EXPECT_FALSE(window.empty()) << "orb's window showed no picture within " << WAIT_S << " s";
   return window;
 }
 
@@ -204,10 +209,9 @@ void XvfbFixture::expect_full_screen(const std::string& window) {
 }
 
 std::string XvfbFixture::pixels(const std::string& window) {
-  std::string import = find_program("import");
-  if (import.empty()) return "";
-  OrbRun r = run_program(import, {"-window", window, "-depth", "8", "RGB:-"},
-                         {"DISPLAY=" + display}, WAIT_S);
+  // A window that goes while import reads it can hold import up: it is given a few seconds.
+  OrbRun r = run_program(import_program, {"-window", window, "-depth", "8", "RGB:-"},
+                         {"DISPLAY=" + display}, IMPORT_S);
   return r.status == 0 ? r.out : "";
 }
 

@@ -1,6 +1,6 @@
 // An X server of the test's own (Xvfb, no window manager) and real X events on it (xdotool),
-// for the tests of the window host. A test of the fixture is skipped where Xvfb or xdotool is
-// not installed.
+// for the tests of the window host; ImageMagick's import looks at the window. A test of the
+// fixture is skipped where one of them is not installed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -105,7 +105,7 @@ class XvfbFixture : public ::testing::Test {
   // Waits for the window to show other pixels than before: a picture presented since (a test
   // failure when none is within WAIT_S).
   void wait_for_other_picture(const std::string& window, const std::string& before);
-  std::string xdotool;
+  std::string xdotool, import_program;  // the programs (import: ImageMagick's)
   std::string display;
   pid_t xvfb_pid = -1;
 };
