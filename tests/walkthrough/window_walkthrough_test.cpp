@@ -68,7 +68,7 @@ class WindowWalkthrough : public XvfbFixture {
       if (std::sscanf(c.c_str(), "%15s %d %d", op, &a, &b) < 1) continue;
       std::string o = op;
       if (o == "click" || o == "rclick") click_at(o == "click" ? 1 : 3, a, b);
-      if (o == "frames") wait_for_other_picture(window, pixels(window));
+      if (o == "frames") wait_for_other_picture(window, picture(window));
     }
   }
   // True once the run has ended: the end-of-run picture has been written.
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Walkthroughs, EachWalkthrough,
 TEST_F(WindowWalkthrough, ClosedDuringAContinuousRun) {
   ASSERT_TRUE(start("window_close_run", {"322", "1993 5 10 21 30", "5"}));
   click_at(1, 110, 136);  // fast forward
-  wait_for_other_picture(window, pixels(window));
+  wait_for_other_picture(window, picture(window));
   kill(orb, SIGTERM);
   status = wait_child(orb, 10);
   has_ended = true;

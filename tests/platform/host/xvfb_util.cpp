@@ -109,8 +109,8 @@ void XvfbFixture::SetUp() {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   // Xvfb picks a free display and writes its number to the pipe. It never resets: by default
-  // an X server starts afresh whenever its last client leaves, and refuses or drops the
-  // clients that come meanwhile (orb starting while the test's last xdotool goes).
+  // an X server starts afresh whenever its last client leaves, as the tests' short xdotool
+  // and import clients do before orb has connected.
   xvfb_pid = start_child({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
                           std::to_string(DISPLAY_W) + "x" + std::to_string(DISPLAY_H) + "x24",
                           "-nolisten", "tcp", "-noreset"},
@@ -215,8 +215,15 @@ std::string XvfbFixture::pixels(const std::string& window) {
   return r.status == 0 ? r.out : "";
 }
 
+std::string XvfbFixture::picture(const std::string& window) {
+  std::string p;
+  EXPECT_TRUE(wait_until([&] { return !(p = pixels(window)).empty(); }))
+      << "the window's pixels could not be read within " << WAIT_S << " s";
+  return p;
+}
+
 void XvfbFixture::wait_for_other_picture(const std::string& window, const std::string& before) {
-  ASSERT_FALSE(before.empty()) << "the window's pixels cannot be read (ImageMagick's import)";
+  ASSERT_FALSE(before.empty());
   EXPECT_TRUE(wait_until([&] {
     std::string now = pixels(window);
     return !now.empty() && now != before;

@@ -102,8 +102,11 @@ class XvfbFixture : public ::testing::Test {
   // The window's pixels as the X server shows them (ImageMagick's import), RGB, row by row;
   // "" where they cannot be read.
   std::string pixels(const std::string& window);
-  // Waits for the window to show other pixels than before: a picture presented since (a test
-  // failure when none is within WAIT_S).
+  // The window's pixels as pixels gives them, once they can be read (a test failure, and "",
+  // when they cannot within WAIT_S).
+  std::string picture(const std::string& window);
+  // Waits for the window to show other pixels than before (from picture): a picture presented
+  // since (a test failure when none is within WAIT_S).
   void wait_for_other_picture(const std::string& window, const std::string& before);
   std::string xdotool, import_program;  // the programs (import: ImageMagick's)
   std::string display;
