@@ -12,6 +12,7 @@
 #include "platform/host/pacing/script_player.h"
 #include "platform/host/text/cmdline.h"
 #include "platform/host/text/message.h"
+#include "platform/host/window/kept_picture.h"
 #include "platform/host/window/window.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
