@@ -16,16 +16,15 @@
 
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/pointer.h"
+#include "platform/host/pacing/run_start.h"
 #include "platform/host/pacing/script_player.h"
 #include "platform/host/text/cmdline.h"
 #include "platform/host/text/message.h"
 #include "platform/host/text/readout_text.h"
-#include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
@@ -280,13 +279,9 @@ static void listen_to_person() {
 // The command line comes from the page's address (one word a parameter); the program runs
 // until it ends by itself, and the page then shows the last picture and offers a new start.
 int main(int argc, char** argv) {
-  host_state_reset();
-  std::vector<char*> positional(static_cast<size_t>(argc) + 2);
-  int positional_count = 0;
   char err[MESSAGE_MAX];
   int status = 0;
-  switch (
-      parse_command_line(argc, argv, &host_options, positional.data(), &positional_count, err)) {
+  switch (run_read_command_line(argc, argv, err)) {
     case CMDLINE_BAD:
       std::fprintf(stderr, "orb: %s\n", err);
       status = HOST_STATUS_FAILED;
@@ -294,11 +289,8 @@ int main(int argc, char** argv) {
     case CMDLINE_HELP: std::fputs(HOST_USAGE, stdout); break;
     case CMDLINE_VERSION: std::puts("orb " ORB_VERSION); break;
     case CMDLINE_RUN:
-      machine_reset();
-      mouse_host_set_driver(!host_options.no_mouse);
       listen_to_person();
-      program_set_sky(host_options.sky);
-      status = program_main(positional_count, positional.data());
+      status = run_program();
       host_run_ended = true;
       present_picture(false);  // the screen after the exit sequence
       break;
