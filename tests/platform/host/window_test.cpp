@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/graphics_memory.h"
+#include "platform/machine_io.h"
 #include "tests/platform/host/run_util.h"
 #include "tests/platform/host/xvfb_util.h"
 
@@ -266,10 +267,26 @@ TEST_F(XvfbFixture, AnAltEnterStormLeavesTheClicksWhereThePictureIs) {
             window, [](const std::string& t) { return t.rfind("ORB (recording orb-", 0) == 0; },
             "one that says it records")
             .substr(std::string("ORB (recording ").size(), std::string("orb-0000.gif").size());
-    if (c.full)
-      wait_for_size(window, DISPLAY_W, DISPLAY_H);
-    else
-      wait_for_size(window, SCREEN_W * SCALE, SCREEN_H * SCALE);
+    // A switch has taken effect once the window is at its place and size and, full screen,
+    // shows the picture in the middle of the display (black to its left, where the windowed
+    // picture has the card): SDL moves the X pointer back into place on the way.
+    if (c.full) {
+      expect_full_screen(window);
+      const int left = (DISPLAY_W - SCREEN_W * SCALE) / 2;
+      EXPECT_TRUE(wait_until([&] {
+        const std::string p = pixels(window);
+        bool black = p.size() == static_cast<size_t>(DISPLAY_W) * DISPLAY_H * RGB_BYTES &&
+                     p.find_first_not_of('\0') != std::string::npos;
+        for (int y = 0; y < DISPLAY_H && black; y++)
+          black = p.find_first_not_of('\0', static_cast<size_t>(y) * DISPLAY_W * RGB_BYTES) >=
+                  (static_cast<size_t>(y) * DISPLAY_W + left) * RGB_BYTES;
+        return black;
+      })) << "the picture was not drawn in the middle of the display";
+    } else {
+      wait_for_geometry(window,
+                        {(DISPLAY_W - SCREEN_W * SCALE) / 2, (DISPLAY_H - SCREEN_H * SCALE) / 2,
+                         SCREEN_W * SCALE, SCREEN_H * SCALE});
+    }
     xdo({"mousemove", "--window", window, "200", "104"});
     click(orb, tag + ".rec");
     close_window(orb);
