@@ -8,15 +8,15 @@
 // edge, and prints, folder by folder, the folders each one includes. It fails (status 1),
 // naming the files, when
 //   - a file of a layer includes a file of a layer above it: the layers run, top to bottom,
-//     control, ui, draw, sky, data, platform; the hosts (platform/host and below) stand on
-//     platform alone, and no layer includes a host;
+//     control, ui, control/state (the state record the panels show), draw, sky, data,
+//     platform; the hosts (platform/host and below) stand on platform alone, and no layer
+//     includes a host;
 //   - files include each other in a circle; or
 //   - units include each other in a circle. A unit is a .cpp with its header (the files of one
 //     name in one folder): a.cpp that includes b.h while b.cpp includes a.h is a circle of
 //     units though no file includes itself, since each half needs the other.
-// The includes that run up against the layers by design are listed in ALLOWED_UPWARD with
-// the reason; the tests, benchmarks and tools stand outside the layers and may include any
-// of them.
+// No include runs up against the layers. The tests, benchmarks and tools stand outside the
+// layers and may include any of them.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -37,8 +37,11 @@ struct Layer {
 };
 constexpr int HOST_RANK = 0;  // the hosts: they include platform only, and nothing includes them
 constexpr Layer LAYERS[] = {
-    {"control", 6},
-    {"ui", 5},
+    {"control", 7},
+    {"ui", 6},
+    // The state record and what the panels share with program control (the calendar, the
+    // number texts): part of control/, below the panels that show them.
+    {"control/state", 5},
     {"draw", 4},
     {"sky", 3},
     {"data", 2},
@@ -47,21 +50,6 @@ constexpr Layer LAYERS[] = {
 };
 constexpr int PLATFORM_RANK = 1;
 constexpr int OUTSIDE = -1;  // tests, benchmarks, tools
-
-// Includes that run up against the layers where they stand, each with its reason.
-struct Upward {
-  const char* from_folder;
-  const char* header;
-  const char* reason;
-};
-constexpr Upward ALLOWED_UPWARD[] = {
-    {"ui", "control/program_state.h",
-     "the panels show the state record, which program control owns (control/ holds the record)"},
-    {"ui", "control/calendar.h",
-     "the date-time parser brings a minute count into its year with control's calendar"},
-    {"ui", "control/number_text.h",
-     "the date-time parser reads its numbers as the command line's other texts are read"},
-};
 
 const char* const SCANNED[] = {"control",  "ui",    "draw",  "sky",  "data",
                                "platform", "tests", "bench", "tools"};
@@ -90,12 +78,6 @@ std::string layer_folder(const std::string& path) {
     if (path.compare(0, f.size(), f) == 0 && f.size() > best.size() + 1) best = l.folder;
   }
   return best.empty() ? folder_of(path) : best;
-}
-
-bool allowed_upward(const std::string& from, const std::string& header) {
-  for (const Upward& u : ALLOWED_UPWARD)
-    if (layer_folder(from) == u.from_folder && header == u.header) return true;
-  return false;
 }
 
 // Whether a file of rank from may include a file of rank to.
@@ -217,8 +199,7 @@ int main(int argc, char** argv) {
       if (graph.count(header) == 0) continue;  // generated beside the build, or a system file
       if (layer_folder(header) != layer_folder(file))
         folders[layer_folder(file)].insert(layer_folder(header));
-      if (downward(rank_of(file), rank_of(header), file, header) || allowed_upward(file, header))
-        continue;
+      if (downward(rank_of(file), rank_of(header), file, header)) continue;
       std::fprintf(stderr, "orb_include_graph: %s includes %s, against the layers\n", file.c_str(),
                    header.c_str());
       ++against;
@@ -240,9 +221,6 @@ int main(int argc, char** argv) {
     for (const std::string& f : included) list += " " + f;
     std::printf("%-24s ->%s\n", folder.c_str(), list.c_str());
   }
-  std::printf("includes up against the layers, by design:\n");
-  for (const Upward& u : ALLOWED_UPWARD)
-    std::printf("  %s -> %s: %s\n", u.from_folder, u.header, u.reason);
   std::printf("%zu files in %zu units; %d includes against the layers, %d circles of files, "
               "%d circles of units\n",
               graph.size(), unit_graph.size(), against, circles, unit_circles);

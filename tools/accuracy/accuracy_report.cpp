@@ -40,8 +40,8 @@
 #include <string>
 #include <vector>
 
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "data/display_flags.h"
 #include "data/modern_sky.h"
 #include "data/sky_tables.h"
