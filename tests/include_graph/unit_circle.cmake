@@ -15,7 +15,8 @@ file(WRITE ${tree}/platform/host/gif_recording.cpp
 execute_process(COMMAND ${TOOL} --tree ${tree} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 if(NOT status EQUAL 1)
-  message(FATAL_ERROR "orb_include_graph passed a circle of units (status ${status}):\n${out}${err}")
+  message(FATAL_ERROR
+          "orb_include_graph passed a circle of units (status ${status}):\n${out}${err}")
 endif()
 string(CONCAT want "a circle of units: platform/host/gif_recording, platform/host/output\n"
        "    platform/host/gif_recording.cpp includes platform/host/output.h\n"
