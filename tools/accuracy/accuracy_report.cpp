@@ -58,8 +58,8 @@
 #include "tools/accuracy/ideal_pixel.h"
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
-#include "tools/catalog/output_file.h"
 #include "tools/catalog/space_motion.h"
+#include "tools/catalog/write_file.h"
 
 namespace {
 
