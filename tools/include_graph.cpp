@@ -5,8 +5,9 @@
 //
 // Reads every .cpp and .h under the program's folders (control, ui, draw, sky, data,
 // platform and its hosts) and the tests, benchmarks and tools, takes each #include "..." as an
-// edge, and prints, folder by folder, the folders each one includes. It fails (status 1),
-// naming the files, when
+// edge, and prints, folder by folder, the folders each one includes, and room by room the
+// rooms of the hosts (platform/host/*) each one includes. It fails (status 1), naming the
+// files, when
 //   - a file of a layer includes a file of a layer above it: the layers run, top to bottom,
 //     control, ui, control/state (the state record the panels show), draw, sky, data,
 //     platform; the hosts (platform/host and below) stand on platform alone, and no layer
@@ -194,11 +195,14 @@ int main(int argc, char** argv) {
 
   int against = 0;
   std::map<std::string, std::set<std::string>> folders;  // layer folder -> folders it includes
+  std::map<std::string, std::set<std::string>> rooms;    // the hosts' rooms, the same way
   for (const auto& [file, includes] : graph) {
     for (const std::string& header : includes) {
       if (graph.count(header) == 0) continue;  // generated beside the build, or a system file
       if (layer_folder(header) != layer_folder(file))
         folders[layer_folder(file)].insert(layer_folder(header));
+      else if (rank_of(file) == HOST_RANK && folder_of(header) != folder_of(file))
+        rooms[folder_of(file)].insert(folder_of(header));
       if (downward(rank_of(file), rank_of(header), file, header)) continue;
       std::fprintf(stderr, "orb_include_graph: %s includes %s, against the layers\n", file.c_str(),
                    header.c_str());
@@ -220,6 +224,12 @@ int main(int argc, char** argv) {
     std::string list;
     for (const std::string& f : included) list += " " + f;
     std::printf("%-24s ->%s\n", folder.c_str(), list.c_str());
+  }
+  std::printf("the hosts' rooms (platform/host):\n");
+  for (const auto& [room, included] : rooms) {
+    std::string list;
+    for (const std::string& f : included) list += " " + f.substr(f.rfind('/') + 1);
+    std::printf("  %-22s ->%s\n", room.substr(room.rfind('/') + 1).c_str(), list.c_str());
   }
   std::printf("%zu files in %zu units; %d includes against the layers, %d circles of files, "
               "%d circles of units\n",
