@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/host/files/numbered_file.h"
 #include "platform/host/files/output_file.h"
+#include "platform/host/run/numbered_file.h"
 #include "tests/platform/host/run_util.h"
 
 namespace {
