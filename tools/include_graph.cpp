@@ -11,7 +11,8 @@
 //   - a file of a layer includes a file of a layer above it: the layers run, top to bottom,
 //     control, ui, control/state (the state record the panels show), draw, sky, data,
 //     platform; the hosts (platform/host and below) stand on platform alone, and no layer
-//     includes a host;
+//     includes a host; among the hosts' rooms (HOST_ROOMS), a file includes its own room and
+//     the rooms below it only;
 //   - files include each other in a circle; or
 //   - units include each other in a circle. A unit is a .cpp with its header (the files of one
 //     name in one folder): a.cpp that includes b.h while b.cpp includes a.h is a circle of
@@ -50,6 +51,18 @@ constexpr Layer LAYERS[] = {
     {"platform/host", HOST_RANK},
 };
 constexpr int PLATFORM_RANK = 1;
+
+// The hosts' rooms, bottom first: a host's file includes files of its own room or of a room
+// ranked below it. The three hosts stand side by side and include none of each other.
+constexpr Layer HOST_ROOMS[] = {
+    {"platform/host/text", 1},      // the command line, messages, texts
+    {"platform/host/files", 2},     // files written whole, PNG, GIF
+    {"platform/host/pacing", 3},    // the shared core: the hosts' state, queue, player, pointer
+    {"platform/host/run", 4},       // a run's start, its files and recordings, its end
+    {"platform/host/headless", 5},  // the three hosts
+    {"platform/host/window", 5},   {"platform/host/web", 5},
+    {"platform/host", 6},  // main() of orb and the machine's calls sent to the host that runs
+};
 constexpr int OUTSIDE = -1;  // tests, benchmarks, tools
 
 const char* const SCANNED[] = {"control",  "ui",    "draw",  "sky",  "data",
@@ -81,8 +94,20 @@ std::string layer_folder(const std::string& path) {
   return best.empty() ? folder_of(path) : best;
 }
 
+// A host file's room's rank; 0 for a folder that is no room (every file of the hosts stands
+// in one).
+int room_rank(const std::string& path) {
+  for (const Layer& r : HOST_ROOMS)
+    if (folder_of(path) == r.folder) return r.rank;
+  return 0;
+}
+
 // Whether a file of rank from may include a file of rank to.
 bool downward(int from, int to, const std::string& from_path, const std::string& to_path) {
+  if (from == HOST_RANK && to == HOST_RANK) {
+    const int a = room_rank(from_path), b = room_rank(to_path);
+    return a != 0 && b != 0 && (folder_of(from_path) == folder_of(to_path) || b < a);
+  }
   if (from == OUTSIDE || layer_folder(from_path) == layer_folder(to_path)) return true;
   if (to == OUTSIDE) return false;  // a layer never includes a test, benchmark or tool
   if (from == HOST_RANK) return to == PLATFORM_RANK || to == HOST_RANK;
