@@ -5,6 +5,7 @@
 #include "control/menu_commands.h"
 #include "control/navigation.h"
 #include "control/program_state.h"
+#include "control/sky_instant.h"
 #include "control/sky_view.h"
 #include "data/screen_layout.h"
 #include "data/sky_tables.h"
@@ -47,8 +48,6 @@ constexpr int16_t CORNER_X = 639, CORNER_Y = 399;
 
 enum Region { SKY, OUTSIDE, MENU_BAR, STATUS_PANEL, BOTTOM_STRIP, RIGHT_STRIP };
 
-ProgramSky shown_sky = SKY_ORIGINAL;  // the sky the compute phase computes (program_set_sky)
-
 int16_t display_mode() { return static_cast<int16_t>(program_state.display_flags & FLAG_MODE); }
 
 // The end asked for by the person (the window closed, the script run out): the program ends
@@ -70,7 +69,7 @@ void compute_sky() {
 
   const SkyView v = sky_view(s);
   if (shown_sky == SKY_MODERN) {
-    modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    modern_sky_pass(sky_instant(s), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   } else {
     sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   }
@@ -261,7 +260,6 @@ bool point_on_sky(int16_t x, int16_t y) {
   const Region r = region_of(x, y);
   return r != STATUS_PANEL && r != MENU_BAR;
 }
-void program_set_sky(ProgramSky sky) { shown_sky = sky; }
 
 void main_loop() {
   for (;;) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "control/sky_instant.h"
 #include "sky/angle.h"
 #include "sky/sky_pass.h"
 
@@ -17,6 +18,10 @@ constexpr double SIDEREAL_TURNS_AT_1_JANUARY = 0.28125;
 
 }  // namespace
 
+ProgramSky shown_sky = SKY_ORIGINAL;
+
+void program_set_sky(ProgramSky sky) { shown_sky = sky; }
+
 SkyView sky_view(const ProgramState& s) {
   SkyView v;
   v.year = static_cast<double>(s.year);
@@ -25,6 +30,7 @@ SkyView sky_view(const ProgramState& s) {
   if (is_planisphere(s.display_flags)) {
     const double t = s.minute_of_year / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
     v.hour = (t - std::floor(t)) * (2.0 * PI);  // the local sidereal angle
+    if (shown_sky == SKY_MODERN) v.hour = sky_instant(s).sidereal;
     v.pole = -static_cast<double>(s.latitude) / UNITS_PER_RADIAN;
     v.azimuth = -static_cast<double>(s.view_azimuth) / UNITS_PER_RADIAN;
   } else {

@@ -8,6 +8,9 @@
 #include <cstdint>
 
 #include "control/program_state.h"
+#include "platform/program.h"
+
+extern ProgramSky shown_sky;  // the sky the views are made for (program_set_sky)
 
 // The six arguments of sky_pass (sky/sky_pass.h), in its order.
 struct SkyView {
@@ -23,6 +26,8 @@ struct SkyView {
 //   Planisphere modes: t = minute_of_year / 1436.06557377 + 0.28125 turns of the sky;
 //     hour = (t - floor t) 2 pi (the local sidereal angle), pole = -latitude / 10431,
 //     azimuth = -view_azimuth / 10431.
+//   In the modern sky (shown_sky) the planispheres' hour is instead the local sidereal angle of
+//     the record's instant (control/sky_instant.h: sky_instant).
 //   Star-chart modes: hour = chart_ra / 10431 - pi, pole = chart_dec / 10431 - pi / 2,
 //     azimuth = 0.
 SkyView sky_view(const ProgramState& s);

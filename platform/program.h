@@ -19,6 +19,17 @@ enum ProgramSky : uint8_t {
 // Called by the host (--sky) before program_main.
 void program_set_sky(ProgramSky sky);
 
+// The observer's place and the clock the date-time text is read on, as the host's --longitude
+// and --zone give them.
+struct ProgramPlace {
+  double longitude;  // degrees east of Greenwich, -180..180; the text is local mean time there
+                     // (at 0, UT) unless a zone is given
+};
+
+// Sets the place for the runs of program_main that follow; longitude 0 and no zone until it
+// is called. Called by the host before program_main.
+void program_set_place(const ProgramPlace& place);
+
 // The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
 // positional arguments only (options already taken off by the host). Returns the exit status.
 int program_main(int argc, char** argv);
