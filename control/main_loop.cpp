@@ -64,10 +64,10 @@ bool take_end_request() {
 void compute_sky() {
   const ProgramState& s = program_state;
   const int16_t mode = display_mode();
-  STAR_CATALOG[SUN_LONGITUDE_WORD] = lo16(
-      (s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
-
   const SkyView v = sky_view(s);
+  STAR_CATALOG[SUN_LONGITUDE_WORD] =
+      lo16((v.sun_minute * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
+
   if (shown_sky == SKY_MODERN) {
     modern_sky_pass(sky_instant(s), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   } else {

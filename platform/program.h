@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "platform/time_zone.h"
+
 // The sky the program computes: the original's (the default), or the modern one, every star's
 // rigorous space motion and the long-term precession of the date (sky/modern_sky.h).
 enum ProgramSky : uint8_t {
@@ -24,6 +26,8 @@ void program_set_sky(ProgramSky sky);
 struct ProgramPlace {
   double longitude;  // degrees east of Greenwich, -180..180; the text is local mean time there
                      // (at 0, UT) unless a zone is given
+  bool zone_given;   // the text is the civil time of zone
+  TimeZone zone;     // its offsets from UT (platform/time_zone.h)
 };
 
 // Sets the place for the runs of program_main that follow; longitude 0 and no zone until it
