@@ -248,7 +248,9 @@ bool time_step_phase() {
                                 s.year);
   else
     minute = static_cast<int64_t>(static_cast<double>(s.time_step) * direction + s.minute_of_year);
-  const YearAndMinute ym = carry_whole_years(year, minute);
+  YearAndMinute ym = carry_years(s.calendar, year, minute);
+  if (ym.year != s.year && s.time_step > YEAR_STEP_BASE)  // a year step keeps the date
+    ym.minute = same_date_in_year(s.calendar, s.year, s.minute_of_year, clamp_year(ym.year));
   s.year = clamp_year(ym.year);
   s.minute_of_year = ym.minute;
   return true;
