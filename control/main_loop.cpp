@@ -59,6 +59,22 @@ bool take_end_request() {
   return true;
 }
 
+// The sky the person asked for (machine_take_sky_request): the record's date and time are
+// carried into its calendar with the same month, day and time (29 February becomes the 28th
+// in the original's year), an open menu is closed. True when a sky was asked for.
+bool take_sky_request() {
+  ProgramSky sky;
+  if (!machine_take_sky_request(&sky)) return false;
+  ProgramState& s = program_state;
+  const int32_t calendar = sky == SKY_MODERN ? CALENDAR_GREGORIAN : CALENDAR_365;
+  s.minute_of_year = same_date_in_calendar(s.calendar, calendar, s.year, s.minute_of_year);
+  s.calendar = calendar;
+  shown_sky = sky;
+  s.pending_value = NO_PENDING;
+  loop_state.open_row = 0;
+  return true;
+}
+
 // ---- 1. Compute ---------------------------------------------------------------------------
 
 void compute_sky() {
@@ -218,6 +234,13 @@ bool input_wait() {
     int16_t left = 0, right = 0;
     while (left == 0 && right == 0) {
       if (take_end_request()) return false;  // every wait would now return at once
+      if (take_sky_request()) {              // computed and drawn again, the time unchanged
+        mouse_hide();
+        l.recompute = 1;
+        l.step_direction = 0.0;
+        l.run_mode = RUN_NONE;
+        return true;
+      }
       mouse_wait_change(nullptr, nullptr, &left, &right);
     }
     int16_t x, y;
@@ -266,6 +289,7 @@ bool point_on_sky(int16_t x, int16_t y) {
 void main_loop() {
   for (;;) {
     if (quit_state != QUIT_RUNNING || take_end_request()) return;
+    take_sky_request();  // during a run the next frame shows it
     compute_sky();
     do {
       draw_phase();

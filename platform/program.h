@@ -88,3 +88,8 @@ void program_pointer_readout(int x, int y, PointerReadout* out);
 // leaves through its exit sequence as the quit menu's OK with erase would. Implemented by the
 // machine (platform/machine.cpp).
 bool machine_end_requested();
+
+// The sky the person asked for since the last call (machine_request_sky): true with *sky
+// once for each request. Implemented by the machine; read by the program's main loop, which
+// then shows that sky.
+bool machine_take_sky_request(ProgramSky* sky);

@@ -105,7 +105,11 @@ const char* const HOST_USAGE =
 static bool read_longitude(const char* v, double* out) {
   const char* p = v;
   if (*p == '+' || *p == '-') ++p;
-  if (!((*p >= '0' && *p <= '9') || *p == '.')) return false;  // no "inf", "nan", "0x..."
+  if (!((*p >= '0' && *p <= '9') || *p == '.')) return false;  // no "inf", "nan"
+  for (const char* q = p; *q != '\0'; ++q)  // no "0x10": digits, point, exponent only
+    if (!((*q >= '0' && *q <= '9') || *q == '.' || *q == 'e' || *q == 'E' || *q == '+' ||
+          *q == '-'))
+      return false;
   char* end = nullptr;
   const double d = std::strtod(v, &end);
   if (end == v || *end != '\0' || !std::isfinite(d) || d < -180.0 || d > 180.0) return false;

@@ -361,7 +361,8 @@ static void toggle_label() {
 static bool take_key(const SDL_KeyboardEvent& k) {
   SDL_Keycode key = k.keysym.sym;
   bool alt_enter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT) != 0;
-  if (!alt_enter && key != SDLK_F12 && key != SDLK_F11 && key != SDLK_F10) return false;
+  if (!alt_enter && key != SDLK_F12 && key != SDLK_F11 && key != SDLK_F10 && key != SDLK_F9)
+    return false;
   if (k.repeat != 0) return true;
   if (alt_enter) {
     ask_switch();
@@ -369,6 +370,10 @@ static bool take_key(const SDL_KeyboardEvent& k) {
     host_write_numbered_picture(frame_rgb);  // what the person sees
   } else if (key == SDLK_F11) {
     gif_recording_toggle();
+    show_title();
+  } else if (key == SDLK_F9) {  // the other sky, drawn as soon as the program takes it
+    host_options.sky = host_options.sky == SKY_MODERN ? SKY_ORIGINAL : SKY_MODERN;
+    machine_request_sky(host_options.sky);
     show_title();
   } else {
     toggle_label();
