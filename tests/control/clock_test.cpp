@@ -221,4 +221,38 @@ TEST(Clock, TheSkySwitchedWhileTheProgramRuns) {
   EXPECT_EQ(program_state.minute_of_year, 60 * DAY + 21 * 60);
 }
 
+// The recording's first line gives --longitude and --zone as they were given, and a replay
+// with them draws the same sky; --help lists both and F9.
+TEST(Clock, TheRecordingReplaysThePlaceAndTheClock) {
+  const std::string script = write_text("clock_rec_script.txt", "click 80 136\n");
+  const std::string rec = "clock_rec.txt", first = "clock_rec_1.csv", again = "clock_rec_2.csv";
+  const OrbRun r =
+      run_program(ORB, {"--headless", "--longitude", "13.4", "--zone", "Europe/Berlin", "--script",
+                        script, "--record", rec, "--positions", first, "66", "2024 7 1 22 0"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = read_file(rec);
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            "# ORB session: orb --headless --longitude 13.4 --zone Europe/Berlin --script "
+            "THIS-FILE ARGUMENTS replays it");
+  const OrbRun replay =
+      run_program(ORB, {"--headless", "--longitude", "13.4", "--zone", "Europe/Berlin", "--script",
+                        rec, "--positions", again, "66", "2024 7 1 22 0"});
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(read_file(first), read_file(again));
+  // A zone without --longitude says where it puts the observer, in one line.
+  const OrbRun said = run_program(ORB, {"--headless", "--zone", "Europe/Berlin", "66", "2024"});
+  EXPECT_EQ(said.status, 0);
+  EXPECT_EQ(said.err,
+            "orb: --zone Europe/Berlin: longitude 13.37 E, its principal place in zone1970.tab "
+            "(--longitude gives another)\n");
+  const OrbRun tokyo = run_program(ORB, {"--headless", "--zone", "+09:00", "66", "2024"});
+  EXPECT_EQ(tokyo.err,
+            "orb: --zone +09:00: longitude 135.00 E, the meridian of its offset (--longitude "
+            "gives another)\n");
+  const std::string help = run_program(ORB, {"--help"}).out;
+  EXPECT_NE(help.find("\n  --longitude DEG "), std::string::npos);
+  EXPECT_NE(help.find("\n  --zone Z "), std::string::npos);
+  EXPECT_NE(help.find("\n  F9 "), std::string::npos);
+}
+
 }  // namespace
