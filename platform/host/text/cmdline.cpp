@@ -206,7 +206,6 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
         bad = true;
       } else if (read_longitude(v, &opt->longitude)) {
         opt->longitude_given = true;
-        opt->longitude_text = v;
       } else {
         char quoted[quote_room(QUOTE_OPTION_BYTES)];
         std::snprintf(err, MESSAGE_MAX,
