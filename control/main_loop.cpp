@@ -5,6 +5,7 @@
 #include "control/menu_commands.h"
 #include "control/navigation.h"
 #include "control/program_state.h"
+#include "control/sky_instant.h"
 #include "control/sky_view.h"
 #include "data/screen_layout.h"
 #include "data/sky_tables.h"
@@ -47,8 +48,6 @@ constexpr int16_t CORNER_X = 639, CORNER_Y = 399;
 
 enum Region { SKY, OUTSIDE, MENU_BAR, STATUS_PANEL, BOTTOM_STRIP, RIGHT_STRIP };
 
-ProgramSky shown_sky = SKY_ORIGINAL;  // the sky the compute phase computes (program_set_sky)
-
 int16_t display_mode() { return static_cast<int16_t>(program_state.display_flags & FLAG_MODE); }
 
 // The end asked for by the person (the window closed, the script run out): the program ends
@@ -65,12 +64,12 @@ bool take_end_request() {
 void compute_sky() {
   const ProgramState& s = program_state;
   const int16_t mode = display_mode();
-  STAR_CATALOG[SUN_LONGITUDE_WORD] = lo16(
-      (s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
-
   const SkyView v = sky_view(s);
+  STAR_CATALOG[SUN_LONGITUDE_WORD] =
+      lo16((v.sun_minute * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
+
   if (shown_sky == SKY_MODERN) {
-    modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    modern_sky_pass(sky_instant(s), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   } else {
     sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   }
@@ -261,7 +260,6 @@ bool point_on_sky(int16_t x, int16_t y) {
   const Region r = region_of(x, y);
   return r != STATUS_PANEL && r != MENU_BAR;
 }
-void program_set_sky(ProgramSky sky) { shown_sky = sky; }
 
 void main_loop() {
   for (;;) {

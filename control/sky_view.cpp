@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "control/calendar.h"
+#include "control/sky_instant.h"
 #include "sky/angle.h"
 #include "sky/sky_pass.h"
 
@@ -17,14 +19,23 @@ constexpr double SIDEREAL_TURNS_AT_1_JANUARY = 0.28125;
 
 }  // namespace
 
+ProgramSky shown_sky = SKY_ORIGINAL;
+
+void program_set_sky(ProgramSky sky) { shown_sky = sky; }
+
 SkyView sky_view(const ProgramState& s) {
   SkyView v;
   v.year = static_cast<double>(s.year);
   v.tilt = ECLIPTIC_TILT;
   v.mode = static_cast<int16_t>(s.display_flags & FLAG_MODE);
+  const double local_mean = original_local_mean_minute(s);
+  v.sun_minute = s.minute_of_year;
+  if (program_place.zone_given)
+    v.sun_minute = carry_whole_years(s.year, static_cast<int64_t>(std::floor(local_mean))).minute;
   if (is_planisphere(s.display_flags)) {
-    const double t = s.minute_of_year / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
+    const double t = local_mean / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
     v.hour = (t - std::floor(t)) * (2.0 * PI);  // the local sidereal angle
+    if (shown_sky == SKY_MODERN) v.hour = sky_instant(s).sidereal;
     v.pole = -static_cast<double>(s.latitude) / UNITS_PER_RADIAN;
     v.azimuth = -static_cast<double>(s.view_azimuth) / UNITS_PER_RADIAN;
   } else {

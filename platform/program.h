@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "platform/time_zone.h"
+
 // The sky the program computes: the original's (the default), or the modern one, every star's
 // rigorous space motion and the long-term precession of the date (sky/modern_sky.h).
 enum ProgramSky : uint8_t {
@@ -18,6 +20,19 @@ enum ProgramSky : uint8_t {
 // Chooses the sky for the runs of program_main that follow; SKY_ORIGINAL until it is called.
 // Called by the host (--sky) before program_main.
 void program_set_sky(ProgramSky sky);
+
+// The observer's place and the clock the date-time text is read on, as the host's --longitude
+// and --zone give them.
+struct ProgramPlace {
+  double longitude;  // degrees east of Greenwich, -180..180; the text is local mean time there
+                     // (at 0, UT) unless a zone is given
+  bool zone_given;   // the text is the civil time of zone
+  TimeZone zone;     // its offsets from UT (platform/time_zone.h)
+};
+
+// Sets the place for the runs of program_main that follow; longitude 0 and no zone until it
+// is called. Called by the host before program_main.
+void program_set_place(const ProgramPlace& place);
 
 // The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
 // positional arguments only (options already taken off by the host). Returns the exit status.

@@ -130,8 +130,9 @@ void modern_star_place(const ModernStar& s, double days, double light_au_per_day
   for (int i = 0; i < 3; i++) out[i] = p[i] + v[i] * t;
 }
 
-void modern_sky_pass(double year, double tilt, double hour, double pole, double azimuth,
-                     int16_t mode) {
+void modern_sky_pass(const SkyInstant& instant, double tilt, double hour, double pole,
+                     double azimuth, int16_t mode) {
+  const double year = instant.tt_epoch;
   set_view_rotation(angle_from_radians(tilt), angle_from_radians(hour), angle_from_radians(pole),
                     angle_from_radians(azimuth));
   clear_zone_flags();

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "data/modern_sky.h"
+#include "sky/sky_instant.h"
 
 constexpr double DAYS_PER_JULIAN_YEAR = 365.25;
 constexpr double J2000_YEAR =
@@ -39,15 +40,16 @@ void precession_frame(const PrecessionEntry* table, double year, PrecessionFrame
 void modern_star_place(const ModernStar& s, double days, double light_au_per_day, double out[3]);
 
 // The pass: the same arguments and effects as sky_pass (sky/sky_pass.h), with the modern
-// places. The view rotation is set from the four angles; then
+// places, for the instant in place of the year. The view rotation is set from the four angles
+// (the main loop's hour is the instant's sidereal angle in the planispheres); then
 //   - every star is computed (zone culling skips none, and the zone flags are left clear): its
-//     place at the Julian epoch `year` is turned by the precession frame of the year (of J2000
-//     in MODE_EQUINOX_2000) and by the inverse of the ecliptic turn that view_rotation holds,
+//     place at the instant's Julian epoch of TT is turned by the precession frame of the year (of
+//     J2000 in MODE_EQUINOX_2000) and by the inverse of the ecliptic turn that view_rotation holds,
 //     rounded to a vector of unit values and projected with the mode's culling;
 //   - the Sun, last: longitude from its catalog word (the main loop writes it as for the
 //     original sky) on the ecliptic of the date with the mean obliquity of the date, in the
 //     mode's frame;
 //   - the cache rule is the original's (inside_cache_bounds), and last_view_x holds the Sun's
 //     X: the twilight shade follows the modern Sun.
-void modern_sky_pass(double year, double tilt, double hour, double pole, double azimuth,
-                     int16_t mode);
+void modern_sky_pass(const SkyInstant& instant, double tilt, double hour, double pole,
+                     double azimuth, int16_t mode);

@@ -15,6 +15,7 @@
 #include "sky/projection.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
+#include "sky/time_scales.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int star_of(int hr) {
 // The modern pass for a state record's view, as the main loop hands it over.
 void modern_pass(const ProgramState& s) {
   const SkyView v = sky_view(s);
-  modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+  modern_sky_pass(instant_at_epoch(v.year), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
 }
 
 // A star chart of a year centred on (ra, dec), radians, the nearest binary angles.
@@ -215,7 +216,7 @@ TEST(ModernSky, EveryStarComputedAndNoZoneHidden) {
   int hidden_zones = 0;
   for (int z = 0; z < SKY_ZONES; z++) hidden_zones += zone_flags[z] == ZONE_HIDDEN;
   EXPECT_GT(hidden_zones, 0);
-  modern_sky_pass(-50000, ECLIPTIC_TILT, -PI, 0.0, 0.0, MODE_CHART_1);
+  modern_sky_pass(instant_at_epoch(-50000), ECLIPTIC_TILT, -PI, 0.0, 0.0, MODE_CHART_1);
   for (int z = 0; z < SKY_ZONES; z++) EXPECT_EQ(zone_flags[z], ZONE_VISIBLE) << z;
   EXPECT_EQ(star_cache_count, STAR_COUNT + 1);
 }
@@ -238,7 +239,7 @@ TEST(ModernSky, AnyViewAndYearFillsTheCacheWithinItsBounds) {
     const int16_t mode = static_cast<int16_t>(n % 4);
     star_x[SUN_STAR] = 0;
     star_y[SUN_STAR] = -12345;
-    modern_sky_pass(year, ECLIPTIC_TILT, hour, pole, azimuth, mode);
+    modern_sky_pass(instant_at_epoch(year), ECLIPTIC_TILT, hour, pole, azimuth, mode);
     ASSERT_EQ(star_cache_count, STAR_COUNT + 1);
     for (int i = 0; i <= SUN_STAR; i++) {
       if (star_x[i] == HIDDEN_X) continue;

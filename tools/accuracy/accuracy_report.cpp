@@ -54,6 +54,7 @@
 #include "sky/projection.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
+#include "sky/time_scales.h"
 #include "sky/trig.h"
 #include "tools/accuracy/ideal_pixel.h"
 #include "tools/catalog/bright_star_source.h"
@@ -173,7 +174,7 @@ PixelFigures pixel_figures(int sky, int32_t year, const std::vector<View>& views
   for (const View& w : views) {
     const SkyView& v = w.v;
     if (sky == SKY_MODERN) {
-      modern_sky_pass(year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+      modern_sky_pass(instant_at_epoch(year), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
     } else {
       sky_pass(year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
     }

@@ -62,8 +62,18 @@ bool recorder_open(int count, char** words) {
   }
   recorder.recording = true;
   // The first line is the command that replays the file, the sky included.
-  put_format("# ORB session: orb --headless %s--script THIS-FILE ARGUMENTS replays it\n",
-             host_options.sky == SKY_MODERN ? "--sky modern " : "");
+  // The place and clock as given: --longitude passed its number check and --zone, read as an
+  // offset or a zone name of the database, holds no blank or quote.
+  char place[2 * QUOTE_OPTION_BYTES + 32] = "";
+  int n = 0;
+  if (host_options.longitude_given)
+    n = std::snprintf(place, sizeof place, "--longitude %.*s ", QUOTE_OPTION_BYTES,
+                      host_options.longitude_text);
+  if (host_options.zone != nullptr && n >= 0 && n < static_cast<int>(sizeof place))
+    std::snprintf(place + n, sizeof place - static_cast<size_t>(n), "--zone %.*s ",
+                  QUOTE_OPTION_BYTES, host_options.zone);
+  put_format("# ORB session: orb --headless %s%s--script THIS-FILE ARGUMENTS replays it\n",
+             host_options.sky == SKY_MODERN ? "--sky modern " : "", place);
   put_arguments(count, words);
   if (count <= DATE_TIME_WORD) {
     // Without a date-time text the program reads the clock: the replay needs it given.
