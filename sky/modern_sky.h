@@ -1,7 +1,8 @@
 // The modern sky: every star where its space motion puts it in the year shown, referred by the
 // long-term precession to the mean equator and equinox of the date (star chart 1, both
-// planispheres) or of J2000 (star chart 2), and the Sun on the ecliptic of the date. Chosen
-// with the host's --sky modern; the original sky (sky/sky_pass.h) stays the default.
+// planispheres) or of J2000 (star chart 2), with the true Sun, the Moon and the planets of the
+// instant. Chosen with the host's --sky modern; the original sky (sky/sky_pass.h) stays the
+// default.
 //
 // The places come from the tables of data/modern_sky.h in double precision, a few dozen
 // operations a star. Each place is then expressed in the frame the original pipeline expects,
@@ -46,9 +47,11 @@ void modern_star_place(const ModernStar& s, double days, double light_au_per_day
 //     place at the instant's Julian epoch of TT is turned by the precession frame of the year (of
 //     J2000 in MODE_EQUINOX_2000) and by the inverse of the ecliptic turn that view_rotation holds,
 //     rounded to a vector of unit values and projected with the mode's culling;
-//   - the Sun, last: longitude from its catalog word (the main loop writes it as for the
-//     original sky) on the ecliptic of the date with the mean obliquity of the date, in the
-//     mode's frame;
+//   - the true Sun, the Moon and the planets at the instant's TT (sky/body_places.h: the Moon
+//     topocentric in the planispheres, from the instant's latitude and sidereal angle), in
+//     the mode's frame: the Moon and the planets into body_x, body_y (hidden outside the
+//     years of their theories), the Sun last into the Sun's record (the catalog's longitude
+//     word is not read);
 //   - the cache rule is the original's (inside_cache_bounds), and last_view_x holds the Sun's
 //     X: the twilight shade follows the modern Sun.
 void modern_sky_pass(const SkyInstant& instant, double tilt, double hour, double pole,
