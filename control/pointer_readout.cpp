@@ -4,6 +4,7 @@
 
 #include "control/main_loop.h"
 #include "control/program_state.h"
+#include "control/sky_view.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"
 #include "draw/bodies.h"
@@ -128,4 +129,8 @@ void program_pointer_readout(int x, int y, PointerReadout* out) {
   out->name = STAR_NAMES[star].proper;
   out->designation = STAR_NAMES[star].designation;
   out->v_centi = STAR_NAMES[star].v_centi;
+}
+
+bool program_bodies_out_of_range() {
+  return shown_sky == SKY_MODERN && star_cache_count != 0 && !body_places[BODY_MOON].shown;
 }

@@ -89,6 +89,11 @@ constexpr int32_t READOUT_NO_STAR = -1;
 // picture or the pointer moves; like program_positions_csv it only reads.
 void program_pointer_readout(int x, int y, PointerReadout* out);
 
+// True when the last sky computed was the modern sky at an instant outside the years of the
+// Moon's and the planets' theories, so that it shows none of them; the hosts' titles say so.
+// Like program_pointer_readout it only reads.
+bool program_bodies_out_of_range();
+
 // True once the person has asked to end the program (the window was closed, or the headless
 // script ran out): from then on every mouse wait returns at once. The main loop reads it and
 // leaves through its exit sequence as the quit menu's OK with erase would. Implemented by the

@@ -29,7 +29,10 @@ const char* sign_of(double v) { return v < 0.0 ? MINUS : "+"; }
 
 // The program's name as its title line shows it.
 const char* host_title_name(ProgramSky sky) {
-  return sky == SKY_MODERN ? "ORB \u2014 modern sky" : "ORB";
+  if (sky != SKY_MODERN) return "ORB";
+  return program_bodies_out_of_range()
+             ? "ORB \u2014 modern sky, no Moon or planets before \u22122000 or after 3000"
+             : "ORB \u2014 modern sky";
 }
 
 int readout_text(const PointerReadout& r, const char* separator, char* out, int size) {
