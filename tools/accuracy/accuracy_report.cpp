@@ -10,7 +10,9 @@
 //   - the modern sky (sky/modern_sky.h), every mode and every year measured: the ideal pixel
 //     matched within a median of 0 and a worst of 1.5 pixels, and no star missing;
 //   - the original sky's star chart 2 over the years 0..4000 every 100: a median of 0.5 and a
-//     worst of 1.5 pixels (the fit of the catalog's records).
+//     worst of 1.5 pixels (the fit of the catalog's records);
+//   - the modern sky's Sun, Moon and planets against ERFA over -2000..3000: each within 1.5
+//     pixels, the Moon 2 (tools/accuracy/body_accuracy.h).
 //
 // For every star of the built-in catalog and each year:
 //   - the rigorous place: the star's space motion (eraStarpm from the J2000 place, proper
@@ -56,6 +58,7 @@
 #include "sky/sky_pass.h"
 #include "sky/time_scales.h"
 #include "sky/trig.h"
+#include "tools/accuracy/body_accuracy.h"
 #include "tools/accuracy/ideal_pixel.h"
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
@@ -433,6 +436,8 @@ int main(int argc, char** argv) {
                 original_median_year, pixels_text(original_worst).c_str(), original_worst_year, original_worst_hr,
                 original_met ? "met" : "missed");
   md << line;
+  bool bodies_met = false;
+  md << "\n" << body_accuracy_section(&bodies_met);
 
   std::ostringstream dat;
   dat << "# year, then for the original sky and then the modern sky: arcmin median and worst at the\n"
@@ -462,5 +467,6 @@ int main(int argc, char** argv) {
   if (!original_met)
     std::fprintf(stderr, "%s: star chart 2 misses its goal over the years %d..%d\n", TOOL_NAME, ORIGINAL_FIRST,
                  ORIGINAL_LAST);
-  return modern_met && original_met ? 0 : 1;
+  if (!bodies_met) std::fprintf(stderr, "%s: a body of the modern sky misses its goal\n", TOOL_NAME);
+  return modern_met && original_met && bodies_met ? 0 : 1;
 }
