@@ -1,6 +1,7 @@
 // Calendar arithmetic (see control/calendar.h).
 #include "control/calendar.h"
 
+#include "control/program_state.h"
 #include "data/sky_tables.h"
 
 YearAndMinute carry_whole_years(int64_t year, int64_t minute) {
@@ -83,4 +84,59 @@ YearAndMinute carry_gregorian_years(int64_t year, int64_t minute) {
   const int64_t day_of_year =
       gregorian_day_number(g.year, g.month, g.day) - gregorian_day_number(g.year, 1, 1);
   return YearAndMinute{g.year, static_cast<int32_t>(day_of_year * MINUTES_PER_DAY + rest)};
+}
+
+// ---- Either calendar ----
+
+int32_t year_minutes(int32_t calendar, int64_t year) {
+  return calendar == CALENDAR_GREGORIAN ? gregorian_year_minutes(year) : MINUTES_PER_YEAR;
+}
+
+int32_t leap_days(int32_t calendar, int64_t year) {
+  return calendar == CALENDAR_GREGORIAN && is_leap_year(year) ? 1 : 0;
+}
+
+int32_t days_before_month(int32_t calendar, int64_t year, int32_t month) {
+  return calendar == CALENDAR_GREGORIAN ? gregorian_days_before_month(year, month)
+                                        : DAYS_BEFORE_MONTH[month - 1];
+}
+
+YearAndMinute carry_years(int32_t calendar, int64_t year, int64_t minute) {
+  return calendar == CALENDAR_GREGORIAN ? carry_gregorian_years(year, minute)
+                                        : carry_whole_years(year, minute);
+}
+
+namespace {
+
+constexpr int32_t FEBRUARY = 2;
+constexpr int32_t DAYS_OF_FEBRUARY = 28;  // in a common year
+
+// Month 1..12 and day 1.. of a day of the year 0.. in the calendar.
+void month_and_day(int32_t calendar, int64_t year, int32_t day_of_year, int32_t* month,
+                   int32_t* day) {
+  int32_t m = 1;
+  while (m < 12 && days_before_month(calendar, year, m + 1) <= day_of_year) ++m;
+  *month = m;
+  *day = day_of_year - days_before_month(calendar, year, m) + 1;
+}
+
+int32_t minute_of_date(int32_t from, int32_t to, int64_t year, int32_t minute, int64_t to_year) {
+  int32_t month, day;
+  month_and_day(from, year, minute / MINUTES_PER_DAY, &month, &day);
+  if (month == FEBRUARY && day > DAYS_OF_FEBRUARY &&
+      !(to == CALENDAR_GREGORIAN && is_leap_year(to_year)))
+    day = DAYS_OF_FEBRUARY;
+  return (days_before_month(to, to_year, month) + day - 1) * MINUTES_PER_DAY +
+         minute % MINUTES_PER_DAY;
+}
+
+}  // namespace
+
+int32_t same_date_in_year(int32_t calendar, int64_t year, int32_t minute, int64_t other_year) {
+  if (calendar != CALENDAR_GREGORIAN) return minute;
+  return minute_of_date(calendar, calendar, year, minute, other_year);
+}
+
+int32_t same_date_in_calendar(int32_t from, int32_t to, int64_t year, int32_t minute) {
+  return minute_of_date(from, to, year, minute, year);
 }

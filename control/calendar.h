@@ -54,3 +54,22 @@ GregorianDate gregorian_date_of_day(int64_t day_number);
 // negative too, from 1 January 00:00 of year) carried into the year, each of its own length;
 // the minute kept is 0..gregorian_year_minutes(year) - 1.
 YearAndMinute carry_gregorian_years(int64_t year, int64_t minute);
+
+// ---- Either calendar (CALENDAR_365, CALENDAR_GREGORIAN of control/program_state.h) ----
+
+// Minutes of the year in the calendar.
+int32_t year_minutes(int32_t calendar, int64_t year);
+// The leap days of the year in the calendar, 0 or 1: the Date row's scale is one pixel (a
+// day) longer by them.
+int32_t leap_days(int32_t calendar, int64_t year);
+// Days before month 1..12 of the year in the calendar.
+int32_t days_before_month(int32_t calendar, int64_t year, int32_t month);
+// carry_whole_years or carry_gregorian_years by the calendar.
+YearAndMinute carry_years(int32_t calendar, int64_t year, int64_t minute);
+// The minute of the same month, day and time of day in another year (a year step, the Year
+// menu): in the Gregorian calendar 29 February becomes 28 February in a common year. In the
+// 365-day calendar the minute itself.
+int32_t same_date_in_year(int32_t calendar, int64_t year, int32_t minute, int64_t other_year);
+// The minute of the same month, day and time of day in the other calendar (the sky switched):
+// 29 February becomes 28 February in the 365-day year.
+int32_t same_date_in_calendar(int32_t from, int32_t to, int64_t year, int32_t minute);

@@ -25,9 +25,6 @@
 static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
 static_assert(YEAR_LIMIT <= PRECESSION_YEAR_LIMIT, "the modern sky's tables cover every year");
 
-LoopState loop_state;
-int32_t quit_state;
-
 namespace {
 
 // The Sun's longitude: (minute * 100) / 802 units, 179.55 a day (65536 in the 365 days), from
@@ -56,6 +53,22 @@ bool take_end_request() {
   if (!machine_end_requested()) return false;
   quit_state = QUIT_REQUESTED;
   program_state.erase_on_exit = 1;
+  return true;
+}
+
+// The sky the person asked for (machine_take_sky_request): the record's date and time are
+// carried into its calendar with the same month, day and time (29 February becomes the 28th
+// in the original's year), an open menu is closed. True when a sky was asked for.
+bool take_sky_request() {
+  ProgramSky sky;
+  if (!machine_take_sky_request(&sky)) return false;
+  ProgramState& s = program_state;
+  const int32_t calendar = sky == SKY_MODERN ? CALENDAR_GREGORIAN : CALENDAR_365;
+  s.minute_of_year = same_date_in_calendar(s.calendar, calendar, s.year, s.minute_of_year);
+  s.calendar = calendar;
+  shown_sky = sky;
+  s.pending_value = NO_PENDING;
+  loop_state.open_row = 0;
   return true;
 }
 
@@ -219,6 +232,13 @@ bool input_wait() {
     int16_t left = 0, right = 0;
     while (left == 0 && right == 0) {
       if (take_end_request()) return false;  // every wait would now return at once
+      if (take_sky_request()) {              // computed and drawn again, the time unchanged
+        mouse_hide();
+        l.recompute = 1;
+        l.step_direction = 0.0;
+        l.run_mode = RUN_NONE;
+        return true;
+      }
       mouse_wait_change(nullptr, nullptr, &left, &right);
     }
     int16_t x, y;
@@ -249,7 +269,9 @@ bool time_step_phase() {
                                 s.year);
   else
     minute = static_cast<int64_t>(static_cast<double>(s.time_step) * direction + s.minute_of_year);
-  const YearAndMinute ym = carry_whole_years(year, minute);
+  YearAndMinute ym = carry_years(s.calendar, year, minute);
+  if (ym.year != s.year && s.time_step > YEAR_STEP_BASE)  // a year step keeps the date
+    ym.minute = same_date_in_year(s.calendar, s.year, s.minute_of_year, clamp_year(ym.year));
   s.year = clamp_year(ym.year);
   s.minute_of_year = ym.minute;
   return true;
@@ -265,6 +287,7 @@ bool point_on_sky(int16_t x, int16_t y) {
 void main_loop() {
   for (;;) {
     if (quit_state != QUIT_RUNNING || take_end_request()) return;
+    take_sky_request();  // during a run the next frame shows it
     compute_sky();
     do {
       draw_phase();

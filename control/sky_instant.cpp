@@ -58,6 +58,7 @@ SkyInstant sky_instant(const ProgramState& s) {
   in.tt_day = in.ut_day;
   in.tt_fraction = in.ut_fraction + in.delta_t / SECONDS_PER_DAY;
   in.tt_epoch = julian_epoch(in.tt_day, in.tt_fraction);
+  in.star_year = s.year;
   in.east_longitude = program_place.longitude * RADIANS_PER_DEGREE;
   in.latitude = s.latitude / (UNITS_PER_DEGREE / RADIANS_PER_DEGREE);
   double sidereal =

@@ -28,10 +28,17 @@ SkyView sky_view(const ProgramState& s) {
   v.year = static_cast<double>(s.year);
   v.tilt = ECLIPTIC_TILT;
   v.mode = static_cast<int16_t>(s.display_flags & FLAG_MODE);
-  const double local_mean = original_local_mean_minute(s);
+  // The local mean time brought into its own year of 365 days, the part of a minute kept.
+  double local_mean = s.minute_of_year;
   v.sun_minute = s.minute_of_year;
-  if (program_place.zone_given)
-    v.sun_minute = carry_whole_years(s.year, static_cast<int64_t>(std::floor(local_mean))).minute;
+  if (program_place.zone_given) {
+    const double m = original_local_mean_minute(s);
+    const double whole = std::floor(m);
+    const YearAndMinute ym = carry_whole_years(s.year, static_cast<int64_t>(whole));
+    v.year = static_cast<double>(clamp_year(ym.year));
+    v.sun_minute = ym.minute;
+    local_mean = ym.minute + (m - whole);
+  }
   if (is_planisphere(s.display_flags)) {
     const double t = local_mean / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
     v.hour = (t - std::floor(t)) * (2.0 * PI);  // the local sidereal angle

@@ -99,3 +99,8 @@ bool program_bodies_out_of_range();
 // leaves through its exit sequence as the quit menu's OK with erase would. Implemented by the
 // machine (platform/machine.cpp).
 bool machine_end_requested();
+
+// The sky the person asked for since the last call (machine_request_sky): true with *sky
+// once for each request. Implemented by the machine; read by the program's main loop, which
+// then shows that sky.
+bool machine_take_sky_request(ProgramSky* sky);

@@ -101,16 +101,19 @@ int32_t zone_offset_at(const TimeZone& z, int64_t ut) {
 }
 
 int64_t zone_ut_of_local(const TimeZone& z, int64_t local) {
-  // Two readings: under the offset of the local time taken as UT, and under the offset found
-  // there. A reading holds when its UT has its own offset.
-  const int32_t o1 = zone_offset_at(z, local - zone_offset_at(z, local));
-  const int64_t u1 = local - o1;
-  const int32_t o2 = zone_offset_at(z, u1);
-  const int64_t u2 = local - o2;
-  const bool holds1 = zone_offset_at(z, u1) == o1, holds2 = zone_offset_at(z, u2) == o2;
-  if (holds1 && holds2) return u1 < u2 ? u1 : u2;  // the time occurs twice: the first
-  if (holds1) return u1;
-  if (holds2) return u2;
-  // The time does not occur (the clock was put forward): the offset before the change.
-  return local - zone_offset_at(z, u1 < u2 ? u1 : u2);
+  // The readings of the local time under the offsets in force a day before, a day after and at
+  // the local time taken as UT; a reading holds when its UT has that offset.
+  const int32_t before = zone_offset_at(z, local - SECONDS_PER_DAY);
+  const int32_t offsets[3] = {before, zone_offset_at(z, local + SECONDS_PER_DAY),
+                              zone_offset_at(z, local - zone_offset_at(z, local))};
+  bool found = false;
+  int64_t first = 0;
+  for (int32_t o : offsets) {
+    const int64_t u = local - o;
+    if (zone_offset_at(z, u) != o) continue;
+    if (!found || u < first) first = u;  // a time that occurs twice: the first
+    found = true;
+  }
+  // A time that does not occur (the clock was put forward): the offset before the change.
+  return found ? first : local - before;
 }

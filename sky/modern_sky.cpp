@@ -161,7 +161,7 @@ void modern_star_place(const ModernStar& s, double days, double light_au_per_day
 
 void modern_sky_pass(const SkyInstant& instant, double tilt, double hour, double pole,
                      double azimuth, int16_t mode) {
-  const double year = instant.tt_epoch;
+  const double year = instant.star_year;
   set_view_rotation(angle_from_radians(tilt), angle_from_radians(hour), angle_from_radians(pole),
                     angle_from_radians(azimuth));
   clear_zone_flags();

@@ -44,7 +44,7 @@ void modern_star_place(const ModernStar& s, double days, double light_au_per_day
 // places, for the instant in place of the year. The view rotation is set from the four angles
 // (the main loop's hour is the instant's sidereal angle in the planispheres); then
 //   - every star is computed (zone culling skips none, and the zone flags are left clear): its
-//     place at the instant's Julian epoch of TT is turned by the precession frame of the year (of
+//     place at the instant's star_year is turned by the precession frame of the year (of
 //     J2000 in MODE_EQUINOX_2000) and by the inverse of the ecliptic turn that view_rotation holds,
 //     rounded to a vector of unit values and projected with the mode's culling;
 //   - the true Sun, the Moon and the planets at the instant's TT (sky/body_places.h: the Moon

@@ -17,8 +17,11 @@ struct SkyInstant {
   double tt_day;          // Julian date TT = tt_day + tt_fraction; the same day as ut_day
   double tt_fraction;     // ut_fraction + delta_t / 86400 (may leave 0..1)
   double delta_t;         // TT - UT, seconds (sky/time_scales.h: delta_t_seconds)
-  double tt_epoch;        // the Julian epoch of TT, 2000 + (JD TT - 2451545) / 365.25: the
-                          // year the stars' places and the precession are computed for
+  double tt_epoch;        // the Julian epoch of TT, 2000 + (JD TT - 2451545) / 365.25
+  double star_year;       // the year the stars' places and the precession are computed for:
+                          // the state record's year, as the star places have always been
+                          // reckoned (in the planispheres a year's precession and motion
+                          // move no star by more than 0.03 px)
   double east_longitude;  // the observer's longitude, radians, east positive, -pi..pi
   double latitude;        // the observer's latitude, radians (the state record's latitude)
   double sidereal;        // the local sidereal angle, radians 0..2 pi: the Greenwich mean

@@ -164,6 +164,7 @@ SkyInstant instant_at_epoch(double epoch) {
   in.tt_day = in.ut_day;
   in.tt_fraction = in.ut_fraction + in.delta_t / SECONDS_PER_DAY;
   in.tt_epoch = epoch;
+  in.star_year = epoch;
   in.east_longitude = 0.0;
   in.latitude = 0.0;
   in.sidereal = mean_sidereal_angle(in.ut_day, in.ut_fraction, in.tt_day, in.tt_fraction);

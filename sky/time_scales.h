@@ -50,6 +50,6 @@ constexpr double MEAN_SIDEREAL_IAU_LAST = 3000.0;
 double julian_epoch(double day, double fraction);
 
 // An instant at a Julian epoch of TT, for a caller that knows only the year of the stars:
-// tt_epoch = epoch exactly, the Julian dates of that TT and of the UT delta T before it, the
-// longitude and latitude 0, the sidereal angle of that UT.
+// tt_epoch = star_year = epoch exactly, the Julian dates of that TT and of the UT delta T before
+// it, the longitude and latitude 0, the sidereal angle of that UT.
 SkyInstant instant_at_epoch(double epoch);

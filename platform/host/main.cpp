@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "platform/host/files/gif_recording.h"
-#include "platform/host/files/output.h"
 #include "platform/host/files/output_file.h"
+#include "platform/host/files/run_end.h"
 #include "platform/host/files/zone_file.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/mouse_script.h"

@@ -156,7 +156,7 @@ std::string body_accuracy_section(bool* met) {
           s.chart_dec = units_of(std::asin(d.z));
           v = sky_view(s);
         }
-        const View w = view_from(v);
+        const View w = view_of(v, k == PLANISPHERE);
         int32_t ix, iy;
         if (!ideal_pixel(d, w, &ix, &iy)) continue;
         modern_sky_pass(in, v.tilt, v.hour, v.pole, v.azimuth, v.mode);

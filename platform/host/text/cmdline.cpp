@@ -30,11 +30,12 @@ const char* const HOST_USAGE =
     "\n"
     "Dates and times:\n"
     "  Without a date-time ORB shows the sky now: by day planisphere 1 is a blue sky with\n"
-    "  the Sun. For tonight at 52 degrees north: orb 66 \"$(date '+%Y %m %d') 21 0\" 5 52 180.\n"
-    "  The time is the local mean solar time at --longitude (at 0, UT); with --zone it is\n"
-    "  the time of that zone's clocks, summer time included: --zone Europe/Berlin \"2024 7\n"
-    "  1 22 0\" is 22:00 CEST, 20:00 UT. The original sky's year has 365 days and no leap\n"
-    "  days; the modern sky's is the Gregorian calendar's, 29 February included.\n"
+    "  the Sun. For tonight in Berlin at 22:00 on its clocks: orb --sky modern --zone\n"
+    "  Europe/Berlin 66 \"$(date '+%Y %m %d') 22 0\" 5 52.5 180.\n"
+    "  The time is the local mean time at --longitude (at 0, UT); with --zone it is the\n"
+    "  time on that zone's clocks, summer time included (22:00 CEST in Berlin is 20:00 UT).\n"
+    "  The original sky's year has 365 days and no leap days; the modern sky's calendar is\n"
+    "  the Gregorian one, 29 February included.\n"
     "  Years are numbered astronomically: year 0 is 1 BC, so 3000 BC is -2999.\n"
     "\n"
     "Options:\n"
@@ -105,7 +106,11 @@ const char* const HOST_USAGE =
 static bool read_longitude(const char* v, double* out) {
   const char* p = v;
   if (*p == '+' || *p == '-') ++p;
-  if (!((*p >= '0' && *p <= '9') || *p == '.')) return false;  // no "inf", "nan", "0x..."
+  if (!((*p >= '0' && *p <= '9') || *p == '.')) return false;  // no "inf", "nan"
+  for (const char* q = p; *q != '\0'; ++q)  // no "0x10": digits, point, exponent only
+    if (!((*q >= '0' && *q <= '9') || *q == '.' || *q == 'e' || *q == 'E' || *q == '+' ||
+          *q == '-'))
+      return false;
   char* end = nullptr;
   const double d = std::strtod(v, &end);
   if (end == v || *end != '\0' || !std::isfinite(d) || d < -180.0 || d > 180.0) return false;
