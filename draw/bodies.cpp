@@ -8,7 +8,7 @@
 #include "data/sky_tables.h"
 #include "data/star_catalog.h"
 #include "draw/dot.h"
-#include "draw/stars.h"
+#include "draw/sky_bounds.h"
 #include "platform/glio.h"
 #include "sky/body_places.h"
 #include "sky/sky_globals.h"
@@ -32,7 +32,7 @@ int32_t magnitude_class(double v) {
   return k > FAINTEST_CLASS ? FAINTEST_CLASS : static_cast<int32_t>(k);
 }
 
-bool moon_drawn(int16_t x, int16_t y) { return x < HIDDEN_X_LIMIT && sun_disc_drawn(x, y); }
+bool moon_drawn(int16_t x, int16_t y) { return x < HIDDEN_X_LIMIT && disc_drawn(x, y); }
 
 void draw_moon(int16_t cx, int16_t cy, int16_t flags) {
   const BodyPlace& m = body_places[BODY_MOON];

@@ -61,9 +61,7 @@ int16_t star_dot_size(int16_t header, int16_t x, int16_t y, int16_t shade_half, 
   return d < 0 || d >= DOT_SIZES ? STAR_NOT_DRAWN : d;
 }
 
-bool sun_disc_drawn(int16_t x, int16_t y) {
-  return x > 0 && x < SCREEN_LAST_X && y > 0 && y < SCREEN_LAST_Y;
-}
+bool sun_disc_drawn(int16_t x, int16_t y) { return disc_drawn(x, y); }
 
 void draw_stars(int16_t shade_half, int16_t flags, int16_t azimuth) {
   const bool dimmed = is_planisphere(flags) && !(flags & FLAG_CONSTELLATIONS);

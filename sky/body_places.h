@@ -3,7 +3,7 @@
 #pragma once
 
 #include "sky/bodies.h"
-#include "sky/modern_sky.h"
+#include "sky/precession_frame.h"
 
 // The place of one body as seen from the observer.
 struct BodyPlace {

@@ -2,7 +2,7 @@
 // the axes of the ICRS; the geocentric place of the true Sun is its opposite.
 #pragma once
 
-#include "sky/modern_sky.h"
+#include "sky/precession_frame.h"
 
 // Given:
 //   tt_days   days of TT after J2000.0
