@@ -6,10 +6,10 @@
 // eraMoon98 where their light left them, seen from the Earth of eraEpv00 (the Sun: its
 // opposite), the Moon of the planispheres from the observer's place (eraGd2gc, sea level),
 // carried to the mean equator and equinox of the date (or of 2000) by eraLtpb. The program's
-// pixel is that of its real modern sky pass on three views of the instant: star chart 1 and
-// star chart 2 centred on the body, and planisphere 1 at 35 degrees north looking toward it
-// (when it stands above the horizon); the ideal pixel is the true place projected exactly
-// with the view's turn angles and truncated as the program truncates (ideal_pixel.h).
+// pixel is that of its real modern sky pass on five views of the instant: star chart 1 and
+// star chart 2 centred on the body and centred 15 degrees from it, and planisphere 1 at 35 degrees north looking toward
+// it (when it stands above the horizon); the ideal pixel is the true place projected exactly with the view's turn
+// angles and truncated as the program truncates (ideal_pixel.h).
 #include "tools/accuracy/body_accuracy.h"
 
 #include <erfa.h>
@@ -43,8 +43,12 @@ constexpr int32_t FAR_STEP = 25;                        // every 25 years of -20
 constexpr double PLANISPHERE_LATITUDE_DEGREES = 35.0;
 constexpr double UNITS_PER_RADIAN_EXACT = 65536.0 / (2.0 * PI);
 
-enum ViewKind { CHART_1, CHART_2, PLANISPHERE, VIEW_KINDS };
-const char* const VIEW_NAMES[VIEW_KINDS] = {"star chart 1", "star chart 2", "planisphere 1"};
+enum ViewKind { CHART_1, CHART_2, CHART_1_ASIDE, CHART_2_ASIDE, PLANISPHERE, VIEW_KINDS };
+const char* const VIEW_NAMES[VIEW_KINDS] = {"star chart 1", "star chart 2", "star chart 1", "star chart 2",
+                                            "planisphere 1"};
+// The charts aside: centred this far from the body in right ascension and toward the equator
+// in declination, so that it lands some 150 pixels from the middle.
+const double ASIDE = 15.0 * PI / 180.0;
 
 struct Figures {
   std::vector<double> near, all;  // pixel errors, 1600..2400 and every year measured
@@ -132,7 +136,8 @@ std::string body_accuracy_section(bool* met) {
     for (int b = 0; b < MEASURED; b++) {
       for (int k = 0; k < VIEW_KINDS; k++) {
         const double* truth = k == PLANISPHERE && b == BODY_MOON ? t.moon_topo : t.geo[b];
-        const Vec3 d = unit(mat_vec(rpb[k == CHART_2 ? 1 : 0], {truth[0], truth[1], truth[2]}));
+        const bool chart_2 = k == CHART_2 || k == CHART_2_ASIDE;
+        const Vec3 d = unit(mat_vec(rpb[chart_2 ? 1 : 0], {truth[0], truth[1], truth[2]}));
         SkyView v;
         if (k == PLANISPHERE) {
           // Looking toward the body's azimuth from the place, when it is up.
@@ -150,10 +155,12 @@ std::string body_accuracy_section(bool* met) {
           v = sky_view(s);
           v.hour = in.sidereal;
         } else {
+          const bool aside = k == CHART_1_ASIDE || k == CHART_2_ASIDE;
+          const double dec = std::asin(d.z);
           ProgramState s{};
-          s.display_flags = k == CHART_1 ? MODE_CHART_1 : MODE_CHART_2;
-          s.chart_ra = units_of(std::atan2(d.y, d.x));
-          s.chart_dec = units_of(std::asin(d.z));
+          s.display_flags = chart_2 ? MODE_CHART_2 : MODE_CHART_1;
+          s.chart_ra = units_of(std::atan2(d.y, d.x) + (aside ? ASIDE : 0.0));
+          s.chart_dec = units_of(dec + (aside ? (dec > 0 ? -ASIDE : ASIDE) : 0.0));
           v = sky_view(s);
         }
         const View w = view_of(v, k == PLANISPHERE);
@@ -180,8 +187,9 @@ std::string body_accuracy_section(bool* met) {
                 "`eraEpv00` (the Sun its opposite), the Moon of the planispheres from the place\n"
                 "(`eraGd2gc`), to the mean equator and equinox of the date (or 2000) by `eraLtpb`. The\n"
                 "instants: every year of %d..%d and every %d years of %d..%d, the day and hour moving on\n"
-                "from year to year; the views: star charts 1 and 2 centred on the body, planisphere 1 at\n"
-                "35 degrees north looking toward it when it is up (%lld placings). Pixels as for the stars:\n"
+                "from year to year; the views: star charts 1 and 2 centred on the body and centred 15 degrees\n"
+                "from it in R.A. and Dec., planisphere 1 at 35 degrees north looking toward it when it is\n"
+                "up (%lld placings). Pixels as for the stars:\n"
                 "the real pass against the true place projected exactly and truncated as the program\n"
                 "truncates. Goal: 1.5 pixels, the Moon 2.\n\n"
                 "| body | median %d..%d | worst %d..%d | median, every year measured | worst | where | goal |\n"
