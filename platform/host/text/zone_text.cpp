@@ -227,7 +227,8 @@ bool read_posix_rule(const char* text, size_t n, ZoneRule* r) {
     if (!read_clock(&c, RULE_OFFSET_HOURS_MAX, &west)) return false;
     r->daylight = -west;
   }
-  if (c.peek() != ',') return false;  // summer time needs its days
+  if (!offset_in_range(r->daylight)) return false;  // "CET-24EST": 25 hours east
+  if (c.peek() != ',') return false;                // summer time needs its days
   ++c.p;
   if (!read_day(&c, &r->start) || c.peek() != ',') return false;
   ++c.p;
