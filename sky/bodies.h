@@ -16,7 +16,6 @@ constexpr double BODY_FIRST_YEAR = -2000.0;
 constexpr double BODY_LAST_YEAR = 3000.0;
 
 constexpr double DAYS_PER_MILLENNIUM = 365250.0;  // Julian millennium
-constexpr double DAYS_PER_CENTURY = 36525.0;      // Julian century
 constexpr double KM_PER_AU = 149597870.7;         // the astronomical unit (IAU 2012)
 constexpr double RADIANS_PER_DEGREE = 3.14159265358979323846 / 180.0;
 constexpr double RADIANS_PER_ARCSEC = RADIANS_PER_DEGREE / 3600.0;

@@ -16,7 +16,6 @@ BodyPlace body_places[BODY_COUNT];
 namespace {
 
 constexpr double SUN_MAGNITUDE = -26.74;
-constexpr double DAYS_PER_YEAR = 365.25;
 constexpr int32_t LIGHT_TIME_STEPS = 2;  // iterations of the planets' light time
 // Saturn's north pole, ICRS (IAU Working Group on Cartographic Coordinates, 2009).
 constexpr double SATURN_POLE_RA = 40.589 * RADIANS_PER_DEGREE;
@@ -78,7 +77,7 @@ void compute_body_places(double tt_days, const PrecessionFrame& date,
   sun_place.illuminated = 1;
   sun_place.bright_limb = 0;
 
-  const double epoch = J2000_YEAR + tt_days / DAYS_PER_YEAR;
+  const double epoch = J2000_YEAR + tt_days / DAYS_PER_JULIAN_YEAR;
   const bool in_range = epoch >= BODY_FIRST_YEAR && epoch <= BODY_LAST_YEAR;
   for (int32_t b = 0; b < BODY_COUNT; b++) body_places[b].shown = in_range;
   if (!in_range) return;

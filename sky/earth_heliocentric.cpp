@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double TWO_PI = 2.0 * 3.14159265358979323846;
-constexpr double DAYS_PER_YEAR = 365.25;
 // The rate of the general precession in longitude near J2000 (IAU 2006), arcseconds a Julian
 // century: the guide that the longitude of the precession is counted round from.
 constexpr double PRECESSION_RATE_ARCSEC = 5028.796195;
@@ -26,8 +25,8 @@ constexpr double KEPLER_TOLERANCE = 1e-12;
 constexpr int32_t KEPLER_MAX_STEPS = 10;
 constexpr double MOON_SHARE = 1.0 / (1.0 + EARTH_MOON_MASS_RATIO);
 
-double epoch_of(double tt_days) { return J2000_YEAR + tt_days / DAYS_PER_YEAR; }
-double days_of(double epoch) { return (epoch - J2000_YEAR) * DAYS_PER_YEAR; }
+double epoch_of(double tt_days) { return J2000_YEAR + tt_days / DAYS_PER_JULIAN_YEAR; }
+double days_of(double epoch) { return (epoch - J2000_YEAR) * DAYS_PER_JULIAN_YEAR; }
 
 // A direction of the mean equator of the date (x toward the equinox) in ICRS axes.
 void to_icrs(const PrecessionFrame& date, const double of_date[3], double out[3]) {

@@ -5,16 +5,10 @@
 
 #include "data/earth_orbit_terms.h"
 #include "sky/bodies.h"
-
-namespace {
-
-constexpr double J2000_EPOCH = 2000.0;
-constexpr double DAYS_PER_YEAR = 365.25;
-
-}  // namespace
+#include "sky/precession_frame.h"
 
 void earth_orbit_long_term(double tt_days, double* e, double* perihelion) {
-  const double years = tt_days / DAYS_PER_YEAR + (J2000_EPOCH - BERGER_EPOCH_YEAR);
+  const double years = tt_days / DAYS_PER_JULIAN_YEAR + (J2000_YEAR - BERGER_EPOCH_YEAR);
   double es = 0, ec = 0;
   for (int32_t k = 0; k < BERGER_ECCENTRICITY_TERMS; k++) {
     const BergerTerm& b = BERGER_ECCENTRICITY[k];

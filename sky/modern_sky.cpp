@@ -11,6 +11,7 @@
 #include "sky/rotation.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
+#include "sky/time_scales.h"
 #include "sky/trig.h"
 #include "sky/vector3.h"
 #include "sky/zone_culling.h"
@@ -62,8 +63,6 @@ void ecliptic_inverse(double e[3][3]) {
   e[2][2] = c * k;
 }
 
-// The Julian date of J2000.0.
-constexpr double J2000_JD = 2451545.0;
 // The Moon's bright limb is shown toward the screen place of the point this far from the
 // Moon's centre toward the Sun, radians (5 degrees: 30 pixels in a star chart).
 const double LIMB_STEP = 5.0 * PI / 180.0;

@@ -6,6 +6,7 @@
 
 #include "data/moon_theory.h"
 #include "sky/bodies.h"
+#include "sky/time_scales.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr double E1 = -0.002516, E2 = -0.0000074;
 }  // namespace
 
 void moon_geocentric(double tt_days, double out[3]) {
-  const double t = tt_days / DAYS_PER_CENTURY;
+  const double t = tt_days / DAYS_PER_JULIAN_CENTURY;
   const double lp = argument(MOON_ARGUMENT_POLYNOMIALS[MOON_MEAN_LONGITUDE], t);
   const double d = argument(MOON_ARGUMENT_POLYNOMIALS[MOON_ELONGATION], t);
   const double m = argument(MOON_ARGUMENT_POLYNOMIALS[MOON_SUN_ANOMALY], t);
