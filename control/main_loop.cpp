@@ -85,6 +85,7 @@ void compute_sky() {
     modern_sky_pass(sky_instant(s), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   } else {
     sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    hide_bodies();  // the original sky has no Moon and no planets
   }
 
   // The Sun was the last point projected; the graticule pass overwrites last_view_x.

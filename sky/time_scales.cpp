@@ -5,7 +5,7 @@
 
 #include "data/modern_sky.h"
 #include "sky/angle.h"
-#include "sky/modern_sky.h"
+#include "sky/precession_frame.h"
 
 namespace {
 

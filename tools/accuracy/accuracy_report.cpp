@@ -6,7 +6,7 @@
 // OUTPUT_DIR/accuracy.dat, its figures for the plot (tools/accuracy/accuracy.gp draws
 // accuracy.png from it). The years run from -100000 to 100000 every YEAR_STEP (500 unless
 // given; the committed report is the one of 500). Exits with 1 when a goal is missed (the
-// files are written all the same), 0 when all three are met:
+// files are written all the same), 0 when all four are met:
 //   - the modern sky (sky/modern_sky.h), every mode and every year measured: the ideal pixel
 //     matched within a median of 0 and a worst of 1.5 pixels, and no star missing;
 //   - the original sky's star chart 2 over the years 0..4000 every 100: a median of 0.5 and a
@@ -14,7 +14,9 @@
 //   - the modern planispheres at real instants (a zone's clock, summer and winter time, the
 //     years 1600..2400): a median of 0 and a worst of 1.5 pixels against the rigorous place
 //     at the instant, with ERFA's sidereal angle, and no star missing. It reads the zones
-//     from the system's time-zone database (TZDIR, else /usr/share/zoneinfo).
+//     from the system's time-zone database (TZDIR, else /usr/share/zoneinfo);
+//   - the modern sky's Sun, Moon and planets against ERFA over -2000..3000: each within 1.5
+//     pixels, the Moon 2 (tools/accuracy/body_accuracy.h).
 //
 // For every star of the built-in catalog and each year:
 //   - the rigorous place: the star's space motion (eraStarpm from the J2000 place, proper
@@ -65,6 +67,7 @@
 #include "sky/sky_pass.h"
 #include "sky/time_scales.h"
 #include "sky/trig.h"
+#include "tools/accuracy/body_accuracy.h"
 #include "tools/accuracy/ideal_pixel.h"
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
@@ -584,6 +587,8 @@ int main(int argc, char** argv) {
                 static_cast<long long>(real.over), GOAL_WORST_PIXELS, static_cast<long long>(real.missing),
                 real_met ? "met" : "missed", real.worst_hour_arcsec);
   md << line;
+  bool bodies_met = false;
+  md << "\n" << body_accuracy_section(&bodies_met);
 
   std::ostringstream dat;
   dat << "# year, then for the original sky and then the modern sky: arcmin median and worst at the\n"
@@ -614,5 +619,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: star chart 2 misses its goal over the years %d..%d\n", TOOL_NAME, ORIGINAL_FIRST,
                  ORIGINAL_LAST);
   if (!real_met) std::fprintf(stderr, "%s: the planispheres at real instants miss their goal\n", TOOL_NAME);
-  return modern_met && original_met && real_met ? 0 : 1;
+  if (!bodies_met) std::fprintf(stderr, "%s: a body of the modern sky misses its goal\n", TOOL_NAME);
+  return modern_met && original_met && real_met && bodies_met ? 0 : 1;
 }

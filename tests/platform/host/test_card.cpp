@@ -237,6 +237,8 @@ int program_positions_csv(char* out, int size) {
   return 0;
 }
 
+bool program_bodies_out_of_range() { return false; }  // the card shows no bodies
+
 void program_pointer_readout(int, int, PointerReadout* out) {
   // The card shows no sky: nothing under the pointer.
   *out = PointerReadout{};
