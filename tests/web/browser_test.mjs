@@ -227,7 +227,8 @@ try {
     const page = await openPage(args, VIEWPORT, 'sky=modern');
     await expectPicture(page, args, [], 'sky=modern: the modern sky of the year -12000',
                         ['--sky', 'modern']);
-    check(await page.title() === 'ORB \u2014 modern sky', 'the title names the modern sky');
+    check(await page.title() === 'ORB \u2014 modern sky, no Moon or planets before \u22122000 or after 3000',
+          'the title names the modern sky, without its bodies in -12000');
     await page.close();
     // Given twice, the last one counts, as with --sky given twice.
     const twice = await openPage(args, VIEWPORT, 'sky=modern&sky=original');
@@ -246,6 +247,32 @@ try {
     const taken = await orbState(word);
     check(!taken.ended && taken.waiting, 'a=--no-mouse is no option: the program runs');
     await word.close();
+  }
+
+  // longitude= and zone= are --longitude and --zone; the page takes UTC offsets only. Sky (and
+  // F9) switches the sky while the program runs: the picture is then the modern sky's.
+  {
+    const args = ['66', '2024 7 1 22 0', '5', '52.5', '180'];
+    const page = await openPage(args, VIEWPORT, 'zone=%2B02:00&longitude=15');
+    await expectPicture(page, args, [], 'zone=+02:00&longitude=15: the clock of the zone',
+                        ['--zone', '+02:00', '--longitude', '15']);
+    const shownBefore = (await orbState(page)).pages;
+    await page.click('#skyKey');
+    await page.waitForFunction(n => window.orb.pages > n && window.orb.waiting,
+                               { timeout: 20000, polling: 'raf' }, shownBefore);
+    // (A picture after the first, without the first picture's credit: a row opened and
+    // closed again redraws the same sky.)
+    await expectPicture(page, args, ['click 60 40', 'click 60 136'],
+                        'Sky: the modern sky of the same clock',
+                        ['--sky', 'modern', '--zone', '+02:00', '--longitude', '15']);
+    check(await page.title() === 'ORB \u2014 modern sky', 'Sky: the title names the modern sky');
+    await page.close();
+    const named = await openPage(args, VIEWPORT, 'zone=Europe/Berlin');
+    const refused = await orbState(named);
+    const shown = await named.$eval('#note', e => e.textContent);
+    check(refused.ended && refused.status === 2 && shown.includes('reads no time-zone database'),
+          `zone=Europe/Berlin is refused on the page (${shown})`);
+    await named.close();
   }
 
   // Hostile addresses: hundreds of a= are taken as orb takes extra words (it reads the first

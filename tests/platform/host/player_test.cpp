@@ -22,6 +22,7 @@ int program_positions_csv(char* out, int size) {
   return std::snprintf(out, static_cast<size_t>(size), "0,0,1,2\n");
 }
 void program_pointer_readout(int, int, PointerReadout* out) { *out = PointerReadout{}; }
+bool program_bodies_out_of_range() { return false; }
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(Player, FileStepsWriteAtTheirPlaceInTheScript) {
   EXPECT_EQ(host_exit_status, 0);
 }
 
-// The queue both hosts hand their changes through: the person's motions become one change,
+// The queue the hosts hand their changes through: the person's motions become one change,
 // the script's stay apart, a change that changes nothing is passed over, and the next change
 // waits until the program has taken in the last.
 TEST_F(Player, TheQueueMergesThePersonsMotionsAndKeepsThePace) {
