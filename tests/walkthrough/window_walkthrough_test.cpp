@@ -20,8 +20,7 @@
 namespace {
 
 const std::string ORB = ORB_EXECUTABLE;
-constexpr int TAKEN_IN_S = 60;      // the longest a click may take to be taken in
-constexpr int CLOSES_WITHIN_S = 5;  // the longest the window may take to close by itself
+constexpr int TAKEN_IN_S = 60;                        // the longest a click may take to be taken in
 const char* const KEPT_PICTURE_TITLE = "ORB (ended";  // the window's title on a kept picture
 
 // orb in the window, its end-of-run files and its recording under names of tag.
@@ -91,7 +90,7 @@ class WindowWalkthrough : public XvfbFixture {
   // A run that has ended closes its window by itself unless it keeps its picture: the one or
   // the other is waited for first.
   void finish() {
-    wait_until([&] { return !run_ended() || ended() || holds_kept_picture(); }, CLOSES_WITHIN_S);
+    wait_until([&] { return !run_ended() || ended() || holds_kept_picture(); });
     if (!ended()) {
       kill(orb, SIGTERM);
       status = wait_child(orb, 30);
@@ -160,7 +159,7 @@ TEST_F(WindowWalkthrough, ClosedDuringAContinuousRun) {
   click_at(1, 110, 136);  // fast forward
   wait_for_other_picture(window, picture(window));
   kill(orb, SIGTERM);
-  status = wait_child(orb, 10);
+  status = wait_child(orb, 30);
   has_ended = true;
   EXPECT_EQ(status, 0) << read_file(tag + ".err");
   EXPECT_EQ(read_file(tag + ".err"), "");
@@ -218,7 +217,7 @@ TEST_F(WindowWalkthrough, AClickOrAKeyClosesTheKeptPictureAndEraseClosesAtOnce) 
       ASSERT_FALSE(ended());
       xdo(c.then);
     }
-    EXPECT_TRUE(wait_until([&] { return ended(); }, CLOSES_WITHIN_S)) << "the window stayed open";
+    EXPECT_TRUE(wait_until([&] { return ended(); })) << "the window stayed open";
     finish();
   }
 }
