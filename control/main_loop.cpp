@@ -219,6 +219,11 @@ bool input_wait() {
     int16_t left = 0, right = 0;
     while (left == 0 && right == 0) {
       if (take_end_request()) return false;  // every wait would now return at once
+      if (machine_take_redraw()) {           // the host changed the view or the names: no click
+        mouse_hide();
+        l.caches_stale = true;  // recomputed by the next full redraw
+        return true;
+      }
       mouse_wait_change(nullptr, nullptr, &left, &right);
     }
     int16_t x, y;
