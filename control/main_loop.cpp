@@ -20,6 +20,7 @@
 #include "sky/sky_pass.h"
 #include "ui/menu_bar.h"
 #include "ui/screen_composition.h"
+#include "ui/ui_globals.h"
 
 static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
 static_assert(YEAR_LIMIT <= PRECESSION_YEAR_LIMIT, "the modern sky's tables cover every year");
@@ -28,12 +29,6 @@ LoopState loop_state;
 int32_t quit_state;
 
 namespace {
-
-// The Sun's longitude: (minute * 100) / 802 units, 179.55 a day (65536 in the 365 days), from
-// -14364 (281.1 degrees) at 1 January 00:00.
-constexpr int32_t SUN_UNITS_PER_802_MINUTES = 100;
-constexpr int32_t SUN_MINUTES = 802;
-constexpr int32_t SUN_LONGITUDE_AT_1_JANUARY = -14364;
 
 // Twilight shade of MODE_PLANISPHERE_1 from the Sun's X (16384 sin altitude): X / 400 + 12,
 // held to 0..15 (12 at the horizon, 0 from X = -4800, 15 from X = 1200).
@@ -65,8 +60,7 @@ bool take_end_request() {
 void compute_sky() {
   const ProgramState& s = program_state;
   const int16_t mode = display_mode();
-  STAR_CATALOG[SUN_LONGITUDE_WORD] = lo16(
-      (s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
+  STAR_CATALOG[SUN_LONGITUDE_WORD] = sun_longitude(s.minute_of_year);
 
   const SkyView v = sky_view(s);
   if (shown_sky == SKY_MODERN) {
@@ -267,6 +261,9 @@ bool point_on_sky(int16_t x, int16_t y) {
   return r != STATUS_PANEL && r != MENU_BAR;
 }
 void program_set_sky(ProgramSky sky) { shown_sky = sky; }
+bool modern_sky_shown() { return shown_sky == SKY_MODERN; }
+void program_set_labels(bool on) { labels_shown = on; }
+bool program_labels() { return labels_shown; }
 
 void main_loop() {
   for (;;) {

@@ -95,17 +95,17 @@ const Constellation CONSTELLATIONS[CONSTELLATION_COUNT] = {
 };
 
 const ConstellationFigure CONSTELLATION_FIGURES[CONSTELLATION_FIGURE_COUNT] = {
-    {0, 0, 7},       // Andromeda
-    {1, 8, 12},      // Antlia
-    {2, 13, 17},     // Apus
-    {3, 18, 42},     // Aquarius
-    {4, 43, 56},     // Aquila
-    {5, 57, 65},     // Ara
-    {6, 66, 70},     // Aries
-    {7, 71, 80},     // Auriga
-    {8, 81, 90},     // Bootes
-    {10, 91, 96},    // Camelopardalis
-    {11, 97, 104},   // Cancer
+    {0, 0, 7},  // Andromeda
+    {1, 8, 12},  // Antlia
+    {2, 13, 17},  // Apus
+    {3, 18, 42},  // Aquarius
+    {4, 43, 56},  // Aquila
+    {5, 57, 65},  // Ara
+    {6, 66, 70},  // Aries
+    {7, 71, 80},  // Auriga
+    {8, 81, 90},  // Bootes
+    {10, 91, 96},  // Camelopardalis
+    {11, 97, 104},  // Cancer
     {13, 105, 114},  // Canis Major
     {14, 115, 117},  // Canis Minor
     {15, 118, 132},  // Capricornus

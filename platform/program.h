@@ -52,11 +52,13 @@ struct PointerReadout {
   const char* name;         // its IAU proper name, UTF-8; "" where it has none
   const char* designation;  // its Bayer or Flamsteed designation, UTF-8 ("α Ori"); "" for none
   int32_t v_centi;          // its visual magnitude in hundredths
-  double ra_deg;            // the place under the pointer: right ascension 0..360 degrees
+  double ra_deg;            // the place of the star named, or under the pointer over the empty
+                            //   sky: right ascension 0..360 degrees
   double dec_deg;           //   and declination -90..90 degrees
   int32_t equinox;          //   of the equator and equinox of this year (2000 in star chart 2)
   bool horizontal;          // a planisphere: altitude and azimuth are given
-  double altitude_deg;      //   above the horizon, -90..90 degrees
+  double altitude_deg;      //   above the horizon, -90..90 degrees (the star's own, or the
+                            //   pointer's)
   double azimuth_deg;       //   0..360 degrees from north through east
 };
 constexpr int32_t READOUT_NO_STAR = -1;

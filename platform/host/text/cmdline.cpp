@@ -47,6 +47,11 @@ const char* const HOST_USAGE =
     "  --sky original|modern  the sky: the original's (default), or the modern one, every\n"
     "                      star by its space motion and the long-term precession, right at\n"
     "                      every year\n"
+    "  --centre WHAT       start centred on a star or body: an IAU name (Vega), a Bayer or\n"
+    "                      Flamsteed designation (\"alpha Lyr\", \"61 Cyg\"), HR 7001, the\n"
+    "                      Sun, in the modern sky a body; a planisphere turns toward it\n"
+    "  --labels            draw the names of the bright stars and of the constellations\n"
+    "                      into the picture\n"
     "  --gif FILE          write the pages shown as a looping animated GIF (at most 256 MiB)\n"
     "  --gif-delay CS      show each frame of a GIF CS hundredths of a second, 1..65535\n"
     "                      (default 4)\n"
@@ -153,6 +158,11 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       opt->fullscreen = true;
     } else if (std::strcmp(w, "--no-mouse") == 0) {
       opt->no_mouse = true;
+    } else if (std::strcmp(w, "--labels") == 0) {
+      opt->labels = true;
+    } else if (std::strcmp(w, "--centre") == 0) {
+      opt->centre = take_value(argc, argv, &i, "the name of a star or body", err);
+      bad = opt->centre == nullptr;
     } else if (std::strcmp(w, "--help") == 0) {
       opt->help = true;
     } else if (std::strcmp(w, "--version") == 0) {

@@ -33,6 +33,8 @@ struct HostOptions {
   bool fullscreen = false;                // --fullscreen
   bool no_mouse = false;                  // --no-mouse: as if no mouse driver were resident
   ProgramSky sky = SKY_ORIGINAL;          // --sky original|modern: the sky the program computes
+  const char* centre = nullptr;           // --centre WHAT: start turned toward a star or body
+  bool labels = false;                    // --labels: names of stars and constellations drawn
   bool help = false;                      // --help
   bool version = false;                   // --version
 };
