@@ -25,9 +25,6 @@
 static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
 static_assert(YEAR_LIMIT <= PRECESSION_YEAR_LIMIT, "the modern sky's tables cover every year");
 
-LoopState loop_state;
-int32_t quit_state;
-
 namespace {
 
 // Twilight shade of MODE_PLANISPHERE_1 from the Sun's X (16384 sin altitude): X / 400 + 12,
