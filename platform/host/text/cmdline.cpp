@@ -80,6 +80,8 @@ const char* const HOST_USAGE =
     "                      directory; F11 again ends it\n"
     "  F10                 a label beside the pointer showing what the title shows; F10\n"
     "                      again hides it\n"
+    "  F9                  the names of the bright stars and of the constellations on\n"
+    "                      the chart (as --labels); F9 again takes them off\n"
     "  The program itself reads no keyboard. After the quit menu's keep-the-picture\n"
     "  choice (and after the message about a missing mouse) the window shows what the\n"
     "  program left on the screen until it is closed, clicked or a key is pressed.\n"
