@@ -80,6 +80,32 @@ TEST(FindByName, TheFormsAPersonTypes) {
   for (const auto& c : cases) EXPECT_EQ(hr_of(c.what), c.hr) << c.what;
 }
 
+// What is found says where it stands in the state's view: Betelgeuse in star chart 1 of 1993,
+// its J2000 place (R.A. 88.793, Dec. +7.407) precessed by -7 years, and the centre to apply.
+TEST(FindByName, TheTextAndTheCentre) {
+  test_host_reset();
+  const char* words[] = {"0", "1993 1 1", "5", "90", "0"};
+  run_program(5, words);
+  FoundTarget f;
+  program_find_by_name("betelgeuse", &f);
+  ASSERT_EQ(f.result, FIND_FOUND);
+  EXPECT_STREQ(f.text,
+               "Betelgeuse, \xCE\xB1 Ori, HR 2061: R.A. 5h 54.8m, Dec. +7\xC2\xB0 24\xE2\x80\xB2 "
+               "(equinox 1993)");
+  EXPECT_FALSE(f.planisphere);
+  EXPECT_NEAR(f.chart_ra, 88.70 * 65536 / 360, 10);
+  EXPECT_NEAR(f.chart_dec, 7.41 * 65536 / 360, 10);
+  const ProgramState before = program_state;
+  program_go_to_found(f);
+  EXPECT_EQ(program_state.chart_ra, f.chart_ra);
+  EXPECT_EQ(program_state.chart_dec, f.chart_dec);
+  EXPECT_EQ(program_state.year, before.year);
+  FoundTarget unknown;
+  program_find_by_name("Vgea", &unknown);
+  program_go_to_found(unknown);  // changes nothing
+  EXPECT_EQ(program_state.chart_ra, f.chart_ra);
+}
+
 TEST(FindByName, AnUnknownNameOffersTheNearest) {
   FoundTarget f;
   program_find_by_name("Betelguese", &f);
