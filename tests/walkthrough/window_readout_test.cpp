@@ -183,8 +183,8 @@ TEST_F(WindowReadout, StarChart) {
   sleep(1);
   EXPECT_EQ(differences(capture(tag + "_after.png"), &beside), 0) << "the label is gone";
 
-  // The names key: F9 draws the names on the chart into the picture, as --labels does
-  // headless; F9 again takes them off. Each is a picture drawn again, which like any other no
+  // The names key: F7 draws the names on the chart into the picture, as --labels does
+  // headless; F7 again takes them off. Each is a picture drawn again, which like any other no
   // longer carries the first picture's credit: headless, the quit menu opened and closed by
   // two right clicks draws the same.
   write_text(tag + "_redraw.txt", "rclick 300 200\nrclick 300 200\n");
@@ -208,12 +208,12 @@ TEST_F(WindowReadout, StarChart) {
       }
     return n;
   };
-  xdo({"key", "F9"});
+  xdo({"key", "F7"});
   sleep(1);
   const std::vector<uint8_t> named = capture(tag + "_named.png");
   EXPECT_EQ(apart_from_pointer(named, names), 0) << "the names as --labels draws them";
   EXPECT_GT(apart_from_pointer(named, redrawn), 500);
-  xdo({"key", "F9"});
+  xdo({"key", "F7"});
   sleep(1);
   EXPECT_EQ(apart_from_pointer(capture(tag + "_unnamed.png"), redrawn), 0) << "the names are gone";
   finish(tag + "_redrawn.png");

@@ -7,7 +7,7 @@
 //              (platform/host/files/gif_recording.h)
 //   F12        the picture as the person sees it into the next free orb-NNNN.png
 //              (platform/host/files/numbered_file.h)
-//   F9         the names on the chart on or off (program_set_labels): the program draws its
+//   F7         the names on the chart on or off (program_set_labels): the program draws its
 //              picture again at its wait (machine_request_redraw), or with its next page
 // A key of its own: its name in HostKey, its key in host_key, what it does in take_key.
 #include "platform/host/window/keys.h"
@@ -32,7 +32,7 @@ static HostKey host_key(const SDL_Keysym& k) {
     case SDLK_F10: return KEY_LABEL;
     case SDLK_F11: return KEY_ANIMATION;
     case SDLK_F12: return KEY_PICTURE;
-    case SDLK_F9: return KEY_NAMES;
+    case SDLK_F7: return KEY_NAMES;
     default: return KEY_NONE;
   }
 }
