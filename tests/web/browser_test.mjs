@@ -227,7 +227,8 @@ try {
     const page = await openPage(args, VIEWPORT, 'sky=modern');
     await expectPicture(page, args, [], 'sky=modern: the modern sky of the year -12000',
                         ['--sky', 'modern']);
-    check(await page.title() === 'ORB \u2014 modern sky', 'the title names the modern sky');
+    check(await page.title() === 'ORB \u2014 modern sky, no Moon or planets before \u22122000 or after 3000',
+          'the title names the modern sky, without its bodies in -12000');
     await page.close();
     // Given twice, the last one counts, as with --sky given twice.
     const twice = await openPage(args, VIEWPORT, 'sky=modern&sky=original');
