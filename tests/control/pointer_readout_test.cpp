@@ -172,4 +172,25 @@ TEST(PointerReadout, TheSunsDiscAndTheStarsThePictureLeftOut) {
   EXPECT_GT(left_out, 100);
 }
 
+// Jupiter in the modern sky of 20 December 2026, turned to the chart's centre by name: the
+// read-out names it with its own place wherever on its dot the pointer is, the place the
+// look-up found.
+TEST(PointerReadout, APlanetsOwnPlace) {
+  program_set_sky(SKY_MODERN);
+  program_set_start_target("Jupiter");
+  drawn_with({"0", "2026 12 20 21 0"});
+  FoundTarget f;
+  program_find_by_name("Jupiter", &f);
+  program_set_start_target(nullptr);
+  program_set_sky(SKY_ORIGINAL);
+  ASSERT_EQ(f.result, FIND_FOUND);
+  const PointerReadout a = at(320, 200), b = at(322, 199);
+  EXPECT_STREQ(a.name, "Jupiter");
+  EXPECT_EQ(a.star, b.star);
+  EXPECT_EQ(a.ra_deg, b.ra_deg);
+  EXPECT_EQ(a.dec_deg, b.dec_deg);
+  EXPECT_NEAR(a.ra_deg, f.place.ra_deg, 1e-9);
+  EXPECT_NEAR(a.dec_deg, f.place.dec_deg, 1e-9);
+}
+
 }  // namespace
