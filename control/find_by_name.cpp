@@ -22,9 +22,9 @@
 #include <cstring>
 
 #include "control/own_place.h"
-#include "control/program_state.h"
 #include "control/sky_instant.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "data/constellation_names.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"

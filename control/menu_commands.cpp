@@ -1,9 +1,9 @@
 // The menu commands (see control/menu_commands.h).
 #include "control/menu_commands.h"
 
-#include "control/calendar.h"
 #include "control/loop_state.h"
-#include "control/program_state.h"
+#include "control/state/calendar.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/console.h"
 #include "sky/angle.h"

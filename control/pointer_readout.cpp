@@ -5,8 +5,8 @@
 
 #include "control/main_loop.h"
 #include "control/own_place.h"
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"
 #include "draw/bodies.h"

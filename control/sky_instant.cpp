@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "control/calendar.h"
+#include "control/state/calendar.h"
 #include "data/sky_tables.h"
 #include "sky/angle.h"
 #include "sky/time_scales.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "platform/program.h"
 #include "sky/sky_instant.h"
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "control/calendar.h"
 #include "control/sky_instant.h"
+#include "control/state/calendar.h"
 #include "sky/angle.h"
 #include "sky/sky_pass.h"
 

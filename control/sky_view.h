@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "platform/program.h"
 
 extern ProgramSky shown_sky;  // the sky the views are made for (program_set_sky)

@@ -1,11 +1,11 @@
 // The program's entry: start-up, the main loop, the exit sequence.
-#include "control/calendar.h"
 #include "control/command_line.h"
 #include "control/exit_sequence.h"
 #include "control/find_by_name.h"
 #include "control/main_loop.h"
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/calendar.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/console.h"
 #include "platform/glio.h"

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "control/calendar.h"
-#include "control/program_state.h"
+#include "control/state/calendar.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "draw/text8.h"
 #include "platform/ctool_text.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "control/program_state.h"
 #include "control/sky_instant.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "platform/host/text/zone_text.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/star_catalog.h"
 #include "draw/stars.h"
 #include "platform/host/text/readout_text.h"

@@ -6,8 +6,8 @@
 // from a text that holds at most a year and a month.
 #include <string>
 
-#include "control/calendar.h"
-#include "control/program_state.h"
+#include "control/state/calendar.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "ui/date_time.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/catalog_format.h"
 #include "data/display_flags.h"
 #include "platform/program.h"

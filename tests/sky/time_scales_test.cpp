@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "control/calendar.h"
+#include "control/state/calendar.h"
 #include "sky/angle.h"
 #include "sky/time_scales.h"
 

@@ -20,7 +20,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/star_catalog.h"
 #include "sky/body_names.h"
 #include "sky/body_places.h"

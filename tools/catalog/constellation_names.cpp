@@ -16,7 +16,7 @@
 
 #include "data/constellation_names.h"
 #include "tools/catalog/bright_star_source.h"
-#include "tools/catalog/output_file.h"
+#include "tools/catalog/write_file.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-// Calendar arithmetic (see control/calendar.h).
-#include "control/calendar.h"
+// Calendar arithmetic (see control/state/calendar.h).
+#include "control/state/calendar.h"
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 
 YearAndMinute carry_whole_years(int64_t year, int64_t minute) {
