@@ -10,13 +10,6 @@
 
 namespace {
 
-// Argument positions in argv (argv[0] is the program name).
-constexpr int ARG_FLAGS = 1;
-constexpr int ARG_DATE_TIME = 2;
-constexpr int ARG_STEP = 3;
-constexpr int ARG_ANGLE_1 = 4;
-constexpr int ARG_ANGLE_2 = 5;
-
 constexpr int32_t DEFAULT_FLAGS = MODE_PLANISPHERE_1 | FLAG_CONSTELLATIONS;  // 0x42
 constexpr int32_t DEFAULT_STEP = 5;                                          // minutes
 constexpr int32_t LARGEST_MINUTE_STEP_ARGUMENT = 99;  // from 100 on the argument is years

@@ -35,6 +35,25 @@ int program_positions_csv(char* out, int size);
 constexpr int POSITIONS_CSV_ROW_MAX = 160;    // bytes of the longest row, its newline included
 constexpr int POSITIONS_CSV_ROWS_MAX = 2000;  // rows at the most: the star position cache's entries
 
+// A positional argument that the program reads in a way a person may not expect (a latitude
+// beyond the pole, a month 13, a step of 0, a text without a number, a sixth argument): the
+// program reads it as it always has, and the hosts say how before it starts, in a line of
+// their own: "WHAT 'ARGUMENT' HOW" ("latitude '95' is drawn as given, beyond the pole").
+constexpr int ARGUMENT_WHAT_MAX = 32;  // bytes of what, its 0 included
+constexpr int ARGUMENT_HOW_MAX = 200;  // bytes of how, its 0 included
+struct ArgumentNote {
+  int32_t argument;              // its place in argv, 1..argc - 1
+  char what[ARGUMENT_WHAT_MAX];  // what it is: "latitude", "date-time", "argument 6"
+  char how[ARGUMENT_HOW_MAX];    // how it is read: "is drawn as given, beyond the pole"
+};
+// One note for each of the five arguments, and one for all those after them.
+constexpr int ARGUMENT_NOTES_MAX = 6;
+
+// The notes on argv[1..argc-1] (the positional arguments as program_main takes them), in the
+// order of the arguments; returns their count, 0..ARGUMENT_NOTES_MAX. Only reads its
+// arguments. Called by the hosts before program_main.
+int program_argument_notes(int argc, char** argv, ArgumentNote notes[ARGUMENT_NOTES_MAX]);
+
 // The data the program carries and where they come from, for --version: lines ending in
 // '\n', a word for each kind of data and its text beside it ("  stars       1615 and the Sun,
 // from ..."), its further lines indented as far; "" for a program that carries none.

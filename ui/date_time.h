@@ -23,3 +23,16 @@
 //   3. A field keeps its first 19 characters (the original's 20-byte buffer); the rest of its
 //      run is passed over.
 int32_t parse_date_time(const char* text, int32_t* minute_of_year);
+
+// The fields of a date-time text as parse_date_time reads them, for the notes on a text it
+// reads in a way a person may not expect (control/argument_notes.cpp).
+enum DateTimeField { DATE_YEAR, DATE_MONTH, DATE_DAY, DATE_HOUR, DATE_MINUTE, DATE_FIELDS };
+struct DateTimeFields {
+  int32_t count;               // fields read, 0..DATE_FIELDS; -1 for an empty or blank text
+  int32_t field[DATE_FIELDS];  // each field's value (the year without its sign), or its default
+  bool whole[DATE_FIELDS];     // the field's text was digits, a "-" before them at most
+  bool negative;               // the year's sign was read
+  bool cut;                    // the reading ended at a character other than the text's end
+                               // (a "/", a letter, a tab, a sixth field)
+};
+DateTimeFields read_date_time_fields(const char* text);

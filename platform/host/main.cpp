@@ -10,6 +10,7 @@
 #include "platform/host/pacing/mouse_script.h"
 #include "platform/host/pacing/recorder.h"
 #include "platform/host/pacing/script_player.h"
+#include "platform/host/text/argument_warnings.h"
 #include "platform/host/text/cmdline.h"
 #include "platform/host/text/message.h"
 #include "platform/host/window/window.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     case CMDLINE_VERSION: return print_version();
     case CMDLINE_RUN: break;
   }
+  host_warn_arguments(positional_count, positional.data());
   const NamedFile files[] = {
       {"--script", host_options.script_path}, {"--png", host_options.png_path},
       {"--text", host_options.text_path},     {"--positions", host_options.positions_path},

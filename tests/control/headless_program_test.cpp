@@ -174,3 +174,72 @@ TEST(HeadlessProgram, VersionNamesTheDataItCarries) {
 }
 
 }  // namespace
+
+namespace {
+
+// Arguments the program reads in a way a person may not expect: each gives one warning on
+// standard error saying how it is read, while the run goes on exactly as before: the same
+// status, the panel showing what the program made of it, the same sky as the program run here.
+TEST(HeadlessProgram, OddArgumentsAreReadAsBeforeWithAWarning) {
+  const std::string csv = temp_path("odd.csv"), text = temp_path("odd.txt");
+  const struct {
+    std::vector<const char*> words;
+    const char* warning;  // the whole of standard error
+    const char* row;      // a row of the text screen as the program has always shown it
+  } cases[] = {
+      {{"66", "1993 5 10 21 30", "5", "95", "180"},
+       "orb: warning: latitude '95' is drawn as given, beyond the north pole\n",
+       " Lat.    95.0ﾟ"},
+      {{"66", "1993 5 10 21 30", "5", "35", "400"},
+       "orb: warning: azimuth '400' is taken as given, past a whole turn: the panel shows it "
+       "so, and the view is about that of 40 degrees\n",
+       " Azi.     400ﾟ"},
+      {{"66", "1993 5 10 21 30", "0"},
+       "orb: warning: step '0' is a step of 0 minutes: stepping leaves the time as it is\n",
+       " Step      0min"},
+      {{"66", "1993 13 10 21 30"},
+       "orb: warning: date-time '1993 13 10 21 30' is read as 1994 1/10 21:30: month 13 is "
+       "beyond 1..12 (the fields add up)\n",
+       " Year    1994\n Date    1/10"},
+      {{"66", ""},
+       "orb: warning: date-time '' holds no number: read as -2 12/17 13:09, the year -1 and the "
+       "start-up's minute\n",
+       " Year      -2\n Date   12/17\n Time   13: 9"},
+      {{"66", "x"},
+       "orb: warning: date-time 'x' holds no number: read as -1 12/17 13:09, the year 0 and the "
+       "start-up's minute\n",
+       " Year      -1"},
+      {{"66", "1993/5/10"},
+       "orb: warning: date-time '1993/5/10' is read as 1993 1/1 0:00: the reading stops after 1 "
+       "number, at a character that is no digit, '-', '.', blank or comma\n",
+       " Date    1/ 1"},
+      {{"66", "1993 5 10 21 30", "5", "35", "180", "x", "y"},
+       "orb: warning: argument 6 'x' and the 1 after it are passed over: ORB reads five "
+       "positional arguments\n",
+       " Azi.     180ﾟ"},
+      {{"4", "1993 5 10"},
+       "orb: warning: flags '4' are read as 0, star chart 1: of a whole number only the bits 1, "
+       "2, 16, 64 and 256 count\n",
+       " R.A."},
+      {{"80", "1993 5 10", "2.9", "52x", "100"},
+       "orb: warning: step '2.9' is read as 2 minutes, cut to its whole part\n"
+       "orb: warning: R.A. '52x' is read as 52 degrees: what follows the number is passed over\n"
+       "orb: warning: Dec. '100' is drawn as given, beyond the north pole\n",
+       " Dec.   100.0ﾟ"},
+      {{"66", "1993 5 10 21 30", "5", "35", "180"}, "", " Lat.    35.0ﾟ"},
+      {{"-1", "-3000 3 21", "1000", "-35", "270"}, "", " Step   1000 yr"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--headless", "--positions", csv, "--text", text};
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    const OrbRun r = run_program(ORB, args);
+    EXPECT_EQ(r.status, 0) << c.warning;
+    EXPECT_EQ(r.err, c.warning);
+    EXPECT_NE(read_file(text).find(c.row), std::string::npos) << read_file(text);
+    EXPECT_EQ(read_file(csv), positions_here(c.words)) << c.warning;
+  }
+  std::remove(csv.c_str());
+  std::remove(text.c_str());
+}
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/pointer.h"
 #include "platform/host/pacing/script_player.h"
+#include "platform/host/text/argument_warnings.h"
 #include "platform/host/text/cmdline.h"
 #include "platform/host/text/message.h"
 #include "platform/host/text/readout_text.h"
@@ -310,6 +311,7 @@ int main(int argc, char** argv) {
     case CMDLINE_HELP: std::fputs(HOST_USAGE, stdout); break;
     case CMDLINE_VERSION: std::puts("orb " ORB_VERSION); break;
     case CMDLINE_RUN:
+      host_warn_arguments(positional_count, positional.data());
       machine_reset();
       mouse_host_set_driver(!host_options.no_mouse);
       listen_to_person();
