@@ -19,6 +19,11 @@ enum ProgramSky : uint8_t {
 // Called by the host (--sky) before program_main.
 void program_set_sky(ProgramSky sky);
 
+// The flags the program takes when the command line gives none, as a flags argument would give
+// them: planisphere 1 with constellation lines. Read by the recorder, whose replay command
+// gives the clock's date-time, and so the flags before it.
+constexpr int32_t PROGRAM_DEFAULT_FLAGS = 66;
+
 // The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
 // positional arguments only (options already taken off by the host). Returns the exit status.
 int program_main(int argc, char** argv);

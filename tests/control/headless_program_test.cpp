@@ -150,8 +150,9 @@ TEST(HeadlessProgram, ModernSky) {
   const std::string text = read_file(recording);
   std::remove(script.c_str());
   std::remove(recording.c_str());
-  EXPECT_EQ(text.substr(0, text.find('\n')),
-            "# ORB session: orb --headless --sky modern --script THIS-FILE ARGUMENTS replays it");
+  EXPECT_NE(text.find("\n#   orb --headless --sky modern --script '" + recording + "' '66' '"),
+            std::string::npos)
+      << text;
 
   const OrbRun bad = run_program(ORB, {"--headless", "--sky", "true", "66"});
   EXPECT_EQ(bad.status, 2);

@@ -95,8 +95,7 @@ const char* const HOST_USAGE =
     "  orb 80 \"1993 2 1 0 0\" 5 84 0          star chart 1 around Orion, lines and grid\n"
     "  orb --headless --png sky.png 66 \"1993 5 10 21 30\"   one picture, no window\n";
 
-// True for a word of the form "--" letter ...: an option. "--5" or "-1" are not options.
-static bool is_option_word(const char* w) {
+bool is_option_word(const char* w) {
   if (w[0] != '-' || w[1] != '-') return false;
   char c = w[2];
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
