@@ -1,5 +1,6 @@
 // What lies under the pointer, for the hosts' read-outs (see platform/program.h). Only reads
 // the program's state, the star position cache and the view rotation of the last pass.
+#include "control/drawn_stars.h"
 #include "control/main_loop.h"
 #include "control/program_state.h"
 #include "data/star_catalog.h"
@@ -26,18 +27,13 @@ int32_t squared_distance(int32_t x, int32_t y, int16_t star) {
 // over the stars. READOUT_NO_STAR where there is none.
 int32_t star_under(int32_t x, int32_t y) {
   if (star_cache_count <= SUN_STAR) return READOUT_NO_STAR;
-  if (sun_disc_drawn(star_x[SUN_STAR], star_y[SUN_STAR]) &&
-      squared_distance(x, y, SUN_STAR) <= SUN_DISC_RADIUS * SUN_DISC_RADIUS)
+  if (sun_shown() && squared_distance(x, y, SUN_STAR) <= SUN_DISC_RADIUS * SUN_DISC_RADIUS)
     return SUN_STAR;
-  const int16_t shade_half = static_cast<int16_t>(loop_state.sky_shade / 2);
-  const int16_t flags = lo16(program_state.display_flags);
   int32_t best = READOUT_NO_STAR, best_distance = POINTER_STAR_RADIUS * POINTER_STAR_RADIUS;
   int16_t star = 0;
   for (int32_t w = FIRST_STAR_WORD; star < SUN_STAR;
        w += catalog_record_length(STAR_CATALOG[w]), ++star) {
-    if (star_dot_size(STAR_CATALOG[w], star_x[star], star_y[star], shade_half, flags) ==
-        STAR_NOT_DRAWN)
-      continue;
+    if (!star_shown(STAR_CATALOG[w], star)) continue;
     const int32_t d = squared_distance(x, y, star);
     if (d > best_distance) continue;
     if (d == best_distance && best != READOUT_NO_STAR &&

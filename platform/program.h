@@ -28,13 +28,15 @@ constexpr int32_t PROGRAM_DEFAULT_FLAGS = 66;
 // positional arguments only (options already taken off by the host). Returns the exit status.
 int program_main(int argc, char** argv);
 
-// The star position cache as CSV rows "star,hr,x,y,name,designation\n" (no header), one row
-// per entry that is not hidden, from the last sky computation: the star number, its Bright
+// The star position cache as CSV rows "star,hr,x,y,name,designation,drawn\n" (no header), one
+// row per entry that is not hidden, from the last sky computation: the star number, its Bright
 // Star Catalogue number (0 for the Sun), its screen place, its IAU proper name ("Sun" for the
 // Sun) and its designation ("α Ori", "61 Cyg") in UTF-8, empty where there is none, quoted
-// as CSV needs. Writes at most size bytes including a terminating 0, whole rows only; returns
-// the length written. Read by the host for --positions and the script's `positions FILE`.
-// The host may call it from inside a mouse query (a script's `positions FILE` step is played
+// as CSV needs, and 1 where the last picture shows it, 0 where not (off the screen, below the
+// horizon, behind the status panel, too faint for the sky's brightness), by the rule the
+// pointer read-out names stars by. Writes at most size bytes including a terminating 0, whole rows
+// only; returns the length written. Read by the host for --positions and the script's `positions
+// FILE`. The host may call it from inside a mouse query (a script's `positions FILE` step is played
 // while the program asks the mouse), so it must only read the program's state, never change it.
 int program_positions_csv(char* out, int size);
 constexpr int POSITIONS_CSV_ROW_MAX = 160;    // bytes of the longest row, its newline included
