@@ -1,7 +1,7 @@
 // Which entries of the star position cache the last picture shows (see control/drawn_stars.h).
 #include "control/drawn_stars.h"
 
-#include "control/main_loop.h"
+#include "control/loop_state.h"
 #include "control/program_state.h"
 #include "data/star_catalog.h"
 #include "draw/stars.h"

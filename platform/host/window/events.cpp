@@ -1,7 +1,7 @@
 // The window's events (see platform/host/window/events.h).
 #include "platform/host/window/events.h"
 
-#include "platform/host/files/output.h"
+#include "platform/host/files/run_end.h"
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/recorder.h"

@@ -6,12 +6,12 @@
 //   F11        an animation into the next free orb-NNNN.gif, or the end of the one that runs
 //              (platform/host/files/gif_recording.h)
 //   F12        the picture as the person sees it into the next free orb-NNNN.png
-//              (platform/host/files/output.h)
+//              (platform/host/files/numbered_file.h)
 // A key of its own: its name in HostKey, its key in host_key, what it does in take_key.
 #include "platform/host/window/keys.h"
 
 #include "platform/host/files/gif_recording.h"
-#include "platform/host/files/output.h"
+#include "platform/host/files/numbered_file.h"
 #include "platform/host/window/fullscreen.h"
 #include "platform/host/window/label.h"
 #include "platform/host/window/present.h"
