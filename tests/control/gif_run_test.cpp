@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -193,6 +194,48 @@ TEST(GifRun, TheReadmeAnimationsAreCurrent) {
     ASSERT_TRUE(exists) << name;
     EXPECT_TRUE(read_file(std::string("gif_docs/") + name) == committed)
         << "docs/" << name << " is not what tools/animations.sh makes now";
+  }
+}
+
+// Each of the README's animations begins with the first page of its run, the picture the
+// program shows before its first step: no black frame of the machine being set up before it.
+// tools/animations.sh runs a stand-in for orb that runs orb as asked, then once more with the
+// same words but no script and no GIF, which writes that first page.
+TEST(GifRun, TheReadmeAnimationsBeginWithTheirFirstPage) {
+  mkdir("gif_first", 0755);
+  const std::string stand_in = write_text("gif_first/orb.sh", R"(#!/bin/sh
+"$ORB" "$@" || exit
+gif=
+n=$#
+while [ "$n" -gt 0 ]; do
+  a=$1
+  shift
+  n=$((n - 1))
+  case $a in
+    --script | --gif-every | --gif-delay) shift; n=$((n - 1)) ;;
+    --gif) gif=$1; shift; n=$((n - 1)) ;;
+    *) set -- "$@" "$a" ;;
+  esac
+done
+exec "$ORB" --png "$gif.first.png" "$@"
+)");
+  chmod(stand_in.c_str(), 0755);
+  OrbRun r = run_program(
+      "/bin/bash", {ORB_SOURCE_DIR "/tools/animations.sh", "gif_first", stand_in}, {"ORB=" + ORB});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* name : {"pole_precession.gif", "big_dipper.gif", "night.gif"}) {
+    const std::string gif = std::string("gif_first/") + name;
+    const GifFrames g = read_gif_frames(gif);
+    ASSERT_EQ(g.error, "") << name;
+    ASSERT_FALSE(g.pictures.empty()) << name;
+    // The first page as the program shows it; the picture written once it waits differs in
+    // the screen's last pixel at the most, which the program sets to the ground before each
+    // wait for the mouse.
+    std::vector<uint8_t> first = read_png(gif + ".first.png");
+    const size_t corner = first.size() - RGB_BYTES;
+    std::copy(g.pictures[0].begin() + corner, g.pictures[0].end(), first.begin() + corner);
+    EXPECT_EQ(picture_difference(g.pictures[0], first), "")
+        << name << ": its first frame is not the first page";
   }
 }
 

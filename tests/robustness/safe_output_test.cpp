@@ -94,6 +94,28 @@ class SmallDisk {
   bool mounted = false;
 };
 
+// A GIF that fails on a full disk gives its space back at once: the script's shot taken later
+// in the run and --text at its end are written, the older GIF stays, and the one failure is
+// the one reported.
+TEST(SafeOutput, AGifThatFailsGivesItsSpaceBackAtOnce) {
+  SmallDisk disk;
+  std::string why;
+  if (!disk.mount_on("starve", &why)) GTEST_SKIP() << why;
+  const std::string d = disk.dir;
+  write_text(d + "/g.gif", "older");
+  const std::string script =
+      write_text("safe_output_starve.script",
+                 "click 110 136\nframes 3000\nshot " + d + "/s.png\nframes 2000\n");
+  OrbRun r = run_program(ORB, {"--headless", "--script", script, "--gif", d + "/g.gif", "--text",
+                               d + "/t.txt", "66", DATE});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "orb: cannot write " + d + "/g.gif: " + NO_SPACE + "\n");
+  EXPECT_EQ(read_file(d + "/g.gif"), "older");
+  EXPECT_NE(read_file(d + "/t.txt").find("Year    1993"), std::string::npos);
+  read_png(d + "/s.png");
+  EXPECT_EQ(names_in(d), (std::vector<std::string>{"g.gif", "s.png", "t.txt"}));
+}
+
 // The files of a run: their paths and what they held.
 struct Outputs {
   std::vector<std::string> paths;

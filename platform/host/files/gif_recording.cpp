@@ -24,11 +24,13 @@ bool gif_recording_active() {
 }
 
 // Notes the recording's first failure and reports it at once, as --record's are: the run
-// goes on, the recording takes no more frames, and it is given up when it ends.
+// goes on and the recording takes no more frames. Its file is given up there and then, so that
+// the room it took (a full disk) is free again for the run's other files; an older file stays.
 static void failed(int error) {
   GifRecording& r = gif_recording;
   if (r.file.error == 0) r.file.error = error;
   host_exit_status = host_report_unwritable("", r.name, r.file.error);
+  output_abort(&r.file);
 }
 
 // Writes bytes the encoder made. A frame that would pass the size limit is left out, and
@@ -59,8 +61,24 @@ static void put(GifBytes b, bool frame) {
     r.bytes += size;
 }
 
-// The screen as it is now becomes the next frame.
-static void add_frame() { put(gif_frame(gif_rgb, host_options.gif_delay), true); }
+// Whether the picture is one colour all over: the machine's blank screen, as the program shows
+// it while it sets the machine up, before its first picture.
+static bool blank(const uint8_t rgb[SCREEN_RGB_BYTES]) {
+  for (int i = RGB_BYTES; i < SCREEN_RGB_BYTES; i++)
+    if (rgb[i] != rgb[i % RGB_BYTES]) return false;
+  return true;
+}
+
+// The picture in gif_rgb becomes the next frame. A recording begins with a picture: until its
+// first frame a blank screen is passed over (so that an animation neither opens nor flashes on
+// black). Returns whether it became a frame.
+static bool add_frame() {
+  GifRecording& r = gif_recording;
+  if (!r.pictured && blank(gif_rgb)) return false;
+  r.pictured = true;
+  put(gif_frame(gif_rgb, host_options.gif_delay), true);
+  return true;
+}
 
 // The screen as it is now becomes the next frame when it differs from the last one.
 static void add_frame_if_changed() {
@@ -115,12 +133,13 @@ void gif_recording_abandon() {
   r.recording = false;
 }
 
+// One page in --gif-every N is kept, counted from the first page that became a frame.
 void gif_recording_page() {
+  GifRecording& r = gif_recording;
   if (!gif_recording_active()) return;
-  gif_recording.pages++;
-  if ((gif_recording.pages - 1) % host_options.gif_every != 0) return;
+  if (r.pictured && r.pages++ % host_options.gif_every != 0) return;
   machine_compose_rgb(gif_rgb);
-  add_frame();
+  if (add_frame() && r.pages == 0) r.pages = 1;
 }
 
 void gif_recording_poll(bool wait) {

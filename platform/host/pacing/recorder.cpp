@@ -18,11 +18,15 @@ static char record_line[SCRIPT_LINE_MAX + 2];  // the line being written, its ne
 
 // Writes the n bytes of record_line, one whole line, to the recording: each line reaches the
 // file as it is written, so that a session cut short (a crash, a kill) is kept up to its last
-// whole line. The first write that fails is reported at once; nothing more is written then.
+// whole line. The first write that fails is reported at once; nothing more is written then,
+// and the file is given up there and then, so that the room it took (a full disk) is free
+// again for the run's other files; an older recording stays.
 static void put_line(int n) {
   if (recorder.file.error != 0) return;
   int error = output_write(&recorder.file, record_line, static_cast<size_t>(n));
-  if (error != 0) host_exit_status = host_report_unwritable("", host_options.record_path, error);
+  if (error == 0) return;
+  host_exit_status = host_report_unwritable("", host_options.record_path, error);
+  output_abort(&recorder.file);
 }
 
 // Formats one line (ending in its newline, never longer than the script reader takes) and
