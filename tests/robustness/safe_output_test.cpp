@@ -438,9 +438,9 @@ TEST(SafeOutput, ARecordingsCommandReplaysItInAShell) {
   }
 }
 
-// The window's F12 on a full disk: each picture that cannot be written is reported with its
-// directory, and leaves no file and takes no number; with room again the next one is
-// orb-0001.png. A recording to /dev/full is reported at once, while the window stays open.
+// The window's F12 and F11 on a full disk: each picture or animation that cannot be written is
+// reported with its directory, and leaves no file and takes no number; with room again the next one
+// is orb-0001.png. A recording to /dev/full is reported at once, while the window stays open.
 class SafeOutputWindow : public XvfbFixture {};
 
 TEST_F(SafeOutputWindow, F12OnAFullDiskAndARecordingThatFailsAtOnce) {
@@ -473,6 +473,13 @@ TEST_F(SafeOutputWindow, F12OnAFullDiskAndARecordingThatFailsAtOnce) {
     give_up = std::time(nullptr) + 30;
     while (read_file(err_path) != want && std::time(nullptr) < give_up) usleep(10000);
   }
+  // F11 names the animation it cannot write as its start and F12 name theirs, and leaves
+  // nothing behind.
+  xdo({"key", "F11"});
+  want += "orb: cannot write " + dir + "/orb-0001.gif: " + NO_SPACE + "\n";
+  give_up = std::time(nullptr) + 30;
+  while (read_file(err_path) != want && std::time(nullptr) < give_up) usleep(10000);
+  EXPECT_EQ(read_file(err_path), want);
   EXPECT_EQ(names_in(dir), std::vector<std::string>{"filler"});
   disk.unfill();
   xdo({"key", "F12"});
