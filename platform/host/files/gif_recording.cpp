@@ -163,6 +163,7 @@ void gif_recording_poll(bool wait) {
 static void end(bool say_where) {
   GifRecording& r = gif_recording;
   if (!r.recording) return;
+  r.pictured = true;  // the screen as it ends is a frame even when blank: never a GIF of none
   if (gif_recording_active()) add_frame_if_changed();
   put(gif_end(), false);  // the trailer
   if (r.file.error != 0) {
