@@ -2,7 +2,7 @@
 #include "control/drawn_stars.h"
 
 #include "control/loop_state.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/star_catalog.h"
 #include "draw/stars.h"
 #include "sky/angle.h"

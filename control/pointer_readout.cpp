@@ -2,7 +2,7 @@
 // the program's state, the star position cache and the view rotation of the last pass.
 #include "control/drawn_stars.h"
 #include "control/main_loop.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"
 #include "draw/stars.h"

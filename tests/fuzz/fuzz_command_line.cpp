@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/host/text/cmdline.h"
 #include "platform/machine.h"
