@@ -295,7 +295,7 @@ TEST(CentreOnAStar, AnUnknownNameExitsWithSuggestions) {
   EXPECT_NE(run_program(ORB, {"--help"}).out.find("\n  --centre WHAT "), std::string::npos);
 }
 
-// A recording of a run turned toward a star names --centre in its replay line.
+// A recording of a run turned toward a star names --labels and --centre in its replay command.
 TEST(CentreOnAStar, TheRecordingReplaysTheCentre) {
   const std::string script = temp_path("rec.script"), recording = temp_path("rec.txt");
   write_text(script, "click 300 200\n");
@@ -305,9 +305,11 @@ TEST(CentreOnAStar, TheRecordingReplaysTheCentre) {
   const std::string text = read_file(recording);
   std::remove(script.c_str());
   std::remove(recording.c_str());
-  EXPECT_EQ(text.substr(0, text.find('\n')),
-            "# ORB session: orb --headless --labels --centre 'alpha Lyr' --script THIS-FILE "
-            "ARGUMENTS replays it");
+  EXPECT_NE(text.find("\n#   orb --headless --labels --centre 'alpha Lyr' --script '" + recording +
+                      "' '0' "
+                      "'2000 1 1'\n"),
+            std::string::npos)
+      << text;
 }
 
 // ---- The names on the chart ----
