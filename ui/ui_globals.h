@@ -20,3 +20,7 @@ extern const char* const STEP_UNIT_LABELS[STEP_UNITS];
 
 // 1 until the first picture has drawn the two credit lines, 0 from then on.
 extern int16_t credit_pending;
+
+// True while the pictures carry the names on the chart (draw/labels.h): the host's --labels
+// and its key (program_set_labels, platform/program.h). False at start.
+extern bool labels_shown;

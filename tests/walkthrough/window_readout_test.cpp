@@ -1,9 +1,11 @@
 // What lies under the pointer, in the window under Xvfb with the pointer moved by xdotool: the
 // star under it named in the title with its place, the empty sky's place only, nothing over
-// the status panel; the Sun and the horizon of a planisphere; the label key; and the picture
-// of --png the same as without a window, whatever the title and the label showed.
+// the status panel; the Sun and the horizon of a planisphere; the label key; the names key;
+// and the picture of --png the same as without a window, whatever the title and the label
+// showed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -100,17 +102,19 @@ class WindowReadout : public XvfbFixture {
     return read_png(name);
   }
   // The window as the X server shows it once it satisfies want (or as it was last seen after
-  // WAIT_S): the title comes before the picture it goes with.
+  // WAIT_S): the title comes before the picture it goes with, and a key's picture after it.
   template <typename Want>
   std::vector<uint8_t> capture_when(const std::string& name, Want want) {
     std::vector<uint8_t> seen;
     wait_until([&] { return want(seen = capture(name)); });
     return seen;
   }
-  // Closes the window; its --png must be the headless run's picture.
-  void finish() {
+  // Closes the window; its --png must be the headless run's picture (or the one at want).
+  void finish(const std::string& want = "") {
     close_window(orb);
-    EXPECT_EQ(picture_difference(read_png(tag + ".png"), read_png(tag + "_want.png")), "");
+    EXPECT_EQ(picture_difference(read_png(tag + ".png"),
+                                 read_png(want.empty() ? tag + "_want.png" : want)),
+              "");
   }
   std::string tag, csv, window;
   pid_t orb = -1;
@@ -120,9 +124,8 @@ bool starts(const std::string& s, const std::string& head) { return s.rfind(head
 
 TEST_F(WindowReadout, StarChart) {
   start("readout_chart", {"0", "1993 1 1", "5", "90", "0"});
-  // Betelgeuse, star 386 (HR 2061): the title names it, and the place under the pointer is
-  // its own in 1993 within a pixel (0.15 degrees): R.A. 88.70, Dec. +7.41 (its J2000 place
-  // 88.79, +7.41 precessed by -7 years).
+  // Betelgeuse, star 386 (HR 2061): the title names it with its own place in 1993: R.A.
+  // 88.70, Dec. +7.41 (its J2000 place 88.79, +7.41 precessed by -7 years).
   const Pixel betelgeuse = place_of_star(csv, 386);
   ASSERT_GE(betelgeuse.x, 0);
   const std::string star_head = "ORB — Betelgeuse, α Ori, HR 2061, mag 0.50 — R.A. ";
@@ -132,18 +135,18 @@ TEST_F(WindowReadout, StarChart) {
   EXPECT_EQ(title.find("Alt."), std::string::npos) << "a star chart has no horizon: " << title;
   double ra = 0, dec = 0;
   ASSERT_TRUE(title_place(title, &ra, &dec)) << title;
-  EXPECT_NEAR(ra, 88.70, 0.16) << title;
-  EXPECT_NEAR(dec, 7.41, 0.16) << title;
-  // Three pixels beside it, still Betelgeuse.
-  title = point({betelgeuse.x + 3, betelgeuse.y}, [&](const std::string& t) {
-    return starts(t, star_head) && t.find(title.substr(star_head.size())) == std::string::npos;
-  });
-  EXPECT_TRUE(starts(title, star_head)) << title;
+  EXPECT_NEAR(ra, 88.70, 0.05) << title;
+  EXPECT_NEAR(dec, 7.41, 0.05) << title;
   // The empty sky: the place only.
   const Pixel empty = empty_sky(csv);
   ASSERT_GE(empty.x, 0);
+  const std::string on_star = title;
   title = point(empty, [](const std::string& t) { return starts(t, "ORB — R.A. "); });
   EXPECT_TRUE(starts(title, "ORB — R.A. ")) << title;
+  // Three pixels beside it, still Betelgeuse, and its own place: the same title.
+  title = point({betelgeuse.x + 3, betelgeuse.y},
+                [&](const std::string& t) { return starts(t, star_head); });
+  EXPECT_EQ(title, on_star);
   // The status panel is no sky.
   title = point({60, 60}, [](const std::string& t) { return t == "ORB"; });
   EXPECT_EQ(title, "ORB");
@@ -182,6 +185,82 @@ TEST_F(WindowReadout, StarChart) {
       capture_when(tag + "_after.png",
                    [&](const std::vector<uint8_t>& p) { return differences(p, &beside) == 0; });
   EXPECT_EQ(differences(after, &beside), 0) << "the label is gone";
+
+  // The names key: F7 draws the names on the chart into the picture, as --labels does
+  // headless; F7 again takes them off. Each is a picture drawn again, which like any other no
+  // longer carries the first picture's credit: headless, the quit menu opened and closed by
+  // two right clicks draws the same.
+  write_text(tag + "_redraw.txt", "rclick 300 200\nrclick 300 200\n");
+  auto redrawn_picture = [&](const std::string& png, bool labels) {
+    std::vector<std::string> args = {"--headless", "--script", tag + "_redraw.txt", "--png", png};
+    if (labels) args.push_back("--labels");
+    args.insert(args.end(), {"0", "1993 1 1", "5", "90", "0"});
+    const OrbRun r = run_program(ORB, args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return read_png(png);
+  };
+  const std::vector<uint8_t> names = redrawn_picture(tag + "_names.png", true);
+  const std::vector<uint8_t> redrawn = redrawn_picture(tag + "_redrawn.png", false);
+  auto apart_from_pointer = [&](const std::vector<uint8_t>& seen, const std::vector<uint8_t>& w) {
+    int n = 0;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const bool pointer = x >= betelgeuse.x && x < betelgeuse.x + 11 && y >= betelgeuse.y &&
+                             y < betelgeuse.y + 17;
+        n += !pointer && pixel(seen, x, y) != pixel(w, x, y);
+      }
+    return n;
+  };
+  xdo({"key", "F7"});
+  const std::vector<uint8_t> named = capture_when(
+      tag + "_named.png",
+      [&](const std::vector<uint8_t>& p) { return apart_from_pointer(p, names) == 0; });
+  EXPECT_EQ(apart_from_pointer(named, names), 0) << "the names as --labels draws them";
+  EXPECT_GT(apart_from_pointer(named, redrawn), 500);
+  xdo({"key", "F7"});
+  const std::vector<uint8_t> unnamed = capture_when(
+      tag + "_unnamed.png",
+      [&](const std::vector<uint8_t>& p) { return apart_from_pointer(p, redrawn) == 0; });
+  EXPECT_EQ(apart_from_pointer(unnamed, redrawn), 0) << "the names are gone";
+  finish(tag + "_redrawn.png");
+}
+
+// F10's label reads over whatever lies beneath it: over the grid of a star chart, its box is
+// an opaque backdrop, nothing of the picture showing through between the letters (white text
+// on black, with a grey edge: every pixel of the box grey).
+TEST_F(WindowReadout, TheLabelHidesThePictureBehindIt) {
+  start("readout_label", {"16", "1993 1 1", "5", "90", "0"});
+  const Pixel empty = empty_sky(csv);
+  ASSERT_GE(empty.x, 0);
+  point(empty, [](const std::string& t) { return starts(t, "ORB — R.A. "); });
+  const std::vector<uint8_t> want = read_png(tag + "_want.png");
+  xdo({"key", "F10"});
+  // The label's box: the pixels right of the pointer (11 x 17 from its tip) that differ from
+  // the headless picture, once there are enough of them to be the label.
+  int left = 640, right = -1, top = 400, bottom = -1;
+  std::vector<uint8_t> seen;
+  wait_until([&] {
+    seen = capture(tag + "_label.png");
+    left = 640, right = -1, top = 400, bottom = -1;
+    for (int y = 0; y < 400; ++y)
+      for (int x = empty.x + 11; x < 640; ++x)
+        if (pixel(seen, x, y) != pixel(want, x, y)) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    return right - left >= 100;
+  });
+  ASSERT_GE(right - left, 100) << "no label";
+  auto grey = [](uint32_t c) { return (c >> 16) == ((c >> 8) & 0xFF) && (c >> 16) == (c & 0xFF); };
+  int covered = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      covered += !grey(pixel(want, x, y));
+      EXPECT_TRUE(grey(pixel(seen, x, y)))
+          << "(" << x << ", " << y << ") shows the picture through the label";
+    }
+  EXPECT_GT(covered, 10) << "the label lies over the grid";
+  xdo({"key", "F10"});
   finish();
 }
 

@@ -26,7 +26,9 @@ const char* const HOST_USAGE =
     "              R.A. in a star chart (degrees, not hours; default from the date)\n"
     "  angle2      degrees: the view's azimuth in a planisphere (default 180, south), the\n"
     "              chart centre's declination in a star chart (default 0)\n"
-    "  Each argument needs the ones before it.\n"
+    "  Each argument needs the ones before it. An argument read in a way you may not\n"
+    "  expect (a latitude beyond 90, month 13, a step of 0, a sixth argument) is read so,\n"
+    "  with a warning on standard error that says how.\n"
     "\n"
     "Dates and times:\n"
     "  Without a date-time ORB shows the sky now: by day planisphere 1 is a blue sky with\n"
@@ -45,8 +47,10 @@ const char* const HOST_USAGE =
     "  --png FILE          when the run ends, write the screen as a 640 x 400 PNG\n"
     "  --text FILE         when the run ends, write the 25 text rows as UTF-8 lines\n"
     "  --positions FILE    when the run ends, write the star positions as CSV\n"
-    "                      star,hr,x,y,name,designation (names: IAU WGSN, UTF-8; the\n"
-    "                      modern sky's Moon and planets after the Sun, hr 0)\n"
+    "                      star,hr,x,y,name,designation,drawn, a row for each star\n"
+    "                      the sky computed, on the screen or not; drawn is 1 where\n"
+    "                      the picture shows it (names: IAU WGSN, UTF-8); the modern\n"
+    "                      sky's Moon and planets after the Sun, hr 0\n"
     "  --sky original|modern  the sky: the original's (default), or the modern one, every\n"
     "                      star by its space motion and the long-term precession, right at\n"
     "                      every year, with the true Sun; and the Moon and the planets\n"
@@ -56,6 +60,12 @@ const char* const HOST_USAGE =
     "  --zone Z            read the date-time on the clocks of zone Z: a UTC offset\n"
     "                      (+09:00) or a zone of the system's time-zone database\n"
     "                      (Europe/Berlin); the web page takes UTC offsets only\n"
+    "  --centre WHAT       start centred on a star or body: an IAU name (Vega), a Bayer or\n"
+    "                      Flamsteed designation (\"alpha Lyr\", \"63 Cyg\"), HR 7001, the\n"
+    "                      Sun, in the modern sky the Moon or a planet; a planisphere turns\n"
+    "                      toward it\n"
+    "  --labels            draw the names of the bright stars and of the constellations\n"
+    "                      into the picture\n"
     "  --gif FILE          write the pages shown as a looping animated GIF (at most 256 MiB)\n"
     "  --gif-delay CS      show each frame of a GIF CS hundredths of a second, 1..65535\n"
     "                      (default 4)\n"
@@ -85,6 +95,8 @@ const char* const HOST_USAGE =
     "  F9                  switch the sky, original and modern, as the title shows\n"
     "  F10                 a label beside the pointer showing what the title shows; F10\n"
     "                      again hides it\n"
+    "  F7                  the names of the bright stars and of the constellations on\n"
+    "                      the chart (as --labels); F7 again takes them off\n"
     "  The program itself reads no keyboard. After the quit menu's keep-the-picture\n"
     "  choice (and after the message about a missing mouse) the window shows what the\n"
     "  program left on the screen until it is closed, clicked or a key is pressed.\n"
@@ -120,8 +132,7 @@ static bool read_longitude(const char* v, double* out) {
   return true;
 }
 
-// True for a word of the form "--" letter ...: an option. "--5" or "-1" are not options.
-static bool is_option_word(const char* w) {
+bool is_option_word(const char* w) {
   if (w[0] != '-' || w[1] != '-') return false;
   char c = w[2];
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -180,6 +191,11 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       opt->fullscreen = true;
     } else if (std::strcmp(w, "--no-mouse") == 0) {
       opt->no_mouse = true;
+    } else if (std::strcmp(w, "--labels") == 0) {
+      opt->labels = true;
+    } else if (std::strcmp(w, "--centre") == 0) {
+      opt->centre = take_value(argc, argv, &i, "the name of a star or body", err);
+      bad = opt->centre == nullptr;
     } else if (std::strcmp(w, "--help") == 0) {
       opt->help = true;
     } else if (std::strcmp(w, "--version") == 0) {

@@ -36,6 +36,8 @@ struct HostOptions {
   bool longitude_given = false;           // --longitude DEG: the observer's longitude
   double longitude = 0.0;                 //   degrees east, -180..180
   const char* zone = nullptr;             // --zone Z: a UTC offset or a zone of the database
+  const char* centre = nullptr;           // --centre WHAT: start turned toward a star or body
+  bool labels = false;                    // --labels: names of stars and constellations drawn
   bool help = false;                      // --help
   bool version = false;                   // --version
 };
@@ -46,6 +48,9 @@ enum CmdlineResult : uint8_t {
   CMDLINE_VERSION,  // print the version and exit 0
   CMDLINE_BAD,      // a bad option: err holds the message; exit 2
 };
+
+// True for a word of the form "--" letter ...: an option ("--5" and "-1" are not options).
+bool is_option_word(const char* word);
 
 // Splits argv into options and positional arguments.
 // An option is a word that starts with "--" followed by a letter; a lone "--" ends the options;

@@ -21,6 +21,10 @@ int program_main(int, char**) { return 0; }
 int program_positions_csv(char* out, int size) {
   return std::snprintf(out, static_cast<size_t>(size), "0,0,1,2\n");
 }
+void program_find_by_name(const char*, FoundTarget* out) { *out = FoundTarget{}; }
+void program_set_start_target(const char*) {}
+void program_set_labels(bool) {}
+bool program_labels() { return false; }
 void program_pointer_readout(int, int, PointerReadout* out) { *out = PointerReadout{}; }
 bool program_bodies_out_of_range() { return false; }
 
@@ -122,7 +126,7 @@ TEST_F(Player, FileStepsWriteAtTheirPlaceInTheScript) {
   EXPECT_TRUE(written);
   read_file("player_a.png", &written);
   EXPECT_TRUE(written);
-  EXPECT_EQ(read_file("player_a.csv"), "star,hr,x,y,name,designation\n0,0,1,2\n");
+  EXPECT_EQ(read_file("player_a.csv"), "star,hr,x,y,name,designation,drawn\n0,0,1,2\n");
   EXPECT_EQ(host_exit_status, 0);
 }
 

@@ -231,12 +231,18 @@ int program_data_credits(char* out, int size) {
 void program_set_sky(ProgramSky) {}             // the card computes no sky
 void program_set_place(const ProgramPlace&) {}  // nor a place
 
+int program_argument_notes(int, char**, ArgumentNote*) { return 0; }  // the card reads none
+
 int program_positions_csv(char* out, int size) {
   // The card computes no sky: no rows.
   if (size > 0) out[0] = '\0';
   return 0;
 }
 
+void program_find_by_name(const char*, FoundTarget* out) { *out = FoundTarget{}; }
+void program_set_start_target(const char*) {}
+void program_set_labels(bool) {}
+bool program_labels() { return false; }
 bool program_bodies_out_of_range() { return false; }  // the card shows no bodies
 
 void program_pointer_readout(int, int, PointerReadout* out) {

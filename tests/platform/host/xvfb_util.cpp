@@ -144,7 +144,7 @@ std::string XvfbFixture::xdo(const std::vector<std::string>& args) {
   return r.out;
 }
 
-std::string XvfbFixture::find_window() {
+std::string XvfbFixture::find_window(pid_t orb) {
   // By its class (the executable's name, orb or orb_test_card): its title changes with what
   // lies under the pointer, and xdotool's search does not read a UTF-8 title. SDL may map a
   // first window and put another in its place when it sets up its renderer: the window is
@@ -152,8 +152,11 @@ std::string XvfbFixture::find_window() {
   // program has come to its first wait.
   std::string window;
   wait_until([&] {
-    OrbRun r = run_program(xdotool, {"search", "--onlyvisible", "--classname", "^orb"},
-                           {"DISPLAY=" + display}, WAIT_S);
+    OrbRun r = run_program(
+        xdotool,
+        orb > 0 ? std::vector<std::string>{"search", "--onlyvisible", "--pid", std::to_string(orb)}
+                : std::vector<std::string>{"search", "--onlyvisible", "--classname", "^orb"},
+        {"DISPLAY=" + display}, WAIT_S);
     std::istringstream ids(r.status == 0 ? r.out : "");
     for (std::string id; std::getline(ids, id);)
       if (pixels(id).find_first_not_of('\0') != std::string::npos) window = id;

@@ -66,8 +66,8 @@ class XvfbFixture : public ::testing::Test {
   std::vector<std::string> window_env() { return {"DISPLAY=" + display}; }
   // The id of orb's window (its title "ORB", or "ORB" and what it shows), once it is mapped
   // and shows the program's first picture (a test failure, and "", when it does not within
-  // WAIT_S).
-  std::string find_window();
+  // WAIT_S); with orb, the window of that process among others.
+  std::string find_window(pid_t orb = 0);
   // The window's title; "" when it cannot be read (the window is gone).
   std::string title(const std::string& window);
   // Waits for the window's title to satisfy want (a test failure saying what was waited for,
