@@ -38,6 +38,9 @@ void program_set_place(const ProgramPlace& place);
 // them: planisphere 1 with constellation lines. Read by the recorder, whose replay command
 // gives the clock's date-time, and so the flags before it.
 constexpr int32_t PROGRAM_DEFAULT_FLAGS = 66;
+// The positional argument that holds the date-time text (argv[2] of program_main): without it
+// the program reads the clock.
+constexpr int PROGRAM_DATE_TIME_ARGUMENT = 2;
 
 // The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
 // positional arguments only (options already taken off by the host). Returns the exit status.
