@@ -20,6 +20,7 @@
 #include "sky/sky_pass.h"
 #include "ui/menu_bar.h"
 #include "ui/screen_composition.h"
+#include "ui/ui_globals.h"
 
 static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
 static_assert(YEAR_LIMIT <= PRECESSION_YEAR_LIMIT, "the modern sky's tables cover every year");
@@ -262,6 +263,7 @@ bool point_on_sky(int16_t x, int16_t y) {
   return r != STATUS_PANEL && r != MENU_BAR;
 }
 void program_set_sky(ProgramSky sky) { shown_sky = sky; }
+void program_set_language(ProgramLanguage language) { screen_language = language; }
 
 void main_loop() {
   for (;;) {

@@ -19,6 +19,19 @@ enum ProgramSky : uint8_t {
 // Called by the host (--sky) before program_main.
 void program_set_sky(ProgramSky sky);
 
+// The language of the screens' texts: the original's Japanese (the default), or English in
+// the machine's one-cell glyphs, each text fitting the box and the click bounds of its
+// Japanese (ui/screen_texts.h).
+enum ProgramLanguage : uint8_t {
+  LANGUAGE_JAPANESE,
+  LANGUAGE_ENGLISH,
+};
+
+// Chooses the language for the runs of program_main that follow; LANGUAGE_JAPANESE until it
+// is called. Called by the host (--lang) before program_main; a switch while the program runs
+// comes to it as a typed entry (platform/typed_entry.h).
+void program_set_language(ProgramLanguage language);
+
 // The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
 // positional arguments only (options already taken off by the host). Returns the exit status.
 int program_main(int argc, char** argv);
