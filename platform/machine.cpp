@@ -13,6 +13,7 @@ GlioState glio_state;
 TextMemory text_memory;
 ConsoleState console_state;
 MouseState mouse_state;
+TypedEntry typed_entry;
 bool end_requested;
 
 // The standard palette of the eight-colour mode: colour number bit 0 blue, bit 1 red,
@@ -66,6 +67,7 @@ void machine_reset() {
   text_clear(ATTR_WHITE);
   std::memset(&mouse_state, 0, sizeof mouse_state);
   mouse_state.resident = true;
+  std::memset(&typed_entry, 0, sizeof typed_entry);
   end_requested = false;
 }
 

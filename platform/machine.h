@@ -13,6 +13,7 @@
 #include "platform/graphics_memory.h"
 #include "platform/mouse.h"
 #include "platform/ports.h"
+#include "platform/typed_entry.h"
 
 // ---- Graphics memory ------------------------------------------------------------------
 
@@ -108,6 +109,10 @@ struct MouseState {
 };
 extern MouseState mouse_state;  // the driver's view of the pointer and buttons
 
+// ---- Typed entries ---------------------------------------------------------------------
+
+extern TypedEntry typed_entry;  // the entry handed over and not yet taken (platform/typed_entry.h)
+
 // ---- The whole machine -----------------------------------------------------------------
 
 extern bool end_requested;  // the person has asked to end the program (machine_request_end);
@@ -115,7 +120,7 @@ extern bool end_requested;  // the person has asked to end the program (machine_
 
 // Puts every record above into its power-on state: both pages clear, page 0 shown and drawn,
 // the standard eight-colour palette, charger off, text screen blank in white, cursor home,
-// pointer at (0, 0) hidden, no presses, driver resident, no end requested.
+// pointer at (0, 0) hidden, no presses, driver resident, no entry waiting, no end requested.
 // Called once before the program starts (the records start that way anyway) and by tests.
 void machine_reset();
 
