@@ -259,6 +259,39 @@ TEST(Walkthrough, QuitWithKeepLeavesThePicture) {
   expect_golden_picture("quit_keep.png", GOLDEN + "quit_keep");
 }
 
+// Each walkthrough in English clicks the same places as in Japanese and reaches the same
+// states: the same stars at the same places, the same values on the panel's rows, the same
+// sky; only the texts differ: row 1's mark, row 6 naming the mode with its number, and the
+// panel's and the menu bar's boxes that hold them.
+TEST(Walkthrough, EveryWalkthroughInEnglishReachesTheSameStates) {
+  for (int i = 0; i < WALKTHROUGH_COUNT; i++) {
+    const std::string name = WALKTHROUGHS[i];
+    const std::string mouse = walkthrough_mouse_only(name, name + "_mouse.txt");
+    Ended ja = run_walkthrough(name, mouse, name + "_ja");
+    Ended en = run_walkthrough(name, mouse, name + "_en", {"--lang", "en"});
+    EXPECT_EQ(en.positions, ja.positions) << name;
+    for (int r = 1; r <= TEXT_ROWS; r++) {
+      const std::string j = text_row(ja.text, r), e = text_row(en.text, r);
+      if (r == 1 && !j.empty()) {
+        EXPECT_EQ(e, "* " + j.substr(std::string("\xE2\x96\xA0 ").size())) << name;  // "■ "
+      } else if (r == 6 && !j.empty()) {
+        const bool chart = j == " Mode  \xE3\x80\x80\xE6\x98\x9F\xE5\x9B\xB3";  // "　星図"
+        EXPECT_TRUE(chart ? (e == " Star chart 1" || e == " Star chart 2")
+                          : (e == " Planisphere 1" || e == " Planisphere 2"))
+            << name << ": " << j << " / " << e;
+      } else {
+        EXPECT_EQ(e, j) << name << ", row " << r;
+      }
+    }
+    int differ = 0;
+    for (int y = 0; y < SCREEN_H; y++)
+      for (int x = 0; x < SCREEN_W; x++)
+        if (!(x <= 124 && y <= 145) && !(x >= 126 && y <= 25))
+          differ += pixel(en.picture, x, y) != pixel(ja.picture, x, y);
+    EXPECT_EQ(differ, 0) << name << ": the sky differs";
+  }
+}
+
 // Each walkthrough recorded with --record and the recording replayed: the same picture, text
 // and positions, also where a continuous run went on for a number of frames. (The file steps
 // are left out: the tests above check what they write.)

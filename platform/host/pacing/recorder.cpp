@@ -62,8 +62,9 @@ bool recorder_open(int count, char** words) {
   }
   recorder.recording = true;
   // The first line is the command that replays the file, the sky included.
-  put_format("# ORB session: orb --headless %s--script THIS-FILE ARGUMENTS replays it\n",
-             host_options.sky == SKY_MODERN ? "--sky modern " : "");
+  put_format("# ORB session: orb --headless %s%s--script THIS-FILE ARGUMENTS replays it\n",
+             host_options.sky == SKY_MODERN ? "--sky modern " : "",
+             host_options.language == LANGUAGE_ENGLISH ? "--lang en " : "");
   put_arguments(count, words);
   if (count <= DATE_TIME_WORD) {
     // Without a date-time text the program reads the clock: the replay needs it given.

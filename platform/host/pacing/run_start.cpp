@@ -20,5 +20,6 @@ int run_program() {
   machine_reset();
   mouse_host_set_driver(!host_options.no_mouse);
   program_set_sky(host_options.sky);
+  program_set_language(host_options.language);
   return program_main(program_words.count, program_words.words.data());
 }

@@ -47,6 +47,8 @@ const char* const HOST_USAGE =
     "  --sky original|modern  the sky: the original's (default), or the modern one, every\n"
     "                      star by its space motion and the long-term precession, right at\n"
     "                      every year\n"
+    "  --lang en|ja        the screens' texts in English (en) or in the original's\n"
+    "                      Japanese (ja, the default)\n"
     "  --gif FILE          write the pages shown as a looping animated GIF (at most 256 MiB)\n"
     "  --gif-delay CS      show each frame of a GIF CS hundredths of a second, 1..65535\n"
     "                      (default 4)\n"
@@ -186,6 +188,20 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       } else {
         char quoted[quote_room(QUOTE_OPTION_BYTES)];
         std::snprintf(err, MESSAGE_MAX, "option --sky needs original or modern, not '%s'",
+                      message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+        bad = true;
+      }
+    } else if (std::strcmp(w, "--lang") == 0) {
+      const char* v = take_value(argc, argv, &i, "en or ja", err);
+      if (v == nullptr) {
+        bad = true;
+      } else if (std::strcmp(v, "en") == 0) {
+        opt->language = LANGUAGE_ENGLISH;
+      } else if (std::strcmp(v, "ja") == 0) {
+        opt->language = LANGUAGE_JAPANESE;
+      } else {
+        char quoted[quote_room(QUOTE_OPTION_BYTES)];
+        std::snprintf(err, MESSAGE_MAX, "option --lang needs en or ja, not '%s'",
                       message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
         bad = true;
       }

@@ -33,8 +33,9 @@ struct HostOptions {
   bool fullscreen = false;                // --fullscreen
   bool no_mouse = false;                  // --no-mouse: as if no mouse driver were resident
   ProgramSky sky = SKY_ORIGINAL;          // --sky original|modern: the sky the program computes
-  bool help = false;                      // --help
-  bool version = false;                   // --version
+  ProgramLanguage language = LANGUAGE_JAPANESE;  // --lang en|ja: the screens' texts
+  bool help = false;                             // --help
+  bool version = false;                          // --version
 };
 
 enum CmdlineResult : uint8_t {

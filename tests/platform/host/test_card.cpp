@@ -228,7 +228,8 @@ int program_data_credits(char* out, int size) {
   return 0;
 }
 
-void program_set_sky(ProgramSky) {}  // the card computes no sky
+void program_set_sky(ProgramSky) {}            // the card computes no sky
+void program_set_language(ProgramLanguage) {}  // nor draws the program's texts
 
 int program_positions_csv(char* out, int size) {
   // The card computes no sky: no rows.
