@@ -10,6 +10,7 @@
 #include "data/screen_layout.h"
 #include "data/sky_tables.h"
 #include "data/star_catalog.h"
+#include "platform/console.h"
 #include "platform/glio.h"
 #include "platform/mouse.h"
 #include "platform/ports.h"
@@ -44,6 +45,8 @@ constexpr int32_t SHADE_X_PER_STEP = 400;
 constexpr int32_t SHADE_AT_HORIZON = 12;
 constexpr int16_t SHADE_DARKEST = 0;
 constexpr int16_t SHADE_BRIGHTEST = 15;
+
+constexpr char CLEAR_TEXT_SCREEN[] = "\x1b[2J";  // every cell blank, the cursor home
 
 // The pixel set to the background before every wait (the screen's bottom-right corner).
 constexpr int16_t CORNER_X = 639, CORNER_Y = 399;
@@ -229,6 +232,9 @@ void typed_entry() {
   l.step_direction = 0.0;
   l.leave_wait = 1;
   l.recompute = result == TYPED_APPLIED ? 1 : 0;
+  // The rows of one language are not as wide as those of the other: the text screen is
+  // cleared, and the full redraw that follows writes every row again in the new one.
+  if (result == TYPED_REDRAW) console_printf("%s", CLEAR_TEXT_SCREEN);
 }
 
 // Waits for clicks (and typed values) and dispatches them until one leaves the wait. False

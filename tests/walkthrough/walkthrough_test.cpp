@@ -64,6 +64,14 @@ std::string text_row(const std::string& text, int r) {
   return line;
 }
 
+// Lines of text that start with word.
+int lines_starting_with(const std::string& text, const std::string& word) {
+  std::istringstream lines(text);
+  int n = 0;
+  for (std::string line; std::getline(lines, line);) n += line.rfind(word, 0) == 0;
+  return n;
+}
+
 // Pixels of colour rgb in the box x0..x1, y0..y1.
 int count_colour(const std::vector<uint8_t>& picture, uint32_t rgb, int x0, int y0, int x1,
                  int y1) {
@@ -257,6 +265,45 @@ TEST(Walkthrough, QuitWithKeepLeavesThePicture) {
         differ += pixel(e.picture, x, y) != pixel(before, x, y);
   EXPECT_EQ(differ, 0);
   expect_golden_picture("quit_keep.png", GOLDEN + "quit_keep");
+}
+
+// Typed values: the refused ones change nothing; a typed date-time and latitude lead to the
+// picture and text of a run started there (but for the first picture's credit), and the
+// language key to that run's English; the recording replays to the same run.
+TEST(Walkthrough, TypedValuesGoWhereTheCommandLineWould) {
+  Ended e = run_walkthrough("typed");
+  const std::vector<std::string> there = {"66", "2026 12 20 21 0", "5", "52", "180"};
+  auto started = [&](const std::string& tag, std::vector<std::string> options) {
+    options.insert(options.end(), {"--headless", "--png", tag + ".png", "--text", tag + ".txt"});
+    options.insert(options.end(), there.begin(), there.end());
+    OrbRun r = run_program(ORB, options);
+    EXPECT_EQ(r.status, 0) << r.err;
+  };
+  started("typed_start", {});
+  started("typed_start_en", {"--lang", "en"});
+  OrbRun r =
+      run_program(ORB, {"--headless", "--text", "typed_before.txt", "66", "1993 5 10 21 30"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(read_file("typed_refused.txt"), read_file("typed_before.txt"));
+  EXPECT_EQ(read_file("typed_japanese.txt"), read_file("typed_start.txt"));
+  EXPECT_EQ(e.text, read_file("typed_start_en.txt"));
+  const std::vector<uint8_t> start = read_png("typed_start_en.png");
+  int differ = 0;
+  for (int y = 0; y < SCREEN_H; y++)
+    for (int x = 0; x < SCREEN_W; x++)
+      // Not the first picture's credit, nor the corner pixel that each wait sets to the
+      // background: the script runs out once the redraw for its last entry is shown, before
+      // the next wait.
+      if (!(x >= 380 && y >= 360 && y < 378) && !(x == SCREEN_W - 1 && y == SCREEN_H - 1))
+        differ += pixel(e.picture, x, y) != pixel(start, x, y);
+  EXPECT_EQ(differ, 0);
+
+  Ended first = run_walkthrough("typed", walkthrough_mouse_only("typed", "typed_mouse.txt"),
+                                "typed_recording", {"--record", "typed_recorded.txt"});
+  EXPECT_EQ(lines_starting_with(read_file("typed_recorded.txt"), "type "), 6);
+  Ended again = run_walkthrough("typed", "typed_recorded.txt", "typed_replay");
+  EXPECT_EQ(picture_difference(again.picture, first.picture), "");
+  EXPECT_EQ(again.text, first.text);
 }
 
 // Each walkthrough in English clicks the same places as in Japanese and reaches the same

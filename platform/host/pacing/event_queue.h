@@ -30,6 +30,11 @@ void queue_person_move(int x, int y);
 // Queues button MOUSE_LEFT or MOUSE_RIGHT going down or up, from the person or the script.
 void queue_button(int button, bool down, bool from_person);
 
+// Queues an entry typed by the person (the window's boxes, its language key) or the script's
+// "type" step: kind and its text, cut to ENTRY_TEXT_MAX - 1 bytes. Handed over as one change,
+// by machine_host_entry (platform/machine_io.h), at the pace of the mouse changes.
+void queue_entry(EntryKind kind, const char* text, bool from_person);
+
 // Whether a change of the person's may be handed over at this poll (see queue_deliver).
 bool queue_person_may_go(bool wait);
 

@@ -11,6 +11,7 @@
 #include "platform/host/files/output_file.h"
 #include "platform/host/pacing/mouse_script.h"
 #include "platform/host/text/cmdline.h"
+#include "platform/typed_entry.h"
 
 // The exit status of a run that could not do what was asked: a bad option or script, no
 // window, a file or the standard output that could not be written.
@@ -27,10 +28,11 @@ struct ScriptPlayer {
                               // this; -1 when no such wait is running
 };
 
-// One mouse change on its way to the machine.
+// One change on its way to the machine: of the mouse, or a typed entry.
 enum MouseChangeKind : uint8_t {
   CHANGE_MOVE,    // the pointer goes to (x, y)
   CHANGE_BUTTON,  // button goes down or up
+  CHANGE_ENTRY,   // a typed entry (platform/typed_entry.h): entry and text
 };
 struct MouseChange {
   MouseChangeKind kind;
@@ -38,6 +40,8 @@ struct MouseChange {
   uint8_t button;    // CHANGE_BUTTON: MOUSE_LEFT or MOUSE_RIGHT (platform/machine_io.h)
   bool down;         // CHANGE_BUTTON: went down (true) or up
   int16_t x, y;      // CHANGE_MOVE: screen pixels, x 0..639, y 0..399
+  EntryKind entry;   // CHANGE_ENTRY: what was typed, its text 0-terminated
+  char text[ENTRY_TEXT_MAX];
 };
 
 constexpr int EVENT_QUEUE_MAX = 64;  // changes that can wait; the window leaves the rest of

@@ -98,6 +98,8 @@ void recorder_change(const MouseChange& c) {
   write_frames();
   if (c.kind == CHANGE_MOVE)
     put_format("move %d %d\n", c.x, c.y);
+  else if (c.kind == CHANGE_ENTRY)
+    put_format("type %s %s\n", ENTRY_WORDS[c.entry], c.text);
   else
     put_format("%s %s\n", c.down ? "down" : "up", c.button == MOUSE_LEFT ? "left" : "right");
   recorder.resume_pages = -1;
