@@ -81,6 +81,27 @@ constexpr int32_t READOUT_NO_STAR = -1;
 // picture or the pointer moves; like program_positions_csv it only reads.
 void program_pointer_readout(int x, int y, PointerReadout* out);
 
+// ---- Keys for the panel ------------------------------------------------------------------
+
+// The keys of the window and the page that work the panel and the navigation strips, each as
+// one click of the left button that a person could make.
+enum PanelKey : uint8_t {
+  PANEL_KEY_LEFT,          // the bottom strip left of its middle: the view turns
+  PANEL_KEY_RIGHT,         // the bottom strip right of its middle
+  PANEL_KEY_UP,            // the right strip above its middle (star charts): the chart tilts
+  PANEL_KEY_DOWN,          // the right strip below its middle
+  PANEL_KEY_RUN,           // the fast-forward cell: a run starts, or the run going on stops
+  PANEL_KEY_STEP_BACK,     // the one-step-backward cell
+  PANEL_KEY_STEP_FORWARD,  // the one-step-forward cell
+  PANEL_KEYS
+};
+
+// Where the click of a panel key goes, in screen pixels, in the program's present mode; false
+// where the key has no place now (up and down in a planisphere, which has no right strip).
+// The host queues the click there (a move, the left button down and up) as the person's, so
+// that the program takes it as any click and a recording replays it. Only reads.
+bool program_panel_key_click(PanelKey key, int* x, int* y);
+
 // True once the person has asked to end the program (the window was closed, or the headless
 // script ran out): from then on every mouse wait returns at once. The main loop reads it and
 // leaves through its exit sequence as the quit menu's OK with erase would. Implemented by the

@@ -228,8 +228,12 @@ int program_data_credits(char* out, int size) {
   return 0;
 }
 
-void program_set_sky(ProgramSky) {}            // the card computes no sky
-void program_set_language(ProgramLanguage) {}  // nor draws the program's texts
+void program_set_sky(ProgramSky) {}                       // the card computes no sky
+void program_set_language(ProgramLanguage) {}             // nor draws the program's texts
+bool program_panel_key_click(PanelKey, int* x, int* y) {  // the card's middle for every key
+  *x = 320, *y = 200;
+  return true;
+}
 
 int program_positions_csv(char* out, int size) {
   // The card computes no sky: no rows.
