@@ -291,10 +291,7 @@ TEST(Walkthrough, TypedValuesGoWhereTheCommandLineWould) {
   int differ = 0;
   for (int y = 0; y < SCREEN_H; y++)
     for (int x = 0; x < SCREEN_W; x++)
-      // Not the first picture's credit, nor the corner pixel that each wait sets to the
-      // background: the script runs out once the redraw for its last entry is shown, before
-      // the next wait.
-      if (!(x >= 380 && y >= 360 && y < 378) && !(x == SCREEN_W - 1 && y == SCREEN_H - 1))
+      if (!(x >= 380 && y >= 360 && y < 378))  // the first picture's credit
         differ += pixel(e.picture, x, y) != pixel(start, x, y);
   EXPECT_EQ(differ, 0);
 

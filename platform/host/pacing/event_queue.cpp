@@ -60,7 +60,11 @@ void queue_entry(EntryKind kind, const char* text, bool from_person) {
   push(c);
 }
 
-bool queue_taken_in(bool wait) { return wait || host_pages_shown != event_queue.pages_at_change; }
+bool queue_taken_in(bool wait) {
+  if (wait) event_queue.entry_handed = false;
+  if (event_queue.entry_handed) return false;
+  return wait || host_pages_shown != event_queue.pages_at_change;
+}
 
 bool queue_person_may_go(bool wait) {
   if (!script_player.started || !queue_taken_in(wait)) return false;
@@ -85,6 +89,7 @@ bool queue_deliver(bool wait, MouseChange* given) {
       mouse_host_button(c.button, c.down);
     }
     *given = c;
+    event_queue.entry_handed = c.kind == CHANGE_ENTRY;
     event_queue.pages_at_change = host_pages_shown;
     event_queue.changes_handed++;
     return true;

@@ -42,7 +42,9 @@ bool queue_person_may_go(bool wait);
 void queue_poll_done();
 
 // Whether the program has taken in the last change handed over: it waits for the mouse
-// (wait), it has shown a page since, or no change has been handed over yet.
+// (wait), it has shown a page since, or no change has been handed over yet. A typed entry is
+// taken in only once the program waits for the mouse again: it leaves the program's wait, and
+// the picture it leads to is shown before the next wait, as a click's is after its release.
 bool queue_taken_in(bool wait);
 
 // Hands the machine the oldest change (mouse_host_move, mouse_host_button) once the last one

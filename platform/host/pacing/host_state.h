@@ -56,6 +56,9 @@ struct EventQueue {
   int64_t pages_at_poll = -1;           // host_pages_shown at the poll before this one; -1
                                         // before the first
   int64_t changes_handed = 0;           // changes handed to the machine since the start
+  bool entry_handed = false;            // the last change was a typed entry and the program
+                                        // has not waited for the mouse since: the page it
+                                        // shows for it does not count as taking it in
 };
 
 // Where the recorder of --record (platform/host/pacing/recorder.h) stands.
