@@ -5,6 +5,7 @@
 
 #include "platform/machine_io.h"
 #include "platform/program.h"
+#include "platform/typed_entry.h"
 
 GraphicsMemory graphics;
 GraphicCharger grcg;
@@ -13,7 +14,6 @@ GlioState glio_state;
 TextMemory text_memory;
 ConsoleState console_state;
 MouseState mouse_state;
-TypedEntry typed_entry;
 bool end_requested;
 
 // The standard palette of the eight-colour mode: colour number bit 0 blue, bit 1 red,
@@ -67,7 +67,7 @@ void machine_reset() {
   text_clear(ATTR_WHITE);
   std::memset(&mouse_state, 0, sizeof mouse_state);
   mouse_state.resident = true;
-  std::memset(&typed_entry, 0, sizeof typed_entry);
+  entry_reset();
   end_requested = false;
 }
 

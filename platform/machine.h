@@ -10,10 +10,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics_memory.h"
-#include "platform/mouse.h"
-#include "platform/ports.h"
-#include "platform/typed_entry.h"
+#include "platform/graphics_layout.h"
 
 // ---- Graphics memory ------------------------------------------------------------------
 
@@ -108,10 +105,6 @@ struct MouseState {
   int16_t press_y[MOUSE_BUTTONS];
 };
 extern MouseState mouse_state;  // the driver's view of the pointer and buttons
-
-// ---- Typed entries ---------------------------------------------------------------------
-
-extern TypedEntry typed_entry;  // the entry handed over and not yet taken (platform/typed_entry.h)
 
 // ---- The whole machine -----------------------------------------------------------------
 

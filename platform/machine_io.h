@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "platform/graphics_memory.h"
-#include "platform/typed_entry.h"
+#include "platform/graphics_layout.h"
+#include "platform/typed_entry_layout.h"
 
 // ---- Implemented by the host, called by the machine -------------------------------------
 
@@ -56,9 +56,9 @@ void mouse_host_move(int x, int y);
 // presses as the driver does.
 void mouse_host_button(int button, bool down);
 
-// An entry typed into the host's type-in box, or a switch of the language (platform/
-// typed_entry.h): it waits for the program in place of any entry not yet taken. Handed over
-// by the hosts' event queue where a mouse change would be, one change of the queue. A text
+// An entry typed into the host's type-in box, or a switch of the language
+// (platform/typed_entry.h): it waits for the program in place of any entry not yet taken. Handed
+// over by the hosts' event queue where a mouse change would be, one change of the queue. A text
 // longer than ENTRY_TEXT_MAX - 1 bytes is cut there; a kind outside the list is ignored.
 void machine_host_entry(EntryKind kind, const char* text);
 

@@ -4,8 +4,11 @@
 
 #include <cstring>
 
-#include "platform/machine.h"
 #include "platform/machine_io.h"
+
+static TypedEntry typed_entry;  // the entry handed over and not yet taken; kind ENTRY_NONE for none
+
+void entry_reset() { typed_entry = TypedEntry{}; }
 
 bool entry_waiting() { return typed_entry.kind != ENTRY_NONE; }
 

@@ -10,24 +10,7 @@
 // (control/main_loop.cpp, control/typed_values.h).
 #pragma once
 
-#include <cstdint>
-
-enum EntryKind : uint8_t {
-  ENTRY_NONE,       // nothing waits
-  ENTRY_DATE_TIME,  // the date-time text in the command line's form, "2026 12 20 21 0"
-  ENTRY_LATITUDE,   // the observer's latitude in degrees, "52.5", "-33"
-  ENTRY_NAME,       // a star's or a body's name to go to, UTF-8: "Vega", "alpha Lyr"
-  ENTRY_LANGUAGE,   // the screens' language: "en" or "ja"
-  ENTRY_KINDS
-};
-
-constexpr int ENTRY_TEXT_MAX = 64;  // bytes of an entry's text with its terminating 0; the host
-                                    // cuts a longer one to its first 63 bytes
-
-struct TypedEntry {
-  EntryKind kind;             // ENTRY_NONE when nothing waits
-  char text[ENTRY_TEXT_MAX];  // 0-terminated
-};
+#include "platform/typed_entry_layout.h"
 
 // Whether an entry waits for the program.
 bool entry_waiting();
@@ -35,3 +18,6 @@ bool entry_waiting();
 // Takes the waiting entry: copies it into *out and leaves nothing waiting. Returns false (and
 // *out's kind ENTRY_NONE) when nothing waits.
 bool entry_take(TypedEntry* out);
+
+// Leaves nothing waiting: the power-on state. Called by machine_reset (platform/machine.h).
+void entry_reset();

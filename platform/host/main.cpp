@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "platform/host/files/gif_recording.h"
-#include "platform/host/files/output.h"
 #include "platform/host/files/output_file.h"
+#include "platform/host/files/run_end.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/mouse_script.h"
 #include "platform/host/pacing/recorder.h"

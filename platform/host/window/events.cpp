@@ -1,7 +1,7 @@
 // The window's events (see platform/host/window/events.h).
 #include "platform/host/window/events.h"
 
-#include "platform/host/files/output.h"
+#include "platform/host/files/run_end.h"
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/recorder.h"
@@ -23,7 +23,12 @@ void take_event(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: close_was_asked = true; break;
     case SDL_KEYDOWN: take_key(e.key); break;
-    case SDL_TEXTINPUT: box_take_text(e.text.text); break;
+    case SDL_TEXTINPUT:
+      if (box_is_open()) {
+        box_take_text(e.text.text);
+        render_texture();
+      }
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
         read_pointer_left();

@@ -6,7 +6,7 @@
 //   F11        an animation into the next free orb-NNNN.gif, or the end of the one that runs
 //              (platform/host/files/gif_recording.h)
 //   F12        the picture as the person sees it into the next free orb-NNNN.png
-//              (platform/host/files/output.h)
+//              (platform/host/files/numbered_file.h)
 //   F2, F4     the type-in box for a date-time, for a latitude
 //              (platform/host/window/type_in_box.h)
 //   F8         the screens' language, English and Japanese in turn: a typed entry
@@ -23,7 +23,7 @@
 #include "platform/host/window/keys.h"
 
 #include "platform/host/files/gif_recording.h"
-#include "platform/host/files/output.h"
+#include "platform/host/files/numbered_file.h"
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/window/fullscreen.h"
@@ -112,13 +112,20 @@ static const char* next_language() {
 bool take_key(const SDL_KeyboardEvent& k) {
   HostKey key = host_key(k.keysym);
   const bool running = !host_run_ended && !machine_end_requested();
-  if (box_is_open() && running && (key == KEY_NONE || key >= KEY_DATE_TIME)) return box_take_key(k);
+  if (box_is_open() && running && (key == KEY_NONE || key >= KEY_DATE_TIME)) {
+    box_take_key(k);
+    render_texture();
+    return true;
+  }
   if (key >= KEY_DATE_TIME && !running) return false;  // the kept picture: any such key closes
   if (key == KEY_NONE) return false;
   if (k.repeat != 0 && !(key == KEY_PANEL && k.keysym.sym != SDLK_SPACE)) return true;
   switch (key) {
-    case KEY_DATE_TIME: box_open(ENTRY_DATE_TIME); break;
-    case KEY_LATITUDE: box_open(ENTRY_LATITUDE); break;
+    case KEY_DATE_TIME:
+    case KEY_LATITUDE:
+      box_open(key == KEY_DATE_TIME ? ENTRY_DATE_TIME : ENTRY_LATITUDE);
+      render_texture();
+      break;
     case KEY_LANGUAGE:
       if (queue_room() > 0) queue_entry(ENTRY_LANGUAGE, next_language(), true);
       break;

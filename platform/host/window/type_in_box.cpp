@@ -9,7 +9,6 @@
 
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/window/label.h"
-#include "platform/host/window/present.h"
 
 constexpr int BOX_PADDING = 6;           // output pixels around the text
 constexpr uint8_t BOX_ALPHA = 220;       // the box's opacity over the picture
@@ -50,7 +49,6 @@ void box_open(EntryKind kind) {
   // Text input stays on from the first box: switched off and on between two boxes, X drops
   // the characters typed at once after the switch.
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
-  render_texture();
 }
 
 bool box_is_open() { return type_in_box.kind != ENTRY_NONE; }
@@ -113,7 +111,6 @@ bool box_take_key(const SDL_KeyboardEvent& k) {
     }
     default: break;
   }
-  render_texture();
   return true;
 }
 
@@ -125,7 +122,6 @@ void box_take_text(const char* utf8) {
   type_in_box.text[n] = 0;
   std::snprintf(type_in_box.message, sizeof type_in_box.message, "%s",
                 words_of(type_in_box.kind).help);
-  render_texture();
 }
 
 void box_render(const PictureGeometry& g) {
@@ -164,8 +160,6 @@ void box_render(const PictureGeometry& g) {
 }
 
 void box_close() {
-  const bool was_open = box_is_open();
   if (type_in_box.texture != nullptr) SDL_DestroyTexture(type_in_box.texture);
   type_in_box = TypeInBox{};
-  if (was_open) render_texture();
 }

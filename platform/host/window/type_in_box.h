@@ -12,7 +12,8 @@
 // and says what it takes.
 //
 // Called by the window's keys (platform/host/window/keys.cpp) and events (its text input),
-// drawn by its presents (platform/host/window/present.cpp).
+// which present the picture again after each change; drawn by its presents
+// (platform/host/window/present.cpp).
 #pragma once
 
 #include <SDL.h>
