@@ -3,19 +3,12 @@
 #include <cstdio>
 
 #include "data/constellation_lines.h"
+#include "data/constellation_names.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"
 #include "platform/program.h"
 
 namespace {
-
-// Figures of the constellation line list: each ends in LINE_FIGURE_END.
-int figure_count() {
-  int n = 0;
-  for (int i = 0; i < CONSTELLATION_LINE_WORDS && CONSTELLATION_LINES[i] != LINE_LIST_END; ++i)
-    n += CONSTELLATION_LINES[i] == LINE_FIGURE_END;
-  return n;
-}
 
 // Stars of the catalog that carry an IAU proper name (the Sun's "Sun" apart).
 int proper_name_count() {
@@ -34,8 +27,11 @@ int program_data_credits(char* out, int size) {
       "  figures     %d constellation figures of KStars, the KDE desktop planetarium\n"
       "              (Jason Harris and contributors); GNU GPL version 2\n"
       "  names       %d proper names of the IAU Catalog of Star Names (IAU Working\n"
-      "              Group on Star Names, WGSN); CC BY 4.0\n",
-      static_cast<int>(STAR_COUNT), figure_count(), proper_name_count());
+      "              Group on Star Names, WGSN); CC BY 4.0\n"
+      "              and the names and abbreviations of the %d constellations of\n"
+      "              the International Astronomical Union; free to use\n",
+      static_cast<int>(STAR_COUNT), static_cast<int>(CONSTELLATION_FIGURE_COUNT),
+      proper_name_count(), static_cast<int>(CONSTELLATION_COUNT));
   if (n < 0) n = 0;
   return n < size ? n : size - 1;
 }

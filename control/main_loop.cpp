@@ -30,12 +30,6 @@ static_assert(YEAR_LIMIT <= PRECESSION_YEAR_LIMIT, "the modern sky's tables cove
 
 namespace {
 
-// The Sun's longitude: (minute * 100) / 802 units, 179.55 a day (65536 in the 365 days), from
-// -14364 (281.1 degrees) at 1 January 00:00.
-constexpr int32_t SUN_UNITS_PER_802_MINUTES = 100;
-constexpr int32_t SUN_MINUTES = 802;
-constexpr int32_t SUN_LONGITUDE_AT_1_JANUARY = -14364;
-
 // Twilight shade of MODE_PLANISPHERE_1 from the Sun's X (16384 sin altitude): X / 400 + 12,
 // held to 0..15 (12 at the horizon, 0 from X = -4800, 15 from X = 1200).
 constexpr int32_t SHADE_X_PER_STEP = 400;
@@ -68,8 +62,7 @@ bool take_end_request() {
 void compute_sky() {
   const ProgramState& s = program_state;
   const int16_t mode = display_mode();
-  STAR_CATALOG[SUN_LONGITUDE_WORD] = lo16(
-      (s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
+  STAR_CATALOG[SUN_LONGITUDE_WORD] = sun_longitude(s.minute_of_year);
 
   const SkyView v = sky_view(s);
   if (shown_sky == SKY_MODERN) {
@@ -248,6 +241,11 @@ bool input_wait() {
     int16_t left = 0, right = 0;
     while (left == 0 && right == 0 && !entry_waiting()) {
       if (take_end_request()) return false;  // every wait would now return at once
+      if (machine_take_redraw()) {           // the host changed the view or the names: no click
+        mouse_hide();
+        l.caches_stale = true;  // recomputed by the next full redraw
+        return true;
+      }
       mouse_wait_change(nullptr, nullptr, &left, &right);
     }
     if (left == 0 && right == 0) {
@@ -297,6 +295,9 @@ bool point_on_sky(int16_t x, int16_t y) {
 }
 void program_set_sky(ProgramSky sky) { shown_sky = sky; }
 void program_set_language(ProgramLanguage language) { screen_language = language; }
+bool modern_sky_shown() { return shown_sky == SKY_MODERN; }
+void program_set_labels(bool on) { labels_shown = on; }
+bool program_labels() { return labels_shown; }
 
 void main_loop() {
   for (;;) {

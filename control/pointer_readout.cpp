@@ -1,6 +1,8 @@
 // What lies under the pointer, for the hosts' read-outs (see platform/program.h). Only reads
-// the program's state, the star position cache and the view rotation of the last pass.
+// the program's state, the star position cache and the view rotation of the last pass. Over
+// the empty sky the place is the pointer's; with a star or the Sun under it, the star's own.
 #include "control/main_loop.h"
+#include "control/own_place.h"
 #include "control/program_state.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"
@@ -11,8 +13,6 @@
 
 namespace {
 
-constexpr double DEGREES_PER_RADIAN = 57.295779513082320876798155;
-constexpr int32_t EQUINOX_OF_CHART_2 = 2000;
 // A star is under the pointer within this many pixels of its place; the Sun within its disc.
 constexpr int32_t POINTER_STAR_RADIUS = 4;
 
@@ -71,9 +71,7 @@ void program_pointer_readout(int x, int y, PointerReadout* out) {
   }
   const int32_t star = star_under(x, y);
   if (star == READOUT_NO_STAR) return;
-  out->star = star;
-  out->hr = STAR_HR[star];
-  out->name = STAR_NAMES[star].proper;
-  out->designation = STAR_NAMES[star].designation;
-  out->v_centi = STAR_NAMES[star].v_centi;
+  // A star named: its own place, not the pointer's, in the view the picture was drawn with.
+  own_place(star, program_state.year, static_cast<int16_t>(mode), STAR_CATALOG[SUN_LONGITUDE_WORD],
+            view_rotation, out);
 }

@@ -15,6 +15,7 @@ TextMemory text_memory;
 ConsoleState console_state;
 MouseState mouse_state;
 bool end_requested;
+bool redraw_requested;
 
 // The standard palette of the eight-colour mode: colour number bit 0 blue, bit 1 red,
 // bit 2 green, each at full strength, entries i and i + 8 alike.
@@ -47,6 +48,14 @@ void machine_request_end() { end_requested = true; }
 
 bool machine_end_requested() { return end_requested; }
 
+void machine_request_redraw() { redraw_requested = true; }
+
+bool machine_take_redraw() {
+  const bool r = redraw_requested;
+  redraw_requested = false;
+  return r;
+}
+
 bool machine_picture_kept() {
   if (glio_state.open) return true;
   for (int i = 0; i < TEXT_CELLS; ++i)
@@ -69,6 +78,7 @@ void machine_reset() {
   mouse_state.resident = true;
   entry_reset();
   end_requested = false;
+  redraw_requested = false;
 }
 
 // The records start in their power-on state before main runs.

@@ -70,6 +70,12 @@ void machine_pointer(int* x, int* y, bool* shown);
 // machine_end_requested (platform/program.h).
 void machine_request_end();
 
+// The person changed something the program shows outside its own screens (the names on the
+// chart, a view picked by name: platform/program.h): the program composes its picture again at
+// its wait for a click, which returns for it at once, and recomputes the sky first.
+// Nothing of it reaches the program as a mouse event.
+void machine_request_redraw();
+
 // Whether the screen holds something the program left on it, as the machine shows it once the
 // program is back at the DOS prompt: the graphics kit is still open (glio_open without
 // glio_close since: the quit menu's 保存 keeps the picture), or a shown character stands on

@@ -28,3 +28,6 @@ extern int16_t credit_pending;
 // The language the screens' texts are drawn in (ui/screen_texts.h); LANGUAGE_JAPANESE, the
 // original's, unless the host asked for another (program_set_language).
 extern ProgramLanguage screen_language;
+// True while the pictures carry the names on the chart (draw/labels.h): the host's --labels
+// and its key (program_set_labels, platform/program.h). False at start.
+extern bool labels_shown;

@@ -9,6 +9,7 @@
 #include "platform/host/pacing/mouse_script.h"
 #include "platform/host/text/message.h"
 #include "platform/machine_io.h"
+#include "platform/program.h"
 
 constexpr int DATE_TIME_WORD = 2;  // the positional argument that holds the date-time text
 
@@ -61,10 +62,17 @@ bool recorder_open(int count, char** words) {
     return false;
   }
   recorder.recording = true;
-  // The first line is the command that replays the file, the sky included.
-  put_format("# ORB session: orb --headless %s%s--script THIS-FILE ARGUMENTS replays it\n",
+  // The first line is the command that replays the file, the sky, names and centre included.
+  char centre[quote_room(FIND_NAME_MAX) + 16] = "";
+  if (host_options.centre != nullptr) {
+    char quoted[quote_room(FIND_NAME_MAX)];
+    std::snprintf(centre, sizeof centre, "--centre '%s' ",
+                  message_quote(host_options.centre, FIND_NAME_MAX, quoted, sizeof quoted));
+  }
+  put_format("# ORB session: orb --headless %s%s%s%s--script THIS-FILE ARGUMENTS replays it\n",
              host_options.sky == SKY_MODERN ? "--sky modern " : "",
-             host_options.language == LANGUAGE_ENGLISH ? "--lang en " : "");
+             host_options.language == LANGUAGE_ENGLISH ? "--lang en " : "",
+             host_options.labels ? "--labels " : "", centre);
   put_arguments(count, words);
   if (count <= DATE_TIME_WORD) {
     // Without a date-time text the program reads the clock: the replay needs it given.

@@ -49,6 +49,11 @@ const char* const HOST_USAGE =
     "                      every year\n"
     "  --lang en|ja        the screens' texts in English (en) or in the original's\n"
     "                      Japanese (ja, the default)\n"
+    "  --centre WHAT       start centred on a star or body: an IAU name (Vega), a Bayer or\n"
+    "                      Flamsteed designation (\"alpha Lyr\", \"61 Cyg\"), HR 7001, the\n"
+    "                      Sun, in the modern sky a body; a planisphere turns toward it\n"
+    "  --labels            draw the names of the bright stars and of the constellations\n"
+    "                      into the picture\n"
     "  --gif FILE          write the pages shown as a looping animated GIF (at most 256 MiB)\n"
     "  --gif-delay CS      show each frame of a GIF CS hundredths of a second, 1..65535\n"
     "                      (default 4)\n"
@@ -91,6 +96,8 @@ const char* const HOST_USAGE =
     "  Space               a click on the fast-forward button: time runs, or stops\n"
     "  , and .             one step of time back, one forward\n"
     "  The panel's keys are clicks of the mouse, recorded by --record as clicks.\n"
+    "  F9                  the names of the bright stars and of the constellations on\n"
+    "                      the chart (as --labels); F9 again takes them off\n"
     "  The program itself reads no keyboard. After the quit menu's keep-the-picture\n"
     "  choice (and after the message about a missing mouse) the window shows what the\n"
     "  program left on the screen until it is closed, clicked or a key is pressed.\n"
@@ -169,6 +176,11 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       opt->fullscreen = true;
     } else if (std::strcmp(w, "--no-mouse") == 0) {
       opt->no_mouse = true;
+    } else if (std::strcmp(w, "--labels") == 0) {
+      opt->labels = true;
+    } else if (std::strcmp(w, "--centre") == 0) {
+      opt->centre = take_value(argc, argv, &i, "the name of a star or body", err);
+      bad = opt->centre == nullptr;
     } else if (std::strcmp(w, "--help") == 0) {
       opt->help = true;
     } else if (std::strcmp(w, "--version") == 0) {

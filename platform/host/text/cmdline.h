@@ -34,8 +34,10 @@ struct HostOptions {
   bool no_mouse = false;                  // --no-mouse: as if no mouse driver were resident
   ProgramSky sky = SKY_ORIGINAL;          // --sky original|modern: the sky the program computes
   ProgramLanguage language = LANGUAGE_JAPANESE;  // --lang en|ja: the screens' texts
-  bool help = false;                             // --help
-  bool version = false;                          // --version
+  const char* centre = nullptr;  // --centre WHAT: start turned toward a star or body
+  bool labels = false;           // --labels: names of stars and constellations drawn
+  bool help = false;             // --help
+  bool version = false;          // --version
 };
 
 enum CmdlineResult : uint8_t {

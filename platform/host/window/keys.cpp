@@ -18,6 +18,8 @@
 //              right strip (star charts only), Space the fast-forward cell (a run starts, or
 //              the run going on stops), "," and "." one step back and forward. Held down, an
 //              arrow, "," and "." repeat as far as the event queue has room.
+//   F9         the names on the chart on or off (program_set_labels): the program draws its
+//              picture again at its wait (machine_request_redraw), or with its next page
 // While a type-in box is open the keys are the box's, but for the host's function keys above.
 // A key of its own: its name in HostKey, its key in host_key, what it does in take_key.
 #include "platform/host/window/keys.h"
@@ -33,6 +35,7 @@
 #include "platform/host/window/title.h"
 #include "platform/host/window/type_in_box.h"
 #include "platform/host/window/video.h"
+#include "platform/machine_io.h"
 #include "platform/program.h"
 
 constexpr int CHANGES_PER_PANEL_KEY = 4;  // a move there, the button down and up, a move back
@@ -43,7 +46,8 @@ enum HostKey {
   KEY_LABEL,
   KEY_ANIMATION,
   KEY_PICTURE,
-  KEY_DATE_TIME,
+  KEY_NAMES,
+  KEY_DATE_TIME,  // from here on the keys that act only while the program runs
   KEY_LATITUDE,
   KEY_LANGUAGE,
   KEY_PANEL,  // one of the panel's keys (panel_key)
@@ -67,6 +71,7 @@ static HostKey host_key(const SDL_Keysym& k) {
     case SDLK_COMMA:
     case SDLK_PERIOD:
       return (k.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0 ? KEY_PANEL : KEY_NONE;
+    case SDLK_F9: return KEY_NAMES;
     default: return KEY_NONE;
   }
 }
@@ -141,6 +146,10 @@ bool take_key(const SDL_KeyboardEvent& k) {
       show_title();
       break;
     case KEY_PICTURE: host_write_numbered_picture(window_video.frame_rgb); break;  // as shown
+    case KEY_NAMES:
+      program_set_labels(!program_labels());
+      machine_request_redraw();
+      break;
     case KEY_NONE: break;
   }
   return true;

@@ -241,6 +241,10 @@ int program_positions_csv(char* out, int size) {
   return 0;
 }
 
+void program_find_by_name(const char*, FoundTarget* out) { *out = FoundTarget{}; }
+void program_set_start_target(const char*) {}
+void program_set_labels(bool) {}
+bool program_labels() { return false; }
 void program_pointer_readout(int, int, PointerReadout* out) {
   // The card shows no sky: nothing under the pointer.
   *out = PointerReadout{};
