@@ -8,6 +8,7 @@
 #include "control/number_text.h"
 #include "control/program_state.h"
 #include "data/sky_tables.h"
+#include "platform/program.h"
 #include "sky/angle.h"
 #include "ui/date_time.h"
 #include "ui/ui_globals.h"
@@ -51,6 +52,15 @@ TypedResult take_latitude(const char* text) {
   return TYPED_APPLIED;
 }
 
+// A name: the view goes to the star or body as --centre would send it there, worked out now.
+TypedResult take_name(const char* text) {
+  FoundTarget found;
+  program_find_by_name(text, &found);
+  if (found.result != FIND_FOUND) return TYPED_REFUSED;
+  program_go_to_found(found);
+  return TYPED_APPLIED;
+}
+
 TypedResult take_language(const char* text) {
   if (std::strcmp(text, "en") == 0)
     screen_language = LANGUAGE_ENGLISH;
@@ -67,6 +77,7 @@ TypedResult take_typed_entry(const TypedEntry& entry) {
   switch (entry.kind) {
     case ENTRY_DATE_TIME: return take_date_time(entry.text);
     case ENTRY_LATITUDE: return take_latitude(entry.text);
+    case ENTRY_NAME: return take_name(entry.text);
     case ENTRY_LANGUAGE: return take_language(entry.text);
     default: return TYPED_REFUSED;
   }

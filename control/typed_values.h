@@ -8,7 +8,8 @@
 //                    planisphere modes chart_dec too, as row 8's OK sets them; anything else
 //                    is refused. A star chart has no latitude: it is kept for the planispheres
 //   ENTRY_LANGUAGE   "en" or "ja": the screens' language (ui/screen_texts.h)
-//   ENTRY_NAME       a star's or a body's name (not taken yet: refused)
+//   ENTRY_NAME       a star's or a body's name: the view goes to it as --centre sends it
+//                    (program_find_by_name, program_go_to_found); an unknown one is refused
 //
 // Called by the main loop's input wait for an entry that waits. Changes nothing but the
 // record's fields named above and screen_language; what the loop does next is its result.

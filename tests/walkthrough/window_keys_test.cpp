@@ -124,4 +124,35 @@ TEST_F(WindowKeys, TypedValuesAndPanelKeysReplay) {
   EXPECT_EQ(read_file(tag + "_replay.txt"), read_file(tag + ".txt"));
 }
 
+// The name box: an unknown name is not handed over (the box shows the nearest names); a known
+// one is, and the view goes where --centre sends it: the picture of a run started there, but
+// for the first picture's credit.
+TEST_F(WindowKeys, TheNameBoxGoesWhereCentreDoes) {
+  tag = "window_name";
+  const std::vector<std::string> args = {"0", "2000 1 1 0 0"};
+  std::vector<std::string> words = {ORB, "--record", tag + ".rec", "--png", tag + ".png"};
+  words.insert(words.end(), args.begin(), args.end());
+  for (const char* end : {".png", ".rec"}) std::remove((tag + end).c_str());
+  orb = start_child(words, window_env(), tag + ".err");
+  window = find_window();
+  ASSERT_FALSE(window.empty());
+  xdo({"windowfocus", "--sync", window});
+  press({"F3"}, "Vgea", {"Return", "Escape"});
+  keys_then({"F3"}, "Vega", {"Return", "Escape"}, "type name Vega");
+  close_window(orb);
+  EXPECT_EQ(read_file(tag + ".rec").find("Vgea"), std::string::npos);
+
+  std::vector<std::string> centred = {"--headless", "--centre", "Vega", "--png",
+                                      tag + "_centre.png"};
+  centred.insert(centred.end(), args.begin(), args.end());
+  OrbRun r = run_program(ORB, centred);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<uint8_t> a = read_png(tag + ".png"), b = read_png(tag + "_centre.png");
+  int differ = 0;
+  for (int y = 0; y < 400; y++)
+    for (int x = 0; x < 640; x++)
+      if (!(x >= 380 && y >= 360 && y < 378)) differ += pixel(a, x, y) != pixel(b, x, y);
+  EXPECT_EQ(differ, 0);
+}
+
 }  // namespace

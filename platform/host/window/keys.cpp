@@ -7,7 +7,7 @@
 //              (platform/host/files/gif_recording.h)
 //   F12        the picture as the person sees it into the next free orb-NNNN.png
 //              (platform/host/files/numbered_file.h)
-//   F2, F4     the type-in box for a date-time, for a latitude
+//   F2, F4, F3 the type-in box for a date-time, a latitude, a name to go to
 //              (platform/host/window/type_in_box.h)
 //   F8         the screens' language, English and Japanese in turn: a typed entry
 //   arrows, Space, "," and "."  the panel: each key is the person's click where the program
@@ -49,6 +49,7 @@ enum HostKey {
   KEY_NAMES,
   KEY_DATE_TIME,  // from here on the keys that act only while the program runs
   KEY_LATITUDE,
+  KEY_NAME,
   KEY_LANGUAGE,
   KEY_PANEL,  // one of the panel's keys (panel_key)
 };
@@ -62,6 +63,7 @@ static HostKey host_key(const SDL_Keysym& k) {
     case SDLK_F12: return KEY_PICTURE;
     case SDLK_F2: return KEY_DATE_TIME;
     case SDLK_F4: return KEY_LATITUDE;
+    case SDLK_F3: return KEY_NAME;
     case SDLK_F8: return KEY_LANGUAGE;
     case SDLK_LEFT:
     case SDLK_RIGHT:
@@ -128,7 +130,10 @@ bool take_key(const SDL_KeyboardEvent& k) {
   switch (key) {
     case KEY_DATE_TIME:
     case KEY_LATITUDE:
-      box_open(key == KEY_DATE_TIME ? ENTRY_DATE_TIME : ENTRY_LATITUDE);
+    case KEY_NAME:
+      box_open(key == KEY_DATE_TIME  ? ENTRY_DATE_TIME
+               : key == KEY_LATITUDE ? ENTRY_LATITUDE
+                                     : ENTRY_NAME);
       render_texture();
       break;
     case KEY_LANGUAGE:

@@ -32,11 +32,15 @@ static const BoxWords& words_of(EntryKind kind) {
   static const BoxWords LATITUDE = {"Latitude in degrees, north positive",
                                     "Enter: go there   Esc: close",
                                     "a latitude is one number from -90 to 90, e.g. 52.5"};
-  return kind == ENTRY_LATITUDE ? LATITUDE : DATE_TIME;
+  static const BoxWords NAME = {"Go to a star or body: Vega, alpha Lyr, 61 Cyg, HR 7001, Sun",
+                                "Enter: go there   Esc: close", ""};
+  return kind == ENTRY_LATITUDE ? LATITUDE : kind == ENTRY_NAME ? NAME : DATE_TIME;
 }
 
-// Whether the box for kind takes character c.
+// Whether the box for kind takes character c (a byte of UTF-8).
 static bool box_takes(EntryKind kind, char c) {
+  const unsigned char b = static_cast<unsigned char>(c);
+  if (kind == ENTRY_NAME) return b >= 0x20 && b != 0x7F && c != '#';
   if ((c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '.') return true;
   if (kind == ENTRY_DATE_TIME) return c == ',';
   return c == '+';
@@ -84,6 +88,13 @@ static void box_enter() {
     box_close();
     return;
   }
+  if (type_in_box.kind == ENTRY_NAME) {
+    FoundTarget found;
+    program_find_by_name(text, &found);
+    std::snprintf(type_in_box.message, sizeof type_in_box.message, "%s", found.text);
+    if (found.result == FIND_FOUND && queue_room() > 0) queue_entry(ENTRY_NAME, text, true);
+    return;  // the box stays open on what was found
+  }
   const bool fits = type_in_box.kind == ENTRY_LATITUDE
                         ? is_latitude(text)
                         : std::strpbrk(text, "0123456789") != nullptr;
@@ -104,9 +115,11 @@ bool box_take_key(const SDL_KeyboardEvent& k) {
       if (k.repeat == 0) box_enter();
       break;
     case SDLK_ESCAPE: box_close(); break;
-    case SDLK_BACKSPACE: {
+    case SDLK_BACKSPACE: {  // a whole character of UTF-8: its continuation bytes with it
       size_t n = std::strlen(type_in_box.text);
-      if (n > 0) type_in_box.text[n - 1] = 0;
+      while (n > 0 && (static_cast<unsigned char>(type_in_box.text[n - 1]) & 0xC0) == 0x80) n--;
+      if (n > 0) n--;
+      type_in_box.text[n] = 0;
       break;
     }
     default: break;
@@ -117,8 +130,18 @@ bool box_take_key(const SDL_KeyboardEvent& k) {
 void box_take_text(const char* utf8) {
   if (!box_is_open()) return;
   size_t n = std::strlen(type_in_box.text);
-  for (const char* c = utf8; *c && n < ENTRY_TEXT_MAX - 1; c++)
-    if (box_takes(type_in_box.kind, *c)) type_in_box.text[n++] = *c;
+  for (const char* c = utf8; *c;) {
+    size_t length = 1;  // the bytes of the character at c
+    while (c[length] != 0 && (static_cast<unsigned char>(c[length]) & 0xC0) == 0x80) length++;
+    if (n + length > ENTRY_TEXT_MAX - 1) break;  // a character is taken whole or not at all
+    bool takes = true;
+    for (size_t i = 0; i < length; i++) takes = takes && box_takes(type_in_box.kind, c[i]);
+    if (takes) {
+      std::memcpy(type_in_box.text + n, c, length);
+      n += length;
+    }
+    c += length;
+  }
   type_in_box.text[n] = 0;
   std::snprintf(type_in_box.message, sizeof type_in_box.message, "%s",
                 words_of(type_in_box.kind).help);
