@@ -336,6 +336,18 @@ TEST(Walkthrough, EveryWalkthroughInEnglishReachesTheSameStates) {
   }
 }
 
+// Without a mouse driver the message is the table's, in either language.
+TEST(Walkthrough, TheMissingMouseMessageInEnglish) {
+  for (const char* lang : {"ja", "en"}) {
+    OrbRun r =
+        run_program(ORB, {"--headless", "--no-mouse", "--lang", lang, "--text", "no_mouse.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(text_row(read_file("no_mouse.txt"), 1),
+              std::string(lang) == "en" ? "No mouse driver is resident.  The program ends."
+                                        : "マウスドライバが常駐していません。 強制終了します。");
+  }
+}
+
 // Each walkthrough recorded with --record and the recording replayed: the same picture, text
 // and positions, also where a continuous run went on for a number of frames. (The file steps
 // are left out: the tests above check what they write.)
