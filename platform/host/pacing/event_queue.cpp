@@ -6,6 +6,7 @@
 #include "platform/host/pacing/host_state.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
+#include "platform/program.h"
 
 int queue_room() { return EVENT_QUEUE_MAX - event_queue.count; }
 
@@ -58,6 +59,17 @@ void queue_entry(EntryKind kind, const char* text, bool from_person) {
   c.entry = kind;
   std::snprintf(c.text, sizeof c.text, "%s", text);
   push(c);
+}
+
+bool queue_panel_key(PanelKey key, int back_x, int back_y) {
+  constexpr int CHANGES = 4;  // the move there, the button down and up, the move back
+  int x, y;
+  if (queue_room() < CHANGES || !program_panel_key_click(key, &x, &y)) return false;
+  queue_person_move(x, y);
+  queue_button(MOUSE_LEFT, true, true);
+  queue_button(MOUSE_LEFT, false, true);
+  queue_person_move(back_x, back_y);
+  return true;
 }
 
 bool queue_taken_in(bool wait) {

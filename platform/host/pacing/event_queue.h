@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "platform/host/pacing/host_state.h"
+#include "platform/program.h"
 
 // Changes that can still be queued (0..EVENT_QUEUE_MAX).
 int queue_room();
@@ -34,6 +35,12 @@ void queue_button(int button, bool down, bool from_person);
 // "type" step: kind and its text, cut to ENTRY_TEXT_MAX - 1 bytes. Handed over as one change,
 // by machine_host_entry (platform/machine_io.h), at the pace of the mouse changes.
 void queue_entry(EntryKind kind, const char* text, bool from_person);
+
+// A panel key of the window or the page (platform/program.h): the person's click where the
+// program says the key's place is, queued as the person's move there, the left button down and
+// up, and a move back to (back_x, back_y), where the person's pointer is. Returns false, queuing
+// nothing, where the key has no place now or the queue has no room for the four changes.
+bool queue_panel_key(PanelKey key, int back_x, int back_y);
 
 // Whether a change of the person's may be handed over at this poll (see queue_deliver).
 bool queue_person_may_go(bool wait);

@@ -38,8 +38,6 @@
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
-constexpr int CHANGES_PER_PANEL_KEY = 4;  // a move there, the button down and up, a move back
-
 enum HostKey {
   KEY_NONE,
   KEY_FULL_SCREEN,
@@ -93,15 +91,10 @@ static PanelKey panel_key(SDL_Keycode key) {
 // A panel key: the person's click where the program says, then the pointer back where the
 // person's is.
 static void click_for(PanelKey key) {
-  int x, y;
-  if (queue_room() < CHANGES_PER_PANEL_KEY || !program_panel_key_click(key, &x, &y)) return;
   int wx, wy, back_x, back_y;
   SDL_GetMouseState(&wx, &wy);
   window_to_screen(wx, wy, &back_x, &back_y);
-  queue_person_move(x, y);
-  queue_button(MOUSE_LEFT, true, true);
-  queue_button(MOUSE_LEFT, false, true);
-  queue_person_move(back_x, back_y);
+  queue_panel_key(key, back_x, back_y);
 }
 
 static bool language_switched;          // F8 has been pressed in this run
