@@ -102,9 +102,12 @@ EM_JS(int, page_typed, (char* out, int size), {
 });
 
 // Whether the person is typing into a field of the page (its keys are the field's).
+// (No regular expression here: the body is C tokens to the preprocessor and the formatter.)
 EM_JS(int, page_typing, (), {
   const a = document.activeElement;
-  return a && / ^(INPUT | TEXTAREA | SELECT) $ /.test(a.tagName) ? 1 : 0;
+  if (!a) return 0;
+  const tag = a.tagName;
+  return tag == "INPUT" || tag == "TEXTAREA" || tag == "SELECT" ? 1 : 0;
 });
 
 // The program has ended with status: the page offers to start it again.
