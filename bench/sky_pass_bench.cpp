@@ -14,8 +14,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "data/catalog_format.h"
 #include "data/star_catalog.h"
 #include "sky/angle.h"
@@ -24,6 +24,7 @@
 #include "sky/precession.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
+#include "sky/time_scales.h"
 #include "sky/zone_culling.h"
 
 namespace {
@@ -51,7 +52,7 @@ void BM_SkyPass(benchmark::State& state, const View v) {
 // zone-culled. Its goal: at most twice the time of the original's pass.
 void BM_ModernSkyPass(benchmark::State& state, const View v) {
   for (auto _ : state) {
-    modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    modern_sky_pass(instant_at_epoch(v.year), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
     benchmark::DoNotOptimize(star_x[0]);
     benchmark::ClobberMemory();
   }

@@ -21,17 +21,21 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "control/main_loop.h"
 #include "control/own_place.h"
-#include "control/program_state.h"
+#include "control/sky_instant.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "data/constellation_names.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"
 #include "platform/program.h"
 #include "sky/angle.h"
+#include "sky/body_names.h"
+#include "sky/body_places.h"
+#include "sky/precession_frame.h"
 #include "sky/sky_pass.h"
 #include "sky/star_place.h"
+#include "sky/time_scales.h"
 
 namespace {
 
@@ -67,10 +71,6 @@ constexpr uint32_t SUPERSCRIPT_ZERO = 0x2070, SUPERSCRIPT_FOUR = 0x2074, SUPERSC
 // Latin-1 letters U+00C0..U+00FF in ASCII ('\0': no letter).
 constexpr char LATIN_1_LETTERS[] = "aaaaaaaceeeeiiiidnooooo\0ouuuuyts"
                                    "aaaaaaaceeeeiiiidnooooo\0ouuuuyty";
-
-// The bodies a person may name, which only the modern sky draws.
-constexpr const char* BODY_NAMES[] = {"Moon",    "Mercury", "Venus",  "Mars",
-                                      "Jupiter", "Saturn",  "Uranus", "Neptune"};
 
 // The texts of FoundTarget::text are UTF-8 for the hosts, never shown on the machine's screen
 // (whose texts are Shift-JIS); their signs are written as universal character names.
@@ -424,13 +424,44 @@ int32_t state_angle(double radians) {
   return static_cast<int32_t>(std::lround(radians * UNITS_PER_RADIAN));
 }
 
-// The view toward star in the state record's view.
-void centre_on_star(int32_t star, FoundTarget* out) {
+// The bodies of the modern sky (and its true Sun) at the state record's instant, as its pass
+// computes them, for the look-up alone: the records of sky/body_places.h as the last pass
+// left them are kept aside and put back by restore_bodies, so that the read-out and the
+// positions of the picture shown stay those of the picture.
+BodyPlace kept_sun, kept_bodies[BODY_COUNT];
+
+void compute_bodies_of_state(const ProgramState& s) {
+  kept_sun = sun_place;
+  for (int32_t b = 0; b < BODY_COUNT; ++b) kept_bodies[b] = body_places[b];
+  const SkyInstant instant = sky_instant(s);
+  PrecessionFrame date;
+  precession_frame(PRECESSION_TABLE, instant.star_year, &date);
+  const BodyObserver observer{instant.latitude, instant.sidereal};
+  compute_body_places((instant.tt_day - J2000_JD) + instant.tt_fraction, date,
+                      is_planisphere(s.display_flags) ? &observer : nullptr);
+}
+
+void restore_bodies() {
+  sun_place = kept_sun;
+  for (int32_t b = 0; b < BODY_COUNT; ++b) body_places[b] = kept_bodies[b];
+}
+
+// The view toward star (0..SUN_STAR) or, with star READOUT_NO_STAR, toward body, in the state
+// record's view. False for a body its theory does not cover in the state's year.
+bool centre_on(int32_t star, int32_t body, FoundTarget* out) {
   const ProgramState& s = program_state;
   const SkyView v = sky_view(s);
   const ViewRotation r = view_rotation_of(v.tilt, v.hour, v.pole, v.azimuth);
   out->place.on_sky = true;
-  own_place(star, s.year, v.mode, sun_longitude(s.minute_of_year), r, &out->place);
+  const bool bodies = shown_sky == SKY_MODERN && (star == SUN_STAR || star == READOUT_NO_STAR);
+  if (bodies) compute_bodies_of_state(s);
+  const bool shown = star != READOUT_NO_STAR || body_places[body].shown;
+  if (star != READOUT_NO_STAR)
+    own_place(star, s.year, v.mode, sun_longitude(v.sun_minute), r, &out->place);
+  else if (shown)
+    own_body_place(body, s.year, v.mode, r, &out->place);
+  if (bodies) restore_bodies();
+  if (!shown) return false;
   out->planisphere = is_planisphere(s.display_flags);
   if (out->planisphere) {
     // The azimuth turn of a view_azimuth A brings the horizon point at azimuth A to the middle.
@@ -448,6 +479,7 @@ void centre_on_star(int32_t star, FoundTarget* out) {
     out->chart_ra = ra;
     out->chart_dec = dec;
   }
+  return true;
 }
 
 bool same_key(const char* text, const Key& key) {
@@ -499,14 +531,27 @@ void program_find_by_name(const char* what, FoundTarget* out) {
     star = star_of_designation(d);
   if (star != READOUT_NO_STAR) {
     out->result = FIND_FOUND;
-    centre_on_star(star, out);
+    centre_on(star, READOUT_NO_STAR, out);
     found_text(out);
     return;
   }
-  for (const char* body : BODY_NAMES) {
-    if (!same_key(body, key)) continue;
-    out->result = FIND_NOT_IN_THIS_SKY;
-    put(out, &n, "%s: the Moon and the planets are not drawn in this sky", body);
+  for (int32_t b = 0; b < BODY_COUNT; ++b) {
+    if (!same_key(BODY_NAMES[b], key)) continue;
+    if (shown_sky != SKY_MODERN) {
+      out->result = FIND_NOT_IN_THIS_SKY;
+      put(out, &n, "%s: the Moon and the planets are drawn in the modern sky only (--sky modern)",
+          BODY_NAMES[b]);
+      return;
+    }
+    out->body = b;
+    if (!centre_on(READOUT_NO_STAR, b, out)) {
+      out->result = FIND_NOT_IN_THIS_SKY;
+      put(out, &n, "%s: the Moon and the planets are drawn in the years %d to %d only",
+          BODY_NAMES[b], static_cast<int>(BODY_FIRST_YEAR), static_cast<int>(BODY_LAST_YEAR));
+      return;
+    }
+    out->result = FIND_FOUND;
+    found_text(out);
     return;
   }
   out->result = FIND_UNKNOWN;

@@ -27,7 +27,3 @@ void main_loop();
 // status panel, not an open menu bar (the strips along the bottom and the right are sky).
 // Read by the pointer read-out.
 bool point_on_sky(int16_t x, int16_t y);
-
-// True when the compute phase computes the modern sky (the host's --sky modern,
-// program_set_sky); read by the read-out and the name look-up.
-bool modern_sky_shown();

@@ -6,10 +6,14 @@
 
 #include <cstdint>
 
+#include "data/catalog_format.h"
 #include "platform/program.h"
 #include "sky/sky_globals.h"
 
 constexpr double DEGREES_PER_RADIAN = 57.295779513082320876798155;
+// The read-out's number of the Moon and the planets: after the Sun's, as the positions list
+// numbers them (platform/program.h), body b is FIRST_BODY_NUMBER + b.
+constexpr int32_t FIRST_BODY_NUMBER = STAR_COUNT + 1;
 constexpr int32_t EQUINOX_OF_CHART_2 = 2000;  // the equinox star chart 2 shows
 
 // Fills the star fields (star, hr, name, designation, v_centi) and the place fields (ra_deg,
@@ -18,3 +22,9 @@ constexpr int32_t EQUINOX_OF_CHART_2 = 2000;  // the equinox star chart 2 shows
 // azimuth under the hour and pole turns of r. on_sky is left as it is.
 void own_place(int32_t star, int32_t year, int16_t mode, int16_t sun_longitude,
                const ViewRotation& r, PointerReadout* out);
+
+// The same for body b (0..BODY_COUNT - 1, sky/bodies.h) of the modern sky, at its place of the
+// last computation of the bodies (body_places, sky/body_places.h): its English name, its
+// magnitude (to a tenth), its own R.A. and Dec., and its altitude and azimuth.
+void own_body_place(int32_t body, int32_t year, int16_t mode, const ViewRotation& r,
+                    PointerReadout* out);

@@ -1,7 +1,7 @@
 // The panel keys' clicks (program_panel_key_click, platform/program.h): each key is a click at
 // a point of the panel's step cells or of a navigation strip, as data/screen_layout.h lays
 // them out.
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/screen_layout.h"
 #include "platform/program.h"
 

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "control/sky_instant.h"
+#include "control/state/calendar.h"
 #include "sky/angle.h"
 #include "sky/sky_pass.h"
 
@@ -22,6 +24,10 @@ constexpr int32_t SUN_LONGITUDE_AT_1_JANUARY = -14364;
 
 }  // namespace
 
+ProgramSky shown_sky = SKY_ORIGINAL;
+
+void program_set_sky(ProgramSky sky) { shown_sky = sky; }
+
 int16_t sun_longitude(int32_t minute_of_year) {
   return lo16((minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES +
               SUN_LONGITUDE_AT_1_JANUARY);
@@ -32,9 +38,21 @@ SkyView sky_view(const ProgramState& s) {
   v.year = static_cast<double>(s.year);
   v.tilt = ECLIPTIC_TILT;
   v.mode = static_cast<int16_t>(s.display_flags & FLAG_MODE);
+  // The local mean time brought into its own year of 365 days, the part of a minute kept.
+  double local_mean = s.minute_of_year;
+  v.sun_minute = s.minute_of_year;
+  if (program_place.zone_given) {
+    const double m = original_local_mean_minute(s);
+    const double whole = std::floor(m);
+    const YearAndMinute ym = carry_whole_years(s.year, static_cast<int64_t>(whole));
+    v.year = static_cast<double>(clamp_year(ym.year));
+    v.sun_minute = ym.minute;
+    local_mean = ym.minute + (m - whole);
+  }
   if (is_planisphere(s.display_flags)) {
-    const double t = s.minute_of_year / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
+    const double t = local_mean / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
     v.hour = (t - std::floor(t)) * (2.0 * PI);  // the local sidereal angle
+    if (shown_sky == SKY_MODERN) v.hour = sky_instant(s).sidereal;
     v.pole = -static_cast<double>(s.latitude) / UNITS_PER_RADIAN;
     v.azimuth = -static_cast<double>(s.view_azimuth) / UNITS_PER_RADIAN;
   } else {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "control/calendar.h"
-#include "control/number_text.h"
-#include "control/program_state.h"
+#include "control/state/calendar.h"
+#include "control/state/number_text.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/program.h"
 #include "sky/angle.h"

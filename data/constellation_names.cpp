@@ -171,7 +171,7 @@ const ConstellationFigure CONSTELLATION_FIGURES[CONSTELLATION_FIGURE_COUNT] = {
     {77, 758, 773},  // Taurus
     {78, 774, 777},  // Telescopium
     {79, 778, 782},  // Triangulum
-    {79, 783, 787},  // Triangulum Australe
+    {80, 783, 787},  // Triangulum Australe
     {81, 788, 795},  // Tucana
     {82, 796, 827},  // Ursa Major
     {83, 828, 836},  // Ursa Minor

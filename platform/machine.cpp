@@ -16,6 +16,7 @@ ConsoleState console_state;
 MouseState mouse_state;
 bool end_requested;
 bool redraw_requested;
+int16_t sky_request = NO_SKY_REQUEST;
 
 // The standard palette of the eight-colour mode: colour number bit 0 blue, bit 1 red,
 // bit 2 green, each at full strength, entries i and i + 8 alike.
@@ -56,6 +57,15 @@ bool machine_take_redraw() {
   return r;
 }
 
+void machine_request_sky(ProgramSky sky) { sky_request = static_cast<int16_t>(sky); }
+
+bool machine_take_sky_request(ProgramSky* sky) {
+  if (sky_request == NO_SKY_REQUEST) return false;
+  *sky = static_cast<ProgramSky>(sky_request);
+  sky_request = NO_SKY_REQUEST;
+  return true;
+}
+
 bool machine_picture_kept() {
   if (glio_state.open) return true;
   for (int i = 0; i < TEXT_CELLS; ++i)
@@ -79,6 +89,7 @@ void machine_reset() {
   entry_reset();
   end_requested = false;
   redraw_requested = false;
+  sky_request = NO_SKY_REQUEST;
 }
 
 // The records start in their power-on state before main runs.

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "platform/graphics_layout.h"
+#include "platform/program.h"
 #include "platform/typed_entry_layout.h"
 
 // ---- Implemented by the host, called by the machine -------------------------------------
@@ -75,6 +76,10 @@ void machine_request_end();
 // its wait for a click, which returns for it at once, and recomputes the sky first.
 // Nothing of it reaches the program as a mouse event.
 void machine_request_redraw();
+// The person asked for the other sky (the window's F9, the page's button): the mouse waits
+// return until the program takes the request with machine_take_sky_request
+// (platform/program.h), which it does in its input wait and before each frame of a run.
+void machine_request_sky(ProgramSky sky);
 
 // Whether the screen holds something the program left on it, as the machine shows it once the
 // program is back at the DOS prompt: the graphics kit is still open (glio_open without

@@ -5,9 +5,11 @@
 
 #include "data/modern_sky.h"
 #include "data/star_catalog.h"
+#include "sky/body_places.h"
 #include "sky/modern_sky.h"
 #include "sky/motion.h"
 #include "sky/precession.h"
+#include "sky/precession_frame.h"
 #include "sky/sky_pass.h"
 #include "sky/trig.h"
 
@@ -41,10 +43,6 @@ void mat_vec(const double m[3][3], const double v[3], double out[3]) {
   for (int i = 0; i < 3; i++) out[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
 }
 
-void mat_t_vec(const double m[3][3], const double v[3], double out[3]) {
-  for (int i = 0; i < 3; i++) out[i] = m[0][i] * v[0] + m[1][i] * v[1] + m[2][i] * v[2];
-}
-
 // The original sky: the record's place of date in the catalog frame, turned to the equator by
 // the program's ecliptic turn (sky/rotation.h, the turn about X of y and z).
 bool original_place(int32_t star, double year, int16_t mode, bangle_t sun_longitude,
@@ -65,28 +63,10 @@ bool original_place(int32_t star, double year, int16_t mode, bangle_t sun_longit
   return true;
 }
 
-// The modern sky: the star's place at the Julian epoch `year` (the Sun on the ecliptic of
-// date), in the mode's frame of date or of J2000.
-void modern_place(int32_t star, double year, int16_t mode, bangle_t sun_longitude, double out[3]) {
-  PrecessionFrame date, shown;
-  precession_frame(PRECESSION_TABLE, year, &date);
-  if (mode == MODE_EQUINOX_2000) {
-    precession_frame(PRECESSION_TABLE, J2000_YEAR, &shown);
-  } else {
-    shown = date;
-  }
-  double icrs[3];
-  if (star == SUN_STAR) {
-    const double lon = sun_longitude * RADIANS_PER_UNIT;
-    const double of_date[3] = {std::cos(lon), std::cos(date.obliquity) * std::sin(lon),
-                               std::sin(date.obliquity) * std::sin(lon)};
-    mat_t_vec(date.m, of_date, icrs);
-  } else {
-    modern_star_place(MODERN_STARS[star], (year - J2000_YEAR) * DAYS_PER_JULIAN_YEAR,
-                      MODERN_LIGHT_AU_PER_DAY, icrs);
-  }
-  mat_vec(shown.m, icrs, out);
-  normalise(out);
+// The modern sky's frame of the mode's equinox for a year: the date's, or J2000's in star
+// chart 2.
+void shown_frame(double year, int16_t mode, PrecessionFrame* shown) {
+  precession_frame(PRECESSION_TABLE, mode == MODE_EQUINOX_2000 ? J2000_YEAR : year, shown);
 }
 
 }  // namespace
@@ -96,11 +76,23 @@ bool star_equatorial_place(int32_t star, double year, int16_t mode, bool modern,
   out[0] = out[1] = 0.0;
   out[2] = 1.0;
   if (star < 0 || star > SUN_STAR) return false;
-  if (modern) {
-    modern_place(star, year, mode, sun_longitude, out);
+  if (!modern) return original_place(star, year, mode, sun_longitude, out);
+  if (star == SUN_STAR) {
+    icrs_equatorial_place(sun_place.icrs, year, mode, out);
     return true;
   }
-  return original_place(star, year, mode, sun_longitude, out);
+  double icrs[3];
+  modern_star_place(MODERN_STARS[star], (year - J2000_YEAR) * DAYS_PER_JULIAN_YEAR,
+                    MODERN_LIGHT_AU_PER_DAY, icrs);
+  icrs_equatorial_place(icrs, year, mode, out);
+  return true;
+}
+
+void icrs_equatorial_place(const double icrs[3], double year, int16_t mode, double out[3]) {
+  PrecessionFrame shown;
+  shown_frame(year, mode, &shown);
+  mat_vec(shown.m, icrs, out);
+  normalise(out);
 }
 
 ViewRotation view_rotation_of(double tilt, double hour, double pole, double azimuth) {

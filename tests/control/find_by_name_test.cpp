@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -194,6 +195,42 @@ TEST(CentreOnAStar, VegaOnTheCentrePixel) {
     EXPECT_NEAR(y, 200, 1) << words[words.size() - 1];
     EXPECT_EQ(c.err, "");  // a star chart says nothing
   }
+}
+
+// The place of a named row (a body: HR 0) in a --positions file.
+bool position_of_name(const std::string& csv, const std::string& name, int* x, int* y) {
+  for (size_t at = csv.find('\n'); at != std::string::npos; at = csv.find('\n', at + 1)) {
+    const size_t end = csv.find('\n', at + 1);
+    const std::string row = csv.substr(at + 1, end == std::string::npos ? end : end - at - 1);
+    int star, hr;
+    if (std::sscanf(row.c_str(), "%d,%d,%d,%d", &star, &hr, x, y) == 4 &&
+        row.find("," + name + ",") != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+// In the modern sky the Sun, the Moon and the planets of the instant: each on the centre
+// pixel of star chart 1; in the original sky a planet is refused with one line.
+TEST(CentreOnAStar, TheModernSkysBodies) {
+  for (const char* body : {"Jupiter", "moon", "Sun", "Venus"}) {
+    const Centred c = run_centred(body, {"--sky", "modern", "0", "2026 12 20 21 0"});
+    ASSERT_EQ(c.status, 0) << c.err;
+    std::string name = body;
+    name[0] = static_cast<char>(std::toupper(name[0]));
+    int x = 0, y = 0;
+    ASSERT_TRUE(position_of_name(c.csv, name, &x, &y)) << body;
+    EXPECT_NEAR(x, 320, 1) << body;
+    EXPECT_NEAR(y, 200, 1) << body;
+  }
+  const Centred original = run_centred("Jupiter", {"0", "2026 12 20 21 0"});
+  EXPECT_EQ(original.status, 2);
+  EXPECT_EQ(original.err,
+            "orb: --centre: Jupiter: the Moon and the planets are drawn in the modern sky only "
+            "(--sky modern)\n");
+  const Centred far = run_centred("Mars", {"--sky", "modern", "0", "-20000 1 1"});
+  EXPECT_EQ(far.status, 2);
+  EXPECT_NE(far.err.find("in the years -2000 to 3000 only"), std::string::npos) << far.err;
 }
 
 TEST(CentreOnAStar, EveryNameOfBetelgeuseGivesOnePicture) {

@@ -1,15 +1,19 @@
 // The pointer read-out of the program: the star under the pointer as the picture drew it
-// (Betelgeuse, the Sun's disc, a star the picture left out) with its own place, the pointer's
-// place over the empty sky, and no sky over the status panel or an open menu bar.
+// (Betelgeuse, the Sun's disc, a star the picture left out, the modern sky's planets) with its
+// own place, the pointer's place over the empty sky, and no sky over the status panel or an
+// open menu bar.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/star_catalog.h"
 #include "draw/stars.h"
+#include "platform/host/text/readout_text.h"
 #include "platform/program.h"
 #include "sky/sky_globals.h"
 #include "tests/control/program_test_host.h"
@@ -101,6 +105,49 @@ TEST(PointerReadout, PolarisOwnPlace) {
   EXPECT_NEAR(std::fmod(p.azimuth_deg + 180.0, 360.0), 180.0, 1.2);
 }
 
+// The modern sky's bodies: Jupiter and Saturn 6' apart at their conjunction of 21 December
+// 2020 share a pixel, and the brighter is named; the positions list has them after the Sun;
+// the title says when the bodies are out of their years.
+TEST(PointerReadout, TheModernSkysPlanetsAndTheirRows) {
+  program_set_sky(SKY_MODERN);
+  drawn_with({"0", "2020 12 21 18 20", "5", "300", "-20"});
+  const int jx = body_x[BODY_JUPITER], jy = body_y[BODY_JUPITER];
+  EXPECT_LE(std::abs(jx - body_x[BODY_SATURN]) + std::abs(jy - body_y[BODY_SATURN]), 1);
+  const PointerReadout r = at(jx + 1, jy);
+  EXPECT_EQ(r.star, STAR_COUNT + 1 + BODY_JUPITER);
+  EXPECT_STREQ(r.name, "Jupiter");
+  EXPECT_STREQ(r.designation, "");
+  EXPECT_EQ(r.hr, 0);
+  EXPECT_TRUE(r.v_tenths);
+  EXPECT_NEAR(r.v_centi, -200, 15);
+  char text[READOUT_TEXT_MAX];
+  readout_text(r, " | ", text, sizeof text);
+  EXPECT_EQ(std::string(text).rfind("Jupiter, mag \u22122.0 | R.A. 20h", 0), 0u) << text;
+  static char csv[POSITIONS_CSV_ROW_MAX * POSITIONS_CSV_ROWS_MAX];
+  program_positions_csv(csv, sizeof csv);
+  char row[64];
+  std::snprintf(row, sizeof row, "\n%d,0,%d,%d,Jupiter,\n", STAR_COUNT + 1 + BODY_JUPITER, jx, jy);
+  EXPECT_NE(std::string(csv).find(row), std::string::npos) << row;
+  EXPECT_NE(std::string(csv).find(",Sun,\n"), std::string::npos);
+  EXPECT_FALSE(program_bodies_out_of_range());
+  EXPECT_STREQ(host_title_name(SKY_MODERN), "ORB \u2014 modern sky");
+  // In 3001 no Moon or planet is drawn, listed or named, and the title says so.
+  drawn_with({"0", "3001 12 21 18 20", "5", "300", "-20"});
+  program_set_sky(SKY_ORIGINAL);
+  for (int b = 0; b < BODY_COUNT; b++) EXPECT_GE(body_x[b], HIDDEN_X_LIMIT);
+  program_positions_csv(csv, sizeof csv);
+  EXPECT_EQ(std::string(csv).find("Jupiter"), std::string::npos);
+  program_set_sky(SKY_MODERN);
+  EXPECT_TRUE(program_bodies_out_of_range());
+  EXPECT_STREQ(host_title_name(SKY_MODERN),
+               "ORB \u2014 modern sky, no Moon or planets before \u22122000 or after 3000");
+  // The original sky has none, whatever the modern one drew before.
+  program_set_sky(SKY_ORIGINAL);
+  drawn_with({"0", "2020 12 21 18 20", "5", "300", "-20"});
+  for (int b = 0; b < BODY_COUNT; b++) EXPECT_GE(body_x[b], HIDDEN_X_LIMIT);
+  EXPECT_FALSE(program_bodies_out_of_range());
+}
+
 TEST(PointerReadout, TheSunsDiscAndTheStarsThePictureLeftOut) {
   // Noon of 21 June at 35 N: the Sun's disc (radius 5) is under the pointer over all of it.
   drawn_with({"2", "1993 6 21 12 0", "5", "35", "180"});
@@ -123,6 +170,27 @@ TEST(PointerReadout, TheSunsDiscAndTheStarsThePictureLeftOut) {
     EXPECT_NE(at(star_x[n], star_y[n]).star, n) << "star " << n;
   }
   EXPECT_GT(left_out, 100);
+}
+
+// Jupiter in the modern sky of 20 December 2026, turned to the chart's centre by name: the
+// read-out names it with its own place wherever on its dot the pointer is, the place the
+// look-up found.
+TEST(PointerReadout, APlanetsOwnPlace) {
+  program_set_sky(SKY_MODERN);
+  program_set_start_target("Jupiter");
+  drawn_with({"0", "2026 12 20 21 0"});
+  FoundTarget f;
+  program_find_by_name("Jupiter", &f);
+  program_set_start_target(nullptr);
+  program_set_sky(SKY_ORIGINAL);
+  ASSERT_EQ(f.result, FIND_FOUND);
+  const PointerReadout a = at(320, 200), b = at(322, 199);
+  EXPECT_STREQ(a.name, "Jupiter");
+  EXPECT_EQ(a.star, b.star);
+  EXPECT_EQ(a.ra_deg, b.ra_deg);
+  EXPECT_EQ(a.dec_deg, b.dec_deg);
+  EXPECT_NEAR(a.ra_deg, f.place.ra_deg, 1e-9);
+  EXPECT_NEAR(a.dec_deg, f.place.dec_deg, 1e-9);
 }
 
 }  // namespace

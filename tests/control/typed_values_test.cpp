@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "control/typed_values.h"
 #include "platform/machine_io.h"
 #include "platform/typed_entry.h"

@@ -183,8 +183,8 @@ TEST_F(WindowReadout, StarChart) {
   sleep(1);
   EXPECT_EQ(differences(capture(tag + "_after.png"), &beside), 0) << "the label is gone";
 
-  // The names key: F9 draws the names on the chart into the picture, as --labels does
-  // headless; F9 again takes them off. Each is a picture drawn again, which like any other no
+  // The names key: F7 draws the names on the chart into the picture, as --labels does
+  // headless; F7 again takes them off. Each is a picture drawn again, which like any other no
   // longer carries the first picture's credit: headless, the quit menu opened and closed by
   // two right clicks draws the same.
   write_text(tag + "_redraw.txt", "rclick 300 200\nrclick 300 200\n");
@@ -208,12 +208,12 @@ TEST_F(WindowReadout, StarChart) {
       }
     return n;
   };
-  xdo({"key", "F9"});
+  xdo({"key", "F7"});
   sleep(1);
   const std::vector<uint8_t> named = capture(tag + "_named.png");
   EXPECT_EQ(apart_from_pointer(named, names), 0) << "the names as --labels draws them";
   EXPECT_GT(apart_from_pointer(named, redrawn), 500);
-  xdo({"key", "F9"});
+  xdo({"key", "F7"});
   sleep(1);
   EXPECT_EQ(apart_from_pointer(capture(tag + "_unnamed.png"), redrawn), 0) << "the names are gone";
   finish(tag + "_redrawn.png");
@@ -239,13 +239,15 @@ TEST_F(WindowReadout, PlanisphereSunAndHorizon) {
 // --sky modern: the title says so, before what lies under the pointer, and the window shows
 // the headless picture of the modern sky.
 TEST_F(WindowReadout, ModernSkyInTheTitle) {
+  // In -20000 the modern sky has no Moon and no planets, and its title says so.
   start("readout_modern", {"--sky", "modern", "0", "-20000 1 1", "5", "90", "0"});
-  std::string title = point({60, 60}, [](const std::string& t) { return t == "ORB — modern sky"; });
-  EXPECT_EQ(title, "ORB — modern sky");
+  const std::string name = "ORB — modern sky, no Moon or planets before −2000 or after 3000";
+  std::string title = point({60, 60}, [&name](const std::string& t) { return t == name; });
+  EXPECT_EQ(title, name);
   const Pixel empty = empty_sky(csv);
   ASSERT_GE(empty.x, 0);
-  title = point(empty, [](const std::string& t) { return starts(t, "ORB — modern sky — R.A. "); });
-  EXPECT_TRUE(starts(title, "ORB — modern sky — R.A. ")) << title;
+  title = point(empty, [&name](const std::string& t) { return starts(t, name + " — R.A. "); });
+  EXPECT_TRUE(starts(title, name + " — R.A. ")) << title;
   EXPECT_NE(title.find("(equinox −20000)"), std::string::npos) << title;
   finish();
 }

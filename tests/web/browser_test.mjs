@@ -227,7 +227,8 @@ try {
     const page = await openPage(args, VIEWPORT, 'sky=modern');
     await expectPicture(page, args, [], 'sky=modern: the modern sky of the year -12000',
                         ['--sky', 'modern']);
-    check(await page.title() === 'ORB \u2014 modern sky', 'the title names the modern sky');
+    check(await page.title() === 'ORB \u2014 modern sky, no Moon or planets before \u22122000 or after 3000',
+          'the title names the modern sky, without its bodies in -12000');
     await page.close();
     // Given twice, the last one counts, as with --sky given twice.
     const twice = await openPage(args, VIEWPORT, 'sky=modern&sky=original');
@@ -544,6 +545,36 @@ try {
     for (let i = 0; i < 100 && !saved(); i++) await sleep(50);
     check(saved() && fs.statSync(path.join(downloads, 'orb.webm')).size > 0,
           'Start again while recording saves the recording first');
+    await page.close();
+  }
+
+  // ---- The search box and the names on the chart -----------------------------------------------
+  // A name typed into the box turns the view to it as --centre does, the names button draws
+  // the names as --labels does; each is the picture drawn again, without the first picture's
+  // credit, as the quit menu opened and closed by two right clicks draws it headless.
+  {
+    const ARGS = ['0', '2000 1 1'];
+    const REDRAW = ['rclick 300 200', 'rclick 300 200'];
+    const page = await openPage(ARGS);
+    await page.type('#find', 'alpha Lyr');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    let state = await orbState(page);
+    check(state.found && state.found.ok && state.found.text.startsWith('Vega, α Lyr, HR 7001: R.A. 18h'),
+          `the search box finds alpha Lyr (${state.found && state.found.text})`);
+    await expectPicture(page, ARGS, REDRAW, 'alpha Lyr typed into the search box', ['--centre', 'Vega']);
+    await page.$eval('#find', b => { b.value = ''; });
+    await page.type('#find', 'Vgea');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    state = await orbState(page);
+    check(state.found && !state.found.ok && state.found.text.includes('the nearest names: Vega') &&
+          await page.$eval('#note', n => n.classList.contains('error')),
+          'an unknown name says so, with the nearest names');
+    await expectPicture(page, ARGS, REDRAW, 'and leaves the view', ['--centre', 'Vega']);
+    await page.click('#namesKey');
+    await settle(page);
+    await expectPicture(page, ARGS, REDRAW, 'Names', ['--centre', 'Vega', '--labels']);
     await page.close();
   }
 

@@ -6,7 +6,8 @@
 // constellation's name, with its own spellings for four of them: without the diaeresis
 // ("Bootes"), without the blank ("LeoMinor"), and Serpens in its two halves ("Serpens Caput",
 // "Serpens Cauda"). A figure belongs to the constellation whose name, in ASCII and without
-// blanks, is the figure's so written, or whose name and a blank begin the figure's name.
+// blanks, is the figure's so written, or else to the one whose name and a blank begin the
+// figure's name.
 #include "tools/catalog/constellation_names.h"
 
 #include <cstdio>
@@ -16,7 +17,7 @@
 
 #include "data/constellation_names.h"
 #include "tools/catalog/bright_star_source.h"
-#include "tools/catalog/output_file.h"
+#include "tools/catalog/write_file.h"
 
 namespace {
 
@@ -105,11 +106,14 @@ std::vector<ConstellationLine> read_list(const std::string& path) {
   return list;
 }
 
-// The constellation of a figure named as the figure source names it, or -1.
+// The constellation of a figure named as the figure source names it, or -1: the one whose
+// name is the figure's (blanks left out), else the one whose name and a blank begin it
+// (Serpens of "Serpens Caput"; "Triangulum Australe" is a name of its own, not Triangulum's).
 int constellation_of_figure(const std::vector<ConstellationLine>& list, const std::string& figure) {
   for (size_t i = 0; i < list.size(); i++)
-    if (without_blanks(list[i].ank_name) == without_blanks(figure) || figure.rfind(list[i].ank_name + " ", 0) == 0)
-      return static_cast<int>(i);
+    if (without_blanks(list[i].ank_name) == without_blanks(figure)) return static_cast<int>(i);
+  for (size_t i = 0; i < list.size(); i++)
+    if (figure.rfind(list[i].ank_name + " ", 0) == 0) return static_cast<int>(i);
   return -1;
 }
 

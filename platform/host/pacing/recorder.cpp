@@ -62,16 +62,27 @@ bool recorder_open(int count, char** words) {
     return false;
   }
   recorder.recording = true;
-  // The first line is the command that replays the file, the sky, names and centre included.
+  // The first line is the command that replays the file: the sky, the place and clock, the
+  // names and the centre included.
+  // The place and clock as given: --longitude passed its number check and --zone, read as an
+  // offset or a zone name of the database, holds no blank or quote.
+  char place[2 * QUOTE_OPTION_BYTES + 32] = "";
+  int n = 0;
+  if (host_options.longitude_given)
+    n = std::snprintf(place, sizeof place, "--longitude %.*s ", QUOTE_OPTION_BYTES,
+                      host_options.longitude_text);
+  if (host_options.zone != nullptr && n >= 0 && n < static_cast<int>(sizeof place))
+    std::snprintf(place + n, sizeof place - static_cast<size_t>(n), "--zone %.*s ",
+                  QUOTE_OPTION_BYTES, host_options.zone);
   char centre[quote_room(FIND_NAME_MAX) + 16] = "";
   if (host_options.centre != nullptr) {
     char quoted[quote_room(FIND_NAME_MAX)];
     std::snprintf(centre, sizeof centre, "--centre '%s' ",
                   message_quote(host_options.centre, FIND_NAME_MAX, quoted, sizeof quoted));
   }
-  put_format("# ORB session: orb --headless %s%s%s%s--script THIS-FILE ARGUMENTS replays it\n",
+  put_format("# ORB session: orb --headless %s%s%s%s%s--script THIS-FILE ARGUMENTS replays it\n",
              host_options.sky == SKY_MODERN ? "--sky modern " : "",
-             host_options.language == LANGUAGE_ENGLISH ? "--lang en " : "",
+             host_options.language == LANGUAGE_ENGLISH ? "--lang en " : "", place,
              host_options.labels ? "--labels " : "", centre);
   put_arguments(count, words);
   if (count <= DATE_TIME_WORD) {

@@ -20,11 +20,12 @@
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/pointer.h"
-#include "platform/host/pacing/run_start.h"
 #include "platform/host/pacing/script_player.h"
+#include "platform/host/run/run_start.h"
 #include "platform/host/text/cmdline.h"
 #include "platform/host/text/message.h"
 #include "platform/host/text/readout_text.h"
+#include "platform/host/text/zone_text.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
@@ -112,6 +113,19 @@ EM_JS(int, page_typing, (), {
 
 // The program has ended with status: the page offers to start it again.
 EM_JS(void, page_ended, (int status), { Module.orbEnded(status); });
+
+// The text of the page's search box (Module.orbFindText) into out, at most size - 1 bytes of
+// UTF-8 and a terminating 0; returns its whole length in bytes.
+EM_JS(int, page_find_text, (char* out, int size), {
+  const text = String(Module.orbFindText || "");
+  stringToUTF8(text, out, size);
+  return lengthBytesUTF8(text);
+});
+
+// What the search found, one line of UTF-8; found clear when nothing was (the page says so as
+// an error).
+EM_JS(void, page_found, (const char* text, int found),
+      { Module.orbFound(UTF8ToString(text), found); });
 
 // ---- The picture ---------------------------------------------------------------------------
 
@@ -284,10 +298,18 @@ static EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
   return EM_TRUE;
 }
 
-// The panel's keys, as in the window (platform/host/window/keys.cpp): the arrows, Space, ","
-// and "." are the person's clicks where the program says their places are; F8 switches the
-// language. Not while the person types into a field of the page, nor with Ctrl, Alt or Meta.
+// F9 (the page's Sky button sends it too): the other sky, drawn as soon as the program
+// takes it. The panel's keys, as in the window (platform/host/window/keys.cpp): the arrows,
+// Space, "," and "." are the person's clicks where the program says their places are, not
+// while the person types into a field of the page, nor with Ctrl, Alt or Meta.
 static EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
+  if (std::strcmp(e->key, "F9") == 0) {
+    if (e->repeat) return EM_TRUE;
+    host_options.sky = host_options.sky == SKY_MODERN ? SKY_ORIGINAL : SKY_MODERN;
+    machine_request_sky(host_options.sky);
+    page_wake();
+    return EM_TRUE;
+  }
   if (e->ctrlKey || e->altKey || e->metaKey || page_typing() || host_run_ended) return EM_FALSE;
   static const struct {
     const char* key;
@@ -322,6 +344,7 @@ static void take_typed() {
 
 // The callbacks only put what happened into the event queue and wake the program.
 static void listen_to_person() {
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, on_key);
   emscripten_set_mousedown_callback(CANVAS, nullptr, EM_FALSE, on_mouse);
   emscripten_set_mouseup_callback(CANVAS, nullptr, EM_FALSE, on_mouse);
   emscripten_set_mousemove_callback(CANVAS, nullptr, EM_FALSE, on_mouse);
@@ -331,7 +354,71 @@ static void listen_to_person() {
   emscripten_set_touchmove_callback(CANVAS, nullptr, EM_FALSE, on_touch);
   emscripten_set_touchend_callback(CANVAS, nullptr, EM_FALSE, on_touch);
   emscripten_set_touchcancel_callback(CANVAS, nullptr, EM_FALSE, on_touch);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, on_key);
+}
+
+// --longitude and --zone: the page reads no time-zone database, so a zone is a UTC offset
+// only; without --longitude its meridian (15 degrees an hour). False with the message
+// printed.
+static bool web_place() {
+  static ProgramPlace place;
+  place.longitude = host_options.longitude;
+  if (host_options.zone != nullptr) {
+    int32_t offset;
+    char quoted[quote_room(QUOTE_OPTION_BYTES)];
+    message_quote(host_options.zone, QUOTE_OPTION_BYTES, quoted, sizeof quoted);
+    if (!read_utc_offset(host_options.zone, &offset)) {
+      std::fprintf(stderr,
+                   "orb: option --zone: the web page reads no time-zone database: give a UTC "
+                   "offset such as +09:00, not '%s'\n",
+                   quoted);
+      return false;
+    }
+    zone_of_offset(offset, &place.zone);
+    place.zone_given = true;
+    if (!host_options.longitude_given) {
+      place.longitude = offset / 240.0;  // 15 degrees an hour
+      if (place.longitude > 180.0) place.longitude -= 360.0;
+      if (place.longitude < -180.0) place.longitude += 360.0;
+      std::fprintf(stderr, "orb: --zone %s: longitude %.2f %s, the meridian of its offset\n",
+                   quoted, std::fabs(place.longitude), place.longitude < 0 ? "W" : "E");
+    }
+  }
+  program_set_place(place);
+  return true;
+}
+
+// ---- The page's search box and names button --------------------------------------------------
+
+// The search box's text looked up (program_find_by_name); what it found turns the view there
+// (program_go_to_found), and the program draws its picture again at its wait. The page calls
+// it while the program sleeps or runs; it only reads and sets the program's state between two
+// of its mouse queries, on the page's one thread.
+extern "C" EMSCRIPTEN_KEEPALIVE void orb_find() {
+  static char what[FIND_NAME_MAX + 1];
+  static FoundTarget found;
+  if (page_find_text(what, sizeof what) > FIND_NAME_MAX) {
+    // Longer than a name: looked up as the FIND_NAME_MAX + 1 bytes it is at least, refused.
+    static char too_long[FIND_NAME_MAX + 2];
+    for (int i = 0; i <= FIND_NAME_MAX; i++) too_long[i] = ' ';
+    program_find_by_name(too_long, &found);
+  } else {
+    program_find_by_name(what, &found);
+  }
+  const bool ok = found.result == FIND_FOUND && !host_run_ended;
+  if (ok) {
+    program_go_to_found(found);
+    machine_request_redraw();
+    page_wake();
+  }
+  page_found(found.text, ok);
+}
+
+// The names on the chart on (on not 0) or off; the program draws its picture again.
+extern "C" EMSCRIPTEN_KEEPALIVE void orb_set_labels(int on) {
+  program_set_labels(on != 0);
+  if (host_run_ended) return;
+  machine_request_redraw();
+  page_wake();
 }
 
 // ---- The run ---------------------------------------------------------------------------------
@@ -350,6 +437,10 @@ int main(int argc, char** argv) {
     case CMDLINE_VERSION: std::puts("orb " ORB_VERSION); break;
     case CMDLINE_RUN:
       listen_to_person();
+      if (!web_place()) {
+        status = HOST_STATUS_FAILED;
+        break;
+      }
       status = run_program();
       host_run_ended = true;
       present_picture(false);  // the screen after the exit sequence

@@ -2,11 +2,13 @@
 // key the window takes is the host's, and the others go nowhere (or, on the kept picture,
 // close the window).
 //   Alt+Enter  the window full screen and back (platform/host/window/fullscreen.h)
+//   F9         the other sky, original or modern, drawn as soon as the program takes it
+//              (machine_request_sky, platform/machine_io.h); the title names it
 //   F10        the label beside the pointer on or off, at once (platform/host/window/label.h)
 //   F11        an animation into the next free orb-NNNN.gif, or the end of the one that runs
-//              (platform/host/files/gif_recording.h)
+//              (platform/host/run/gif_recording.h)
 //   F12        the picture as the person sees it into the next free orb-NNNN.png
-//              (platform/host/files/numbered_file.h)
+//              (platform/host/run/numbered_file.h)
 //   F2, F4, F3 the type-in box for a date-time, a latitude, a name to go to
 //              (platform/host/window/type_in_box.h)
 //   F8         the screens' language, English and Japanese in turn: a typed entry
@@ -18,16 +20,16 @@
 //              right strip (star charts only), Space the fast-forward cell (a run starts, or
 //              the run going on stops), "," and "." one step back and forward. Held down, an
 //              arrow, "," and "." repeat as far as the event queue has room.
-//   F9         the names on the chart on or off (program_set_labels): the program draws its
+//   F7         the names on the chart on or off (program_set_labels): the program draws its
 //              picture again at its wait (machine_request_redraw), or with its next page
 // While a type-in box is open the keys are the box's, but for the host's function keys above.
 // A key of its own: its name in HostKey, its key in host_key, what it does in take_key.
 #include "platform/host/window/keys.h"
 
-#include "platform/host/files/gif_recording.h"
-#include "platform/host/files/numbered_file.h"
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/pacing/host_state.h"
+#include "platform/host/run/gif_recording.h"
+#include "platform/host/run/numbered_file.h"
 #include "platform/host/window/fullscreen.h"
 #include "platform/host/window/label.h"
 #include "platform/host/window/present.h"
@@ -41,6 +43,7 @@
 enum HostKey {
   KEY_NONE,
   KEY_FULL_SCREEN,
+  KEY_SKY,
   KEY_LABEL,
   KEY_ANIMATION,
   KEY_PICTURE,
@@ -56,9 +59,11 @@ static HostKey host_key(const SDL_Keysym& k) {
   switch (k.sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return (k.mod & KMOD_ALT) != 0 ? KEY_FULL_SCREEN : KEY_NONE;
+    case SDLK_F9: return KEY_SKY;
     case SDLK_F10: return KEY_LABEL;
     case SDLK_F11: return KEY_ANIMATION;
     case SDLK_F12: return KEY_PICTURE;
+    case SDLK_F7: return KEY_NAMES;
     case SDLK_F2: return KEY_DATE_TIME;
     case SDLK_F4: return KEY_LATITUDE;
     case SDLK_F3: return KEY_NAME;
@@ -71,7 +76,6 @@ static HostKey host_key(const SDL_Keysym& k) {
     case SDLK_COMMA:
     case SDLK_PERIOD:
       return (k.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0 ? KEY_PANEL : KEY_NONE;
-    case SDLK_F9: return KEY_NAMES;
     default: return KEY_NONE;
   }
 }
@@ -134,6 +138,11 @@ bool take_key(const SDL_KeyboardEvent& k) {
       break;
     case KEY_PANEL: click_for(panel_key(k.keysym.sym)); break;
     case KEY_FULL_SCREEN: ask_switch(); break;
+    case KEY_SKY:
+      host_options.sky = host_options.sky == SKY_MODERN ? SKY_ORIGINAL : SKY_MODERN;
+      machine_request_sky(host_options.sky);
+      show_title();
+      break;
     case KEY_LABEL:
       pointer_label.shown = !pointer_label.shown;
       read_pointer(pointer_label.px, pointer_label.py);

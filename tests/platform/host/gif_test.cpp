@@ -12,8 +12,8 @@
 
 #include "platform/graphics_memory.h"
 #include "platform/host/files/gif_file.h"
-#include "platform/host/files/gif_recording.h"
 #include "platform/host/pacing/host_state.h"
+#include "platform/host/run/gif_recording.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
@@ -31,6 +31,7 @@ void program_set_labels(bool) {}
 bool program_labels() { return false; }
 void program_pointer_readout(int, int, PointerReadout* out) { *out = PointerReadout{}; }
 bool program_panel_key_click(PanelKey, int*, int*) { return false; }
+bool program_bodies_out_of_range() { return false; }
 
 namespace {
 

@@ -27,6 +27,7 @@ void program_set_labels(bool) {}
 bool program_labels() { return false; }
 void program_pointer_readout(int, int, PointerReadout* out) { *out = PointerReadout{}; }
 bool program_panel_key_click(PanelKey, int*, int*) { return false; }
+bool program_bodies_out_of_range() { return false; }
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(Player, FileStepsWriteAtTheirPlaceInTheScript) {
   EXPECT_EQ(host_exit_status, 0);
 }
 
-// The queue both hosts hand their changes through: the person's motions become one change,
+// The queue the hosts hand their changes through: the person's motions become one change,
 // the script's stay apart, a change that changes nothing is passed over, and the next change
 // waits until the program has taken in the last.
 TEST_F(Player, TheQueueMergesThePersonsMotionsAndKeepsThePace) {
