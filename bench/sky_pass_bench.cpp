@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "control/sky_instant.h"
 #include "control/sky_view.h"
 #include "control/state/program_state.h"
 #include "data/catalog_format.h"
@@ -253,6 +254,20 @@ void BM_GraticulePassDouble(benchmark::State& state, const View v) {
   state.SetItemsProcessed(state.iterations() * (ZONE_COUNT + GRID_POINTS));
 }
 
+// The instant of a frame (control/sky_instant.h), which the main loop makes for the modern
+// pass and its planispheres' turn: the Julian dates, delta T and the sidereal angle of a
+// clock time, at 1993 (IAU 2006) and at -50000 (the long-term rule); with no zone.
+void BM_SkyInstant(benchmark::State& state, int32_t year) {
+  const ProgramState s{
+      year, 187050, 5, 0, 0, 32760, 6370, MODE_PLANISPHERE_1, NO_PENDING, 1, CALENDAR_GREGORIAN};
+  for (auto _ : state) {
+    const SkyInstant in = sky_instant(s);
+    benchmark::DoNotOptimize(in.sidereal);
+  }
+}
+
+BENCHMARK_CAPTURE(BM_SkyInstant, year_1993, 1993);
+BENCHMARK_CAPTURE(BM_SkyInstant, year_minus_50000, -50000);
 BENCHMARK_CAPTURE(BM_SkyPass, chart, CHART);
 BENCHMARK_CAPTURE(BM_ModernSkyPass, chart, CHART);
 BENCHMARK_CAPTURE(BM_SkyPassDouble, chart, CHART, true);

@@ -29,7 +29,11 @@ int program_data_credits(char* out, int size) {
       "  names       %d proper names of the IAU Catalog of Star Names (IAU Working\n"
       "              Group on Star Names, WGSN); CC BY 4.0\n"
       "              and the names and abbreviations of the %d constellations of\n"
-      "              the International Astronomical Union; free to use\n",
+      "              the International Astronomical Union; free to use\n"
+      "  theories    the modern sky's planets from the tables of Simon et al. 1994\n"
+      "              (Astronomy and Astrophysics 282, 663), its Moon from ELP 2000-82 as\n"
+      "              truncated by Meeus (Astronomical Algorithms, 1998), the Earth's orbit\n"
+      "              beyond -2000..3000 from Berger 1978 (J. Atmospheric Sciences 35)\n",
       static_cast<int>(STAR_COUNT), static_cast<int>(CONSTELLATION_FIGURE_COUNT),
       proper_name_count(), static_cast<int>(CONSTELLATION_COUNT));
   if (n < 0) n = 0;

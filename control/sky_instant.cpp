@@ -60,7 +60,7 @@ SkyInstant sky_instant(const ProgramState& s) {
   in.tt_epoch = julian_epoch(in.tt_day, in.tt_fraction);
   in.star_year = s.year;
   in.east_longitude = program_place.longitude * RADIANS_PER_DEGREE;
-  in.latitude = s.latitude / (UNITS_PER_DEGREE / RADIANS_PER_DEGREE);
+  in.latitude = s.latitude / static_cast<double>(UNITS_PER_DEGREE) * RADIANS_PER_DEGREE;
   double sidereal =
       mean_sidereal_angle(in.ut_day, in.ut_fraction, in.tt_day, in.tt_fraction) + in.east_longitude;
   if (sidereal < 0) sidereal += 2.0 * PI;

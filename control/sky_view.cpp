@@ -5,6 +5,7 @@
 
 #include "control/sky_instant.h"
 #include "control/state/calendar.h"
+#include "data/sky_tables.h"
 #include "sky/angle.h"
 #include "sky/sky_pass.h"
 
@@ -41,7 +42,13 @@ SkyView sky_view(const ProgramState& s) {
   // The local mean time brought into its own year of 365 days, the part of a minute kept.
   double local_mean = s.minute_of_year;
   v.sun_minute = s.minute_of_year;
-  if (program_place.zone_given) {
+  if (shown_sky == SKY_MODERN) {
+    // The modern sky's Sun word: the UT of its Gregorian year as the same part of a 365-day
+    // year, so that the year's last day is no first of January.
+    const double ut = s.minute_of_year - clock_ahead_of_ut(s.year, s.minute_of_year, true);
+    const double part = ut * MINUTES_PER_YEAR / gregorian_year_minutes(s.year);
+    v.sun_minute = carry_whole_years(s.year, static_cast<int64_t>(std::floor(part))).minute;
+  } else if (program_place.zone_given) {
     const double m = original_local_mean_minute(s);
     const double whole = std::floor(m);
     const YearAndMinute ym = carry_whole_years(s.year, static_cast<int64_t>(whole));

@@ -22,7 +22,8 @@ struct SkyView {
   int16_t mode;    // display mode 0..3, display_flags & FLAG_MODE
   // Not an argument of the pass: the minute of the 365-day year whose Sun the main loop
   // writes into the catalog, minute_of_year itself unless a zone is given
-  // (original_local_mean_minute brought into its year).
+  // (original_local_mean_minute brought into its year); in the modern sky the UT of the
+  // Gregorian year as the same part of a 365-day year.
   int32_t sun_minute;
 };
 

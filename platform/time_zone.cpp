@@ -13,15 +13,9 @@ int64_t floor_div(int64_t a, int64_t b) {
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-bool leap(int64_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
-
-// Days from 1970-01-01 to a Gregorian date (the year counted from 1 March, the leap day last).
+bool leap(int64_t y) { return gregorian_leap(y); }
 int64_t day_number(int64_t year, int32_t month, int32_t day) {
-  const int64_t y = month <= 2 ? year - 1 : year;
-  const int64_t era = floor_div(y, 400);
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-  return era * DAYS_PER_400_YEARS + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
+  return gregorian_days_from_1970(year, month, day);
 }
 
 // The Gregorian year of a UT second.
@@ -57,6 +51,20 @@ int32_t rule_offset(const ZoneRule& r, int64_t ut) {
 }
 
 }  // namespace
+
+bool gregorian_leap(int64_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+
+// The year counted from 1 March, so that the leap day is its last: 400-year eras, the year
+// of the era, the day of that year.
+int64_t gregorian_days_from_1970(int64_t year, int32_t month, int32_t day) {
+  constexpr int64_t DAYS_FROM_0000_03_01_TO_1970 = 719468;
+  const int64_t y = month <= 2 ? year - 1 : year;
+  const int64_t era = floor_div(y, 400);
+  const int64_t yoe = y - era * 400;  // 0..399
+  const int64_t doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  return era * DAYS_PER_400_YEARS + yoe * 365 + yoe / 4 - yoe / 100 + doy -
+         DAYS_FROM_0000_03_01_TO_1970;
+}
 
 int64_t zone_rule_change(const ZoneDay& d, int64_t year, int32_t offset_before) {
   int64_t day = day_number(year, 1, 1);

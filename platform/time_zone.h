@@ -56,6 +56,12 @@ int32_t zone_offset_at(const TimeZone& zone, int64_t ut_seconds);
 // first of the two.
 int64_t zone_ut_of_local(const TimeZone& zone, int64_t local_seconds);
 
-// The POSIX TZ rule's days and the weekdays of the proleptic Gregorian calendar.
 // The UT of a rule's change in a year: its day, its local time, less the offset before it.
 int64_t zone_rule_change(const ZoneDay& d, int64_t year, int32_t offset_before);
+
+// The proleptic Gregorian calendar the zones are reckoned in, with astronomical year
+// numbering: the days from 1970-01-01 to a date (month 1..12; a day beyond the month's
+// counts on into the next), and whether a year has 366 days. The program's own calendar
+// (control/calendar.h) is built on these.
+int64_t gregorian_days_from_1970(int64_t year, int32_t month, int32_t day);
+bool gregorian_leap(int64_t year);

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double TWO_PI = 2.0 * PI;
 constexpr double RADIANS_PER_ARCSEC = PI / (180.0 * 3600.0);
-constexpr double DAYS_PER_JULIAN_YEAR_HERE = 365.25;
 
 // ---- delta T: Espenak and Meeus (2006) ----
 
@@ -150,12 +149,12 @@ double mean_sidereal_angle(double ut_day, double ut_fraction, double tt_day, dou
 }
 
 double julian_epoch(double day, double fraction) {
-  return J2000_YEAR + ((day - J2000_JD) + fraction) / DAYS_PER_JULIAN_YEAR_HERE;
+  return J2000_YEAR + ((day - J2000_JD) + fraction) / DAYS_PER_JULIAN_YEAR;
 }
 
 SkyInstant instant_at_epoch(double epoch) {
   SkyInstant in{};
-  const double tt = J2000_JD + (epoch - J2000_YEAR) * DAYS_PER_JULIAN_YEAR_HERE;
+  const double tt = J2000_JD + (epoch - J2000_YEAR) * DAYS_PER_JULIAN_YEAR;
   const double year = 2000.0 + (tt - J2000_JD) / DAYS_PER_GREGORIAN_YEAR;
   in.delta_t = delta_t_seconds(year);
   const double ut = tt - in.delta_t / SECONDS_PER_DAY;

@@ -3,6 +3,7 @@
 
 #include "control/state/program_state.h"
 #include "data/sky_tables.h"
+#include "platform/time_zone.h"
 
 YearAndMinute carry_whole_years(int64_t year, int64_t minute) {
   int64_t years = minute / MINUTES_PER_YEAR;
@@ -45,15 +46,8 @@ int32_t gregorian_days_before_month(int64_t year, int32_t month) {
   return DAYS_BEFORE_MONTH[month - 1] + (month > 2 && is_leap_year(year) ? 1 : 0);
 }
 
-// The days of a year that begins on 1 March (so that the leap day is its last): the count of
-// 400-year eras, the year within its era, the day within its year.
 int64_t gregorian_day_number(int64_t year, int32_t month, int32_t day) {
-  const int64_t y = month <= 2 ? year - 1 : year;
-  const int64_t era = floor_div(y, 400);
-  const int64_t year_of_era = y - era * 400;  // 0..399
-  const int64_t day_of_year = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-  const int64_t day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-  return era * DAYS_PER_400_YEARS + day_of_era - DAYS_FROM_0000_03_01_TO_1970;
+  return gregorian_days_from_1970(year, month, day);
 }
 
 double julian_date_of_day(int64_t day_number) {

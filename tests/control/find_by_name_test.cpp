@@ -305,9 +305,11 @@ TEST(CentreOnAStar, TheRecordingReplaysTheCentre) {
   const std::string text = read_file(recording);
   std::remove(script.c_str());
   std::remove(recording.c_str());
-  EXPECT_EQ(text.substr(0, text.find('\n')),
-            "# ORB session: orb --headless --labels --centre 'alpha Lyr' --script THIS-FILE "
-            "ARGUMENTS replays it");
+  // The replay command, on the line after the first.
+  const size_t command = text.find('\n') + 1;
+  EXPECT_EQ(text.substr(command, text.find('\n', command) - command),
+            "#   orb --headless --labels --centre 'alpha Lyr' --script '" + recording +
+                "' '0' '2000 1 1'");
 }
 
 // ---- The names on the chart ----

@@ -336,6 +336,18 @@ TEST(Walkthrough, EveryWalkthroughInEnglishReachesTheSameStates) {
   }
 }
 
+// A session begun in English names --lang en in its replay command, and replays in English.
+TEST(Walkthrough, ARecordingInEnglishReplaysInEnglish) {
+  Ended first = run_walkthrough("mode", walkthrough_mouse_only("mode", "en_mouse.txt"),
+                                "en_recording", {"--record", "en_recorded.txt", "--lang", "en"});
+  EXPECT_NE(read_file("en_recorded.txt").find("#   orb --headless --lang en --script"),
+            std::string::npos)
+      << read_file("en_recorded.txt");
+  Ended again = run_walkthrough("mode", "en_recorded.txt", "en_replay", {"--lang", "en"});
+  EXPECT_EQ(again.text, first.text);
+  EXPECT_EQ(text_row(again.text, 6), " Planisphere 1");
+}
+
 // Without a mouse driver the message is the table's, in either language.
 TEST(Walkthrough, TheMissingMouseMessageInEnglish) {
   for (const char* lang : {"ja", "en"}) {

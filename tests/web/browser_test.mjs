@@ -249,6 +249,32 @@ try {
     await word.close();
   }
 
+  // longitude= and zone= are --longitude and --zone; the page takes UTC offsets only. Sky (and
+  // F9) switches the sky while the program runs: the picture is then the modern sky's.
+  {
+    const args = ['66', '2024 7 1 22 0', '5', '52.5', '180'];
+    const page = await openPage(args, VIEWPORT, 'zone=%2B02:00&longitude=15');
+    await expectPicture(page, args, [], 'zone=+02:00&longitude=15: the clock of the zone',
+                        ['--zone', '+02:00', '--longitude', '15']);
+    const shownBefore = (await orbState(page)).pages;
+    await page.click('#skyKey');
+    await page.waitForFunction(n => window.orb.pages > n && window.orb.waiting,
+                               { timeout: 20000, polling: 'raf' }, shownBefore);
+    // (A picture after the first, without the first picture's credit: a row opened and
+    // closed again redraws the same sky.)
+    await expectPicture(page, args, ['click 60 40', 'click 60 136'],
+                        'Sky: the modern sky of the same clock',
+                        ['--sky', 'modern', '--zone', '+02:00', '--longitude', '15']);
+    check(await page.title() === 'ORB \u2014 modern sky', 'Sky: the title names the modern sky');
+    await page.close();
+    const named = await openPage(args, VIEWPORT, 'zone=Europe/Berlin');
+    const refused = await orbState(named);
+    const shown = await named.$eval('#note', e => e.textContent);
+    check(refused.ended && refused.status === 2 && shown.includes('reads no time-zone database'),
+          `zone=Europe/Berlin is refused on the page (${shown})`);
+    await named.close();
+  }
+
   // Hostile addresses: hundreds of a= are taken as orb takes extra words (it reads the first
   // five); an address with more words than the program can be handed is refused on the page,
   // where it would hang the page or overrun the program's stack.

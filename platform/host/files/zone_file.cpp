@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr size_t ZONE_NAME_MAX = 255;
 constexpr size_t PATH_MAX_BYTES = 4096;
 
 bool name_char(char c) {
@@ -21,7 +20,7 @@ bool name_char(char c) {
 // A name of the database's form: no way out of its folder, no byte a path does not need.
 bool zone_name_ok(const char* name) {
   const size_t n = std::strlen(name);
-  if (n == 0 || n > ZONE_NAME_MAX) return false;
+  if (n == 0 || n > static_cast<size_t>(ZONE_TEXT_MAX)) return false;
   size_t part_start = 0;
   for (size_t i = 0; i <= n; ++i) {
     if (i == n || name[i] == '/') {

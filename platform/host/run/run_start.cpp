@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/host/pacing/host_state.h"
+#include "platform/host/text/argument_warnings.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
@@ -16,6 +17,7 @@ CmdlineResult run_read_command_line(int argc, char** argv, char err[MESSAGE_MAX]
   program_words.count = 0;
   const CmdlineResult r = parse_command_line(argc, argv, &host_options, program_words.words.data(),
                                              &program_words.count, err);
+  if (r == CMDLINE_RUN) host_warn_arguments(program_words.count, program_words.words.data());
   if (r != CMDLINE_RUN || host_options.centre == nullptr) return r;
   // What the name is does not depend on the date or the view; only the bodies on the sky.
   static FoundTarget found;

@@ -14,6 +14,7 @@
 #include "platform/time_zone.h"
 
 constexpr int32_t UTC_OFFSET_MAX_MINUTES = 18 * 60;  // a UTC offset of --zone is at most 18:00
+constexpr int ZONE_TEXT_MAX = 255;                   // bytes of the longest zone name --zone takes
 
 // A UTC offset "+09:00", "-05", "+0530", "+5:45": a sign, 1 or 2 digits of hours, then
 // optionally ":" or nothing and 2 digits of minutes (0..59); at most UTC_OFFSET_MAX_MINUTES.

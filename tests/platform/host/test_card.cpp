@@ -236,6 +236,8 @@ bool program_panel_key_click(PanelKey, int* x, int* y) {  // the card's middle f
   return true;
 }
 
+int program_argument_notes(int, char**, ArgumentNote*) { return 0; }  // the card reads none
+
 int program_positions_csv(char* out, int size) {
   // The card computes no sky: no rows.
   if (size > 0) out[0] = '\0';
