@@ -9,9 +9,11 @@
 #include "data/sky_tables.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"
+#include "draw/bodies.h"
 #include "draw/dot.h"
 #include "draw/stars.h"
 #include "platform/font_rom.h"
+#include "sky/body_names.h"
 #include "sky/sky_globals.h"
 
 PlacedLabel placed_labels[LABELS_MAX];
@@ -108,6 +110,30 @@ void collect_named_stars(int16_t shade_half, int16_t flags) {
   }
 }
 
+// The Moon and the planets the picture draws (the modern sky's), by their English names,
+// beside their dots or the Moon's disc.
+void label_bodies(int16_t shade_half, int16_t flags) {
+  for (int32_t b = 0; b < BODY_COUNT && placed_label_count < LABELS_MAX; ++b) {
+    if (body_dot_size(b, shade_half, flags) == BODY_NOT_DRAWN) continue;
+    const char* name = BODY_NAMES[b];
+    const int32_t n = text_chars(name);
+    const int32_t gap = b == BODY_MOON ? MOON_DISC_RADIUS + 1 : STAR_GAP;
+    const int32_t x = body_x[b], y = body_y[b];
+    const int32_t w = n * LABEL_GLYPH_W, h = LABEL_GLYPH_H;
+    const LabelBox candidates[] = {
+        box_at(x + gap + 1, y - h / 2, n),
+        box_at(x - gap - w, y - h / 2, n),
+        box_at(x - w / 2, y - gap - h, n),
+        box_at(x - w / 2, y + gap + 1, n),
+    };
+    for (const LabelBox& box : candidates) {
+      if (!free_place(box)) continue;
+      place(box, LABEL_BODY, b, LabelBox{}, name, LABEL_BODY_COLOUR);
+      break;
+    }
+  }
+}
+
 void label_figure(int32_t f, int16_t shade_half, int16_t flags) {
   if (placed_label_count >= LABELS_MAX) return;
   const ConstellationFigure& figure = CONSTELLATION_FIGURES[f];
@@ -161,6 +187,7 @@ void draw_labels(int16_t shade_half, int16_t flags, const LabelBox* keep_free,
   for (; next < named_count && STAR_NAMES[named_stars[next]].v_centi < LABEL_FIRST_RANK_V_CENTI;
        ++next)
     label_star(named_stars[next]);
+  label_bodies(shade_half, flags);
   for (int32_t f = 0; f < CONSTELLATION_FIGURE_COUNT; ++f) label_figure(f, shade_half, flags);
   for (; next < named_count; ++next) label_star(named_stars[next]);
 }

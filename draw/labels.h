@@ -8,11 +8,12 @@
 // lies wholly on the screen (above the horizon bar in the planispheres) and overlaps neither
 // a name already placed nor a box the caller keeps free (the status panel, the first
 // picture's credit); a name with no such place is left out:
-//   1. the stars brighter than LABEL_FIRST_RANK_V_CENTI, brightest first;
+//   1. the stars brighter than LABEL_FIRST_RANK_V_CENTI, brightest first, then the Moon and
+//      the planets the modern sky draws;
 //   2. the constellations, in the order of the line list, each at its figure: the box around
 //      the figure's stars that the picture draws, the name's middle inside that box;
 //   3. the other named stars down to LABEL_STAR_V_CENTI_MAX, brightest first.
-// A star's candidates: right of its dot, left of it, above, below.
+// A star's or a body's candidates: right of its dot, left of it, above, below.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +33,13 @@ constexpr int16_t LABEL_FIRST_RANK_V_CENTI = 100;  // V below 1.00: named before
 constexpr int16_t LABEL_STAR_V_CENTI_MAX = 250;    // stars named down to V 2.50
 constexpr int16_t LABEL_STAR_COLOUR = PALETTE_PALE_BLUE_WHITE;
 constexpr int16_t LABEL_CONSTELLATION_COLOUR = PALETTE_GREY_VIOLET;  // the lines' colour
+constexpr int16_t LABEL_BODY_COLOUR = PALETTE_PINK;                  // the planets' colour
 
 // What a name stands for.
 enum LabelKind : uint8_t {
   LABEL_STAR,           // index: the star number
   LABEL_CONSTELLATION,  // index: the figure number (CONSTELLATION_FIGURES)
+  LABEL_BODY,           // index: the body (sky/bodies.h), the Moon or a planet
 };
 
 struct PlacedLabel {

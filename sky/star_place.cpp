@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double RADIANS_PER_UNIT = 2.0 * PI / FULL_TURN;
-
 RotationPair pair_of(bangle_t angle) { return RotationPair{fx_sin(angle), fx_cos(angle)}; }
 
 // (a, b) turned as a pair turns them, a' = c a + s b, b' = c b - s a, by the pair's angle.
@@ -58,7 +56,7 @@ bool original_place(int32_t star, double year, int16_t mode, bangle_t sun_longit
     if (!motion_step(&STAR_CATALOG[w], k.motion, &lon, &lat)) return false;
     precess(k, &lon, &lat);
   }
-  unit_of_angles(lon * RADIANS_PER_UNIT, lat * RADIANS_PER_UNIT, out);
+  unit_of_angles(lon * RADIANS_PER_BAM, lat * RADIANS_PER_BAM, out);
   turn(pair_of(angle_from_radians(ECLIPTIC_TILT)), &out[1], &out[2]);
   return true;
 }

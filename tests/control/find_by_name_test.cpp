@@ -295,7 +295,7 @@ TEST(CentreOnAStar, AnUnknownNameExitsWithSuggestions) {
   EXPECT_NE(run_program(ORB, {"--help"}).out.find("\n  --centre WHAT "), std::string::npos);
 }
 
-// A recording of a run turned toward a star names --centre in its replay line.
+// A recording of a run turned toward a star names --labels and --centre in its replay command.
 TEST(CentreOnAStar, TheRecordingReplaysTheCentre) {
   const std::string script = temp_path("rec.script"), recording = temp_path("rec.txt");
   write_text(script, "click 300 200\n");
@@ -305,11 +305,11 @@ TEST(CentreOnAStar, TheRecordingReplaysTheCentre) {
   const std::string text = read_file(recording);
   std::remove(script.c_str());
   std::remove(recording.c_str());
-  // The replay command, on the line after the first.
-  const size_t command = text.find('\n') + 1;
-  EXPECT_EQ(text.substr(command, text.find('\n', command) - command),
-            "#   orb --headless --labels --centre 'alpha Lyr' --script '" + recording +
-                "' '0' '2000 1 1'");
+  EXPECT_NE(text.find("\n#   orb --headless --labels --centre 'alpha Lyr' --script '" + recording +
+                      "' '0' "
+                      "'2000 1 1'\n"),
+            std::string::npos)
+      << text;
 }
 
 // ---- The names on the chart ----
@@ -370,7 +370,7 @@ TEST(NamesOnTheChart, PlacedOnTheScreenApartAndAtTheirFigures) {
             << STAR_NAMES[l.index].proper;
         EXPECT_EQ(l.box.right - l.box.left + 1,
                   8 * static_cast<int>(std::string(STAR_NAMES[l.index].proper).size()));
-      } else {
+      } else if (l.kind == LABEL_CONSTELLATION) {
         ++figures;
         const int cx = (l.box.left + l.box.right) / 2, cy = (l.box.top + l.box.bottom) / 2;
         EXPECT_TRUE(cx >= l.figure.left && cx <= l.figure.right && cy >= l.figure.top &&
@@ -394,6 +394,25 @@ TEST(NamesOnTheChart, PlacedOnTheScreenApartAndAtTheirFigures) {
       }
     EXPECT_GT(changed, 500) << words[0];
   }
+}
+
+// In the modern sky the Moon and the planets the picture draws are named beside them: the
+// Moon and Saturn on a December evening of 2026, looking south at 52 N.
+TEST(NamesOnTheChart, TheModernSkysBodies) {
+  program_set_sky(SKY_MODERN);
+  labelled({"66", "2026 12 20 21 0", "5", "52", "180"}, true);
+  program_set_sky(SKY_ORIGINAL);
+  int bodies = 0;
+  for (int i = 0; i < placed_label_count; ++i) {
+    const PlacedLabel& l = placed_labels[i];
+    if (l.kind != LABEL_BODY) continue;
+    ++bodies;
+    const int x = body_x[l.index], y = body_y[l.index];
+    EXPECT_TRUE(x >= l.box.left - 7 && x <= l.box.right + 7 && y >= l.box.top - 7 &&
+                y <= l.box.bottom + 7)
+        << l.index;
+  }
+  EXPECT_GE(bodies, 2);
 }
 
 // Orion's name lies among its stars: inside the box of Betelgeuse, Bellatrix, Rigel and Saiph,

@@ -15,17 +15,21 @@ CmdlineResult run_read_command_line(int argc, char** argv, char err[MESSAGE_MAX]
   host_state_reset();
   program_words.words.assign(static_cast<size_t>(argc) + 2, nullptr);
   program_words.count = 0;
-  const CmdlineResult r = parse_command_line(argc, argv, &host_options, program_words.words.data(),
-                                             &program_words.count, err);
-  if (r == CMDLINE_RUN) host_warn_arguments(program_words.count, program_words.words.data());
-  if (r != CMDLINE_RUN || host_options.centre == nullptr) return r;
-  // What the name is does not depend on the date or the view; only the bodies on the sky.
-  static FoundTarget found;
-  program_set_sky(host_options.sky);
-  program_find_by_name(host_options.centre, &found);
-  if (found.result == FIND_FOUND) return r;
-  std::snprintf(err, MESSAGE_MAX, "--centre: %s", found.text);
-  return CMDLINE_BAD;
+  const CmdlineResult result = parse_command_line(
+      argc, argv, &host_options, program_words.words.data(), &program_words.count, err);
+  if (result != CMDLINE_RUN) return result;
+  if (host_options.centre != nullptr) {
+    // What the name is does not depend on the date or the view; only the bodies on the sky.
+    static FoundTarget found;
+    program_set_sky(host_options.sky);
+    program_find_by_name(host_options.centre, &found);
+    if (found.result != FIND_FOUND) {
+      std::snprintf(err, MESSAGE_MAX, "--centre: %s", found.text);
+      return CMDLINE_BAD;
+    }
+  }
+  host_warn_arguments(program_words.count, program_words.words.data());
+  return result;
 }
 
 int run_program() {
