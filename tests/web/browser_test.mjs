@@ -331,6 +331,29 @@ try {
     await page.close();
   }
 
+  // ---- The panel's keys, the date-time field and the language button ----------------------------
+  // Each gives the headless picture of the clicks or the typed values it stands for; a letter
+  // typed into the field is not taken, and a key typed there is the field's, not the panel's.
+  {
+    const page = await openPage(ARGS);
+    const press = async key => { await page.keyboard.press(key); await sleep(30); await settle(page); };
+    await press('Period');  // one step forward: a click on ▶
+    await expectPicture(page, ARGS, ['click 80 136'], 'the key . is a click on ▶');
+    await press('ArrowLeft');  // the bottom strip left of its middle
+    await page.click('#dateTime');
+    await page.keyboard.type('2026 12 20 21 0x.');  // x is not taken; . is the field's here
+    await press('Enter');
+    await press('Comma');  // one step back: a click on ◁
+    await page.click('#language');
+    await sleep(30);
+    await settle(page);
+    await expectPicture(page, ARGS, ['click 80 136', 'click 220 392',
+                                     'type date-time 2026 12 20 21 0.', 'click 48 136',
+                                     'type language en'],
+                        'the arrow, the date-time field, the key , and English');
+    await page.close();
+  }
+
   // ---- Save PNG and Record video: the browser's own downloads ---------------------------------
   {
     const page = await openPage(ARGS);
