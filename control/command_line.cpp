@@ -3,6 +3,7 @@
 
 #include "control/number_text.h"
 #include "control/program_state.h"
+#include "control/start_words.h"
 #include "data/sky_tables.h"
 #include "platform/dos_clock.h"
 #include "sky/angle.h"
@@ -68,6 +69,7 @@ void read_command_line(int argc, char** argv) {
     read_clock(&s.year, &s.minute_of_year);
   s.chart_ra = chart_ra_from_date(s.minute_of_year);
   s.time_step = argc > ARG_STEP ? step_from_text(argv[ARG_STEP]) : DEFAULT_STEP;
+  start_step_given(&s.time_step);  // a host's step for what the argument cannot give
   const bool planisphere = is_planisphere(s.display_flags);
   if (argc > ARG_ANGLE_1) {
     const int32_t a = angle_from_text(argv[ARG_ANGLE_1]);

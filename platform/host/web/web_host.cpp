@@ -60,6 +60,8 @@ static bool person_seen;        // person_x, person_y hold a place the person ha
 constexpr int TITLE_MAX = READOUT_TEXT_MAX + 64;
 static char title_shown[TITLE_MAX];
 
+static char link_shown[START_WORDS_MAX];  // the words last handed to the page (page_link)
+
 static double touch_down_ms;  // when the touch that is down began (emscripten_get_now)
 static bool touch_down;       // a finger is on the canvas
 
@@ -93,6 +95,19 @@ EM_JS(void, page_wake, (), { Module.orbWake(); });
 // are "" when nothing is under the pointer.
 EM_JS(void, page_readout, (const char* title, const char* line, const char* label),
       { Module.orbReadout(UTF8ToString(title), UTF8ToString(line), UTF8ToString(label)); });
+
+// The words that start the program on the view it shows (program_start_words): the page
+// writes them into its address.
+EM_JS(void, page_link, (const char* words), { Module.orbLink(UTF8ToString(words)); });
+
+// The time step the page's address gives for the start (its step=), as UTF-8 into out: 1 when
+// it gives one, 0 when not.
+EM_JS(int, page_start_step, (char* out, int size), {
+  const step = Module.orbStartStep;
+  if (typeof step != = 'string') return 0;
+  stringToUTF8Array(step, HEAPU8, out, size);
+  return 1;
+});
 
 // The program has ended with status: the page offers to start it again.
 EM_JS(void, page_ended, (int status), { Module.orbEnded(status); });
@@ -135,6 +150,11 @@ static void present_picture(bool page) {
   read_pointer(px, py);
   page_show(frame_rgba, SCREEN_W, SCREEN_H, page, px, py, shown, POINTER_W, POINTER_H);
   picture_stale = false;
+  char words[START_WORDS_MAX];
+  if (program_start_words(words, sizeof words) > 0 && std::strcmp(words, link_shown) != 0) {
+    std::memcpy(link_shown, words, sizeof link_shown);
+    page_link(words);
+  }
 }
 
 // ---- The machine's calls (platform/machine_io.h) -------------------------------------------
@@ -239,7 +259,9 @@ static EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
 }
 
 // A tap is a left click where the finger was; a touch held LONG_PRESS_MS or longer is a right
-// click. The finger moves the pointer while it is down. Only the first finger counts.
+// click; a finger lifted off the canvas clicks nothing. The finger moves the pointer while it
+// is down, and what lies under it is read out as under the person's cursor. Only the first
+// finger counts.
 static EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
   if (e->numTouches < 1) return EM_TRUE;
   const EmscriptenTouchPoint* t = nullptr;
@@ -263,6 +285,8 @@ static EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
     case EMSCRIPTEN_EVENT_TOUCHEND: {
       if (!touch_down) return EM_TRUE;
       touch_down = false;
+      person_inside = false;  // no cursor stays behind a finger
+      if (sx < 0 || sx >= SCREEN_W || sy < 0 || sy >= SCREEN_H) break;  // lifted off
       int button = emscripten_get_now() - touch_down_ms >= LONG_PRESS_MS ? MOUSE_RIGHT : MOUSE_LEFT;
       person_moved(sx, sy, true);
       queue_button(button, true, true);
@@ -271,9 +295,11 @@ static EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
     }
     default:  // cancelled: no click
       touch_down = false;
+      person_inside = false;
+      page_wake();
       return EM_TRUE;
   }
-  person_inside = false;  // no cursor stays behind a finger
+  if (touch_down) person_inside = true;
   page_wake();
   return EM_TRUE;
 }
@@ -311,6 +337,14 @@ int main(int argc, char** argv) {
     case CMDLINE_VERSION: std::puts("orb " ORB_VERSION); break;
     case CMDLINE_RUN:
       machine_reset();
+      if (char step[MESSAGE_MAX];
+          page_start_step(step, sizeof step) && !program_set_start_step(step)) {
+        char quoted[quote_room(QUOTE_OPTION_BYTES)];
+        std::fprintf(stderr, "orb: step= needs a whole count and min, hr, day or yr, not %s\n",
+                     message_quote(step, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+        status = HOST_STATUS_FAILED;
+        break;
+      }
       mouse_host_set_driver(!host_options.no_mouse);
       listen_to_person();
       program_set_sky(host_options.sky);
