@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/gif_file.h"
+#include "platform/host/files/gif_file.h"
 #include "tests/platform/host/gif_frames.h"
 
 namespace {

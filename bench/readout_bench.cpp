@@ -8,7 +8,7 @@
 #include "control/main_loop.h"
 #include "control/program_state.h"
 #include "control/sky_view.h"
-#include "platform/host/readout_text.h"
+#include "platform/host/text/readout_text.h"
 #include "platform/machine.h"
 #include "platform/program.h"
 #include "sky/sky_globals.h"

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/host/message.h"
-#include "platform/host/png_file.h"
+#include "platform/host/files/png_file.h"
+#include "platform/host/text/message.h"
 
 namespace {
 

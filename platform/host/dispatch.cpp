@@ -1,9 +1,9 @@
 // The machine's calls to its host (platform/machine_io.h), sent to the host that runs: the
 // window, or with --headless the headless runner; the GIF recording sees every page and poll.
-#include "platform/host/gif_recording.h"
-#include "platform/host/headless.h"
-#include "platform/host/host_state.h"
-#include "platform/host/window.h"
+#include "platform/host/files/gif_recording.h"
+#include "platform/host/headless/headless.h"
+#include "platform/host/pacing/host_state.h"
+#include "platform/host/window/window.h"
 #include "platform/machine_io.h"
 
 void host_show_page() {

@@ -9,7 +9,7 @@
 
 #include "control/program_state.h"
 #include "data/sky_tables.h"
-#include "platform/host/cmdline.h"
+#include "platform/host/text/cmdline.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"

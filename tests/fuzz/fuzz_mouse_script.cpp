@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "platform/graphics_memory.h"
-#include "platform/host/mouse_script.h"
+#include "platform/host/pacing/mouse_script.h"
 #include "platform/machine_io.h"
 #include "tests/fuzz/fuzz_input.h"
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/mouse_script.h"
+#include "platform/host/pacing/mouse_script.h"
 #include "tests/platform/host/run_util.h"
 #include "tests/platform/host/xvfb_util.h"
 

@@ -7,7 +7,7 @@
 // buttons, the menu bar's scales and OK button, the sky, the bottom and right strips, the
 // corners), bare moves, clicks let go before the program reads them, and pauses of a few
 // pages during continuous runs. They are played as a mouse script in memory by the hosts'
-// own script player and event queue (platform/host/script_player.h): one change at a wait,
+// own script player and event queue (platform/host/pacing/script_player.h): one change at a wait,
 // or at a query that does not wait once the program has shown a page since the last change.
 // A click let go before the program reads it goes beside the script: its release comes at
 // the very next query.

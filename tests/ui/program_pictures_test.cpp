@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/png_file.h"
+#include "platform/host/files/png_file.h"
 #include "tests/platform/host/run_util.h"
 
 namespace {

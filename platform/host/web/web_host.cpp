@@ -19,13 +19,13 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/host/cmdline.h"
-#include "platform/host/event_queue.h"
-#include "platform/host/host_state.h"
-#include "platform/host/message.h"
-#include "platform/host/pointer.h"
-#include "platform/host/readout_text.h"
-#include "platform/host/script_player.h"
+#include "platform/host/pacing/event_queue.h"
+#include "platform/host/pacing/host_state.h"
+#include "platform/host/pacing/pointer.h"
+#include "platform/host/pacing/script_player.h"
+#include "platform/host/text/cmdline.h"
+#include "platform/host/text/message.h"
+#include "platform/host/text/readout_text.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/cmdline.h"
-#include "platform/host/mouse_script.h"
+#include "platform/host/pacing/mouse_script.h"
+#include "platform/host/text/cmdline.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/gif_file.h"
-#include "platform/host/gif_recording.h"
-#include "platform/host/host_state.h"
+#include "platform/host/files/gif_file.h"
+#include "platform/host/files/gif_recording.h"
+#include "platform/host/pacing/host_state.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"

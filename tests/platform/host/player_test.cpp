@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/event_queue.h"
-#include "platform/host/host_state.h"
+#include "platform/host/pacing/event_queue.h"
+#include "platform/host/pacing/host_state.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/mouse.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/host/readout_text.h"
+#include "platform/host/text/readout_text.h"
 
 namespace {
 

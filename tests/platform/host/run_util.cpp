@@ -16,7 +16,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/host/png_file.h"
+#include "platform/host/files/png_file.h"
 #include "platform/machine_io.h"
 
 extern char** environ;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/mouse_script.h"
+#include "platform/host/pacing/mouse_script.h"
 
 namespace {
 

@@ -1,0 +1,212 @@
+// The command line: options for the host, positional arguments for the program.
+#include "platform/host/text/cmdline.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/host/text/decimal.h"
+
+const char* const HOST_USAGE =
+    "Usage: orb [options] [flags [date-time [step [angle1 [angle2]]]]]\n"
+    "Draws the sky of any year from -100000 to 100000, 1615 stars and the Sun with their\n"
+    "proper motion and precession, as a star chart or as a planisphere for a latitude; the\n"
+    "PC-9801 program ORB, worked with the mouse alone, in a window.\n"
+    "\n"
+    "Arguments:\n"
+    "  flags       display mode and options as one number: 0 star chart 1, 1 star chart 2,\n"
+    "              2 planisphere 1, 3 planisphere 2; add 16 for the grid, 64 for the\n"
+    "              constellation lines, 256 for trace (default 66; -1 sets them all)\n"
+    "  date-time   \"YEAR [MONTH [DAY [HOUR [MINUTE]]]]\", numbers apart by blanks or commas,\n"
+    "              a year from -100000 to 100000, e.g. \"1993 5 10 21 30\" or \"-3000 3 21\"\n"
+    "              (default: the computer's clock)\n"
+    "  step        time step: 1..99 minutes, 100 or more years (default 5)\n"
+    "  angle1      degrees: the latitude in a planisphere (default 35), the chart centre's\n"
+    "              R.A. in a star chart (degrees, not hours; default from the date)\n"
+    "  angle2      degrees: the view's azimuth in a planisphere (default 180, south), the\n"
+    "              chart centre's declination in a star chart (default 0)\n"
+    "  Each argument needs the ones before it.\n"
+    "\n"
+    "Dates and times:\n"
+    "  Without a date-time ORB shows the sky now: by day planisphere 1 is a blue sky with\n"
+    "  the Sun. For tonight at 52 degrees north: orb 66 \"$(date '+%Y %m %d') 21 0\" 5 52 180.\n"
+    "  The time is the local mean solar time of the observer's meridian: ORB knows no\n"
+    "  longitude, time zone or summer time. From a clock's time add 4 minutes for each\n"
+    "  degree east of the zone's meridian (subtract them west of it) and take an hour off\n"
+    "  in summer time: 21:00 in Berlin (13.4 E, zone meridian 15 E) is 20:54, in summer\n"
+    "  19:54. A year has 365 days and no leap days, and the dates follow the seasons.\n"
+    "  Years are numbered astronomically: year 0 is 1 BC, so 3000 BC is -2999.\n"
+    "\n"
+    "Options:\n"
+    "  --headless          run without a window; the mouse is driven by the script only\n"
+    "  --script FILE       drive the mouse from FILE (one command a line)\n"
+    "  --record FILE       write what is done with the mouse as a script for --script\n"
+    "  --png FILE          when the run ends, write the screen as a 640 x 400 PNG\n"
+    "  --text FILE         when the run ends, write the 25 text rows as UTF-8 lines\n"
+    "  --positions FILE    when the run ends, write the star positions as CSV\n"
+    "                      star,hr,x,y,name,designation (names: IAU WGSN, UTF-8)\n"
+    "  --sky original|modern  the sky: the original's (default), or the modern one, every\n"
+    "                      star by its space motion and the long-term precession, right at\n"
+    "                      every year\n"
+    "  --gif FILE          write the pages shown as a looping animated GIF (at most 256 MiB)\n"
+    "  --gif-delay CS      show each frame of a GIF CS hundredths of a second, 1..65535\n"
+    "                      (default 4)\n"
+    "  --gif-every N       keep one page in N in a GIF, 1..1000000 (default 1: every page)\n"
+    "  --scale N           window pixels per screen pixel, 1..16 (default 2)\n"
+    "  --fullscreen        fill the screen\n"
+    "  --no-mouse          behave as if no mouse driver were resident\n"
+    "  --help, --version   print this text, or the version and the data ORB carries, and exit\n"
+    "  --                  end of the options: every word after it is positional\n"
+    "\n"
+    "Script commands:\n"
+    "  move X Y            the pointer goes to (X, Y)\n"
+    "  down left|right     a button goes down; up left|right: it goes up\n"
+    "  click X Y           move X Y, down left, up left; rclick X Y the same with the right\n"
+    "  frames N            nothing happens while the program shows N more pages\n"
+    "  shot FILE           write the screen now, as --png would; text FILE and\n"
+    "                      positions FILE as --text and --positions would\n"
+    "  One command a line; '#' starts a comment; X and Y are screen pixels. A line holds\n"
+    "  at most 1024 bytes, a script at most 10000000 lines; a UTF-8 byte-order mark is\n"
+    "  passed over at the start of the first line only.\n"
+    "\n"
+    "Window keys:\n"
+    "  Alt+Enter           full screen on and off\n"
+    "  F12                 the picture as seen into orb-NNNN.png in the current directory\n"
+    "  F11                 start an animated GIF into orb-NNNN.gif in the current\n"
+    "                      directory; F11 again ends it\n"
+    "  F10                 a label beside the pointer showing what the title shows; F10\n"
+    "                      again hides it\n"
+    "  The program itself reads no keyboard. After the quit menu's keep-the-picture\n"
+    "  choice (and after the message about a missing mouse) the window shows what the\n"
+    "  program left on the screen until it is closed, clicked or a key is pressed.\n"
+    "  The window's title names the star under the pointer (IAU name, designation, HR\n"
+    "  number, magnitude) and the place there: R.A. and Dec., in a planisphere altitude\n"
+    "  and azimuth.\n"
+    "\n"
+    "Exit status:\n"
+    "  0   the program ended: its quit menu, the window closed, the script run out\n"
+    "  2   it did not start (a bad option or script, two options naming one file, no\n"
+    "      window), or a file could not be written; a file is written whole or not at\n"
+    "      all, and one that could not be written leaves the older file as it was\n"
+    "\n"
+    "Examples:\n"
+    "  orb 66 \"2026 12 20 21 0\" 5 52 180     20 December 2026, 21:00, at 52 N, looking south\n"
+    "  orb 80 \"1993 2 1 0 0\" 5 84 0          star chart 1 around Orion, lines and grid\n"
+    "  orb --headless --png sky.png 66 \"1993 5 10 21 30\"   one picture, no window\n";
+
+// True for a word of the form "--" letter ...: an option. "--5" or "-1" are not options.
+static bool is_option_word(const char* w) {
+  if (w[0] != '-' || w[1] != '-') return false;
+  char c = w[2];
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The option's value: the next word. Reports a missing or empty one, or an option word in its
+// place (so "--png --headless" is not taken as writing a file named "--headless").
+static const char* take_value(int argc, char** argv, int* i, const char* what,
+                              char err[MESSAGE_MAX]) {
+  const char* name = argv[*i];  // one of the known options
+  if (*i + 1 >= argc || argv[*i + 1][0] == '\0' || is_option_word(argv[*i + 1]) ||
+      std::strcmp(argv[*i + 1], "--") == 0) {
+    std::snprintf(err, MESSAGE_MAX, "option %s needs %s", name, what);
+    return nullptr;
+  }
+  *i += 1;
+  return argv[*i];
+}
+
+// A whole-number option's value lo..hi into *out; false with the message in err.
+static bool take_number(int argc, char** argv, int* i, int32_t lo, int32_t hi, int32_t* out,
+                        char err[MESSAGE_MAX]) {
+  const char* name = argv[*i];  // one of the known options
+  const char* v = take_value(argc, argv, i, "a whole number", err);
+  if (v == nullptr) return false;
+  if (read_decimal(v, lo, hi, out)) return true;
+  char quoted[quote_room(QUOTE_OPTION_BYTES)];
+  std::snprintf(err, MESSAGE_MAX, "option %s needs a whole number %d..%d, not '%s'", name, lo, hi,
+                message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+  return false;
+}
+
+CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char** positional,
+                                 int* positional_count, char err[MESSAGE_MAX]) {
+  *opt = HostOptions{};
+  err[0] = '\0';
+  int n = 0;
+  positional[n++] = argc > 0 ? argv[0] : const_cast<char*>("orb");
+  bool options_ended = false;
+  bool bad = false;
+  for (int i = 1; i < argc; i++) {
+    const char* w = argv[i];
+    if (options_ended || !is_option_word(w)) {
+      if (!options_ended && std::strcmp(w, "--") == 0) {
+        options_ended = true;
+        continue;
+      }
+      positional[n++] = argv[i];
+      continue;
+    }
+    if (bad) continue;  // the first bad option is the one reported
+    const char** path = nullptr;
+    if (std::strcmp(w, "--headless") == 0) {
+      opt->headless = true;
+    } else if (std::strcmp(w, "--fullscreen") == 0) {
+      opt->fullscreen = true;
+    } else if (std::strcmp(w, "--no-mouse") == 0) {
+      opt->no_mouse = true;
+    } else if (std::strcmp(w, "--help") == 0) {
+      opt->help = true;
+    } else if (std::strcmp(w, "--version") == 0) {
+      opt->version = true;
+    } else if (std::strcmp(w, "--script") == 0) {
+      path = &opt->script_path;
+    } else if (std::strcmp(w, "--png") == 0) {
+      path = &opt->png_path;
+    } else if (std::strcmp(w, "--text") == 0) {
+      path = &opt->text_path;
+    } else if (std::strcmp(w, "--positions") == 0) {
+      path = &opt->positions_path;
+    } else if (std::strcmp(w, "--record") == 0) {
+      path = &opt->record_path;
+    } else if (std::strcmp(w, "--gif") == 0) {
+      path = &opt->gif_path;
+    } else if (std::strcmp(w, "--scale") == 0) {
+      bad = !take_number(argc, argv, &i, 1, SCALE_MAX, &opt->scale, err);
+    } else if (std::strcmp(w, "--gif-delay") == 0) {
+      bad = !take_number(argc, argv, &i, 1, GIF_DELAY_MAX, &opt->gif_delay, err);
+    } else if (std::strcmp(w, "--gif-every") == 0) {
+      bad = !take_number(argc, argv, &i, 1, GIF_EVERY_MAX, &opt->gif_every, err);
+    } else if (std::strcmp(w, "--sky") == 0) {
+      const char* v = take_value(argc, argv, &i, "original or modern", err);
+      if (v == nullptr) {
+        bad = true;
+      } else if (std::strcmp(v, "original") == 0) {
+        opt->sky = SKY_ORIGINAL;
+      } else if (std::strcmp(v, "modern") == 0) {
+        opt->sky = SKY_MODERN;
+      } else {
+        char quoted[quote_room(QUOTE_OPTION_BYTES)];
+        std::snprintf(err, MESSAGE_MAX, "option --sky needs original or modern, not '%s'",
+                      message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+        bad = true;
+      }
+    } else {
+      char quoted[quote_room(QUOTE_OPTION_BYTES)];
+      std::snprintf(err, MESSAGE_MAX, "unknown option '%s' (try --help)",
+                    message_quote(w, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+      bad = true;
+    }
+    if (path != nullptr) {
+      const char* v = take_value(argc, argv, &i, "a file name", err);
+      if (v == nullptr)
+        bad = true;
+      else
+        *path = v;
+    }
+  }
+  positional[n] = nullptr;
+  *positional_count = n;
+  if (bad) return CMDLINE_BAD;
+  if (opt->help) return CMDLINE_HELP;
+  if (opt->version) return CMDLINE_VERSION;
+  return CMDLINE_RUN;
+}
