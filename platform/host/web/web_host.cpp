@@ -101,10 +101,10 @@ EM_JS(void, page_readout, (const char* title, const char* line, const char* labe
 EM_JS(void, page_link, (const char* words), { Module.orbLink(UTF8ToString(words)); });
 
 // The time step the page's address gives for the start (its step=), as UTF-8 into out: 1 when
-// it gives one, 0 when not.
+// it gives one, 0 when not. (The body is passed on as C tokens: no !== or ===.)
 EM_JS(int, page_start_step, (char* out, int size), {
   const step = Module.orbStartStep;
-  if (typeof step != = 'string') return 0;
+  if (typeof step != 'string') return 0;
   stringToUTF8Array(step, HEAPU8, out, size);
   return 1;
 });
