@@ -10,6 +10,7 @@
 #include "platform/program.h"
 #include "sky/angle.h"
 #include "ui/date_time.h"
+#include "ui/ui_globals.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct StepUnit {
   const char* name;
   int32_t minutes;  // 0: years
 };
-constexpr StepUnit STEP_UNITS[] = {{"min", 1}, {"hr", 60}, {"day", 1440}, {"yr", 0}};
+constexpr StepUnit STEP_TEXT_UNITS[] = {{"min", 1}, {"hr", 60}, {"day", 1440}, {"yr", 0}};
 
 bool start_step_set = false;
 int32_t start_step = 0;
@@ -71,8 +72,8 @@ void step_text(int32_t step, char* out) {
     std::snprintf(out, WORD_MAX, "%dyr", static_cast<int>(step - YEAR_STEP_BASE));
     return;
   }
-  const StepUnit* unit = &STEP_UNITS[0];
-  for (const StepUnit& u : STEP_UNITS)
+  const StepUnit* unit = &STEP_TEXT_UNITS[0];
+  for (const StepUnit& u : STEP_TEXT_UNITS)
     if (u.minutes > 0 && step % u.minutes == 0) unit = &u;
   std::snprintf(out, WORD_MAX, "%d%s", static_cast<int>(step / unit->minutes), unit->name);
 }
@@ -88,25 +89,30 @@ int program_start_words(char* out, int size) {
   const ProgramState& s = program_state;
   const bool planisphere = is_planisphere(s.display_flags);
   char flags[WORD_MAX], date[WORD_MAX], step[WORD_MAX], first[WORD_MAX], second[WORD_MAX];
-  char step_line[WORD_MAX + 1] = "";
+  char step_line[WORD_MAX + 8] = "";
   std::snprintf(flags, sizeof flags, "%d",
                 static_cast<int>(s.display_flags & FLAG_PERSISTENT_MASK));
   date_time_word(s.year, s.minute_of_year, date);
   if (!step_word(s.time_step, step)) {
     std::snprintf(step, sizeof step, "%s", DEFAULT_STEP_WORD);
-    step_text(s.time_step, step_line);
-    std::strcat(step_line, "\n");
+    char text[WORD_MAX];
+    step_text(s.time_step, text);
+    std::snprintf(step_line, sizeof step_line, "step=%s\n", text);
   }
   angle_word(planisphere ? s.latitude : s.chart_ra, first);
   angle_word(planisphere ? s.view_azimuth : s.chart_dec, second);
-  const int n = std::snprintf(out, static_cast<size_t>(size), "%s\n%s\n%s\n%s\n%s\n%s", flags, date,
-                              step, first, second, step_line);
+  const bool credit_gone = credit_pending == 0 && credit_shown == 0;
+  const int n =
+      std::snprintf(out, static_cast<size_t>(size), "%s\n%s\n%s\n%s\n%s\n%s%s", flags, date, step,
+                    first, second, step_line, credit_gone ? "credit=off\n" : "");
   if (n < 0 || n >= size) {
     if (size > 0) out[0] = 0;
     return 0;
   }
   return n;
 }
+
+void program_set_start_credit(bool drawn) { credit_pending = drawn ? 1 : 0; }
 
 bool program_set_start_step(const char* text) {
   if (text == nullptr || text[0] == 0) {
@@ -121,7 +127,7 @@ bool program_set_start_step(const char* text) {
     if (++digits > 10) return false;
   }
   if (digits == 0 || count == 0) return false;
-  for (const StepUnit& u : STEP_UNITS) {
+  for (const StepUnit& u : STEP_TEXT_UNITS) {
     if (std::strcmp(p, u.name) != 0) continue;
     // Minutes as the step's encoding holds them, up to YEAR_STEP_BASE; years above it.
     const int64_t step = u.minutes > 0 ? count * u.minutes : YEAR_STEP_BASE + count;

@@ -28,6 +28,11 @@ void program_set_sky(ProgramSky sky);
 // page's step=) before program_main.
 bool program_set_start_step(const char* text);
 
+// Whether the first picture of the next run of program_main draws the two credit lines, as it
+// does unless a host says otherwise (the page's credit=off, for a view whose picture had lost
+// them, program_start_words). Called by the web host before program_main.
+void program_set_start_credit(bool drawn);
+
 // The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
 // positional arguments only (options already taken off by the host). Returns the exit status.
 int program_main(int argc, char** argv);
@@ -54,9 +59,11 @@ constexpr int DATA_CREDITS_MAX = 1024;  // bytes the credits take at the most
 // The view the program shows, as the words that start it there: the five positional
 // arguments (display flags, date-time text, time step, first and second angle), each ending
 // in '\n', from which program_main draws the same picture (a menu open and the trails of a
-// trace run aside: the start draws neither). Where the step argument cannot give the time
-// step (a step of 100 minutes or more, or of fewer than 100 years) the third word is "5" and
-// a sixth line holds the step as program_set_start_step takes it. Writes at most size bytes
+// trace run aside: the start draws neither). Lines of the form NAME=VALUE follow for what the
+// words cannot say: "step=" and the time step as program_set_start_step takes it, where the
+// step argument cannot give it (a step of 100 minutes or more, or of fewer than 100 years; the
+// third word is then "5"), and "credit=off" once the picture has lost the first picture's
+// credit lines (program_set_start_credit). Writes at most size bytes
 // including a terminating 0; returns the length written (0 when it does not fit). Read by
 // the web host for the page's address after each picture; like program_positions_csv it only
 // reads.

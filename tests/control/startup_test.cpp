@@ -20,6 +20,7 @@
 #include "platform/program.h"
 #include "sky/sky_globals.h"
 #include "tests/control/program_test_host.h"
+#include "ui/ui_globals.h"
 
 namespace {
 
@@ -171,16 +172,17 @@ TEST(StartUp, TimeIsBroughtIntoRangeBeforeTheFirstPass) {
 }
 
 // The words of the view shown (the page's link): the program started with them has the same
-// record. A step the step argument cannot give goes on a sixth line, for program_set_start_step.
+// record. A step the step argument cannot give follows as step=, for program_set_start_step;
+// credit=off once the picture has lost its credit lines.
 TEST(StartWords, TheProgramStartedWithThemHasTheSameView) {
   const struct {
     int32_t flags, year, minute, step, first, second;  // the angles of the flags' family
     const char* words;                                 // independent expectation, or null
   } cases[] = {
       {0x42, 1993, 187050, 5, 6370, 32760, "66\n1993 5 10 21 30\n5\n35\n180\n"},
-      {0x50, 1993, 44640, 1440, 15288, 0, "80\n1993 2 1 0 0\n5\n84\n0\n1day\n"},
+      {0x50, 1993, 44640, 1440, 15288, 0, "80\n1993 2 1 0 0\n5\n84\n0\nstep=1day\n"},
       {0x153, -100000, 525599, 10000010, 6461, -1820,
-       "339\n-100000 12 31 23 59\n5\n35.5\n-10\n10yr\n"},
+       "339\n-100000 12 31 23 59\n5\n35.5\n-10\nstep=10yr\n"},
       {0x01, 0, 0, 10090000, 1, 65535, "1\n0 1 1 0 0\n90000\n0.01\n360.08242\n"},
       {0x02, 100000, 84960, -5, -16384, 1, nullptr},
       {0x00, 12, 0, 99, 16380, 16384, nullptr},
@@ -196,6 +198,8 @@ TEST(StartWords, TheProgramStartedWithThemHasTheSameView) {
     const bool planisphere = is_planisphere(c.flags);
     (planisphere ? program_state.latitude : program_state.chart_ra) = c.first;
     (planisphere ? program_state.view_azimuth : program_state.chart_dec) = c.second;
+    credit_pending = 0;  // a picture after the first, its credit still standing
+    credit_shown = 1;
     char text[START_WORDS_MAX];
     ASSERT_GT(program_start_words(text, sizeof text), 0);
     if (c.words != nullptr) {
@@ -209,7 +213,7 @@ TEST(StartWords, TheProgramStartedWithThemHasTheSameView) {
       p = end + 1;
     }
     ASSERT_TRUE(lines.size() == 5 || lines.size() == 6) << text;
-    ASSERT_TRUE(program_set_start_step(lines.size() == 6 ? lines[5].c_str() : ""));
+    ASSERT_TRUE(program_set_start_step(lines.size() == 6 ? lines[5].c_str() + 5 : ""));
     start_with(
         {lines[0].c_str(), lines[1].c_str(), lines[2].c_str(), lines[3].c_str(), lines[4].c_str()});
     EXPECT_EQ(program_state.display_flags, c.flags) << text;
@@ -220,6 +224,11 @@ TEST(StartWords, TheProgramStartedWithThemHasTheSameView) {
     EXPECT_EQ(planisphere ? program_state.view_azimuth : program_state.chart_dec, c.second) << text;
   }
   ASSERT_TRUE(program_set_start_step(""));
+  // The credit gone from the picture: a line says so.
+  credit_shown = 0;
+  char text[START_WORDS_MAX];
+  program_start_words(text, sizeof text);
+  EXPECT_NE(std::strstr(text, "\ncredit=off\n"), nullptr) << text;
 }
 
 TEST(StartWords, TheStartStepTakesAWholeCountAndAUnit) {

@@ -109,6 +109,9 @@ EM_JS(int, page_start_step, (char* out, int size), {
   return 1;
 });
 
+// Whether the first picture draws the credit lines: 0 when the page's address says credit=off.
+EM_JS(int, page_start_credit, (), { return Module.orbStartCredit; });
+
 // The program has ended with status: the page offers to start it again.
 EM_JS(void, page_ended, (int status), { Module.orbEnded(status); });
 
@@ -345,6 +348,7 @@ int main(int argc, char** argv) {
         status = HOST_STATUS_FAILED;
         break;
       }
+      program_set_start_credit(page_start_credit() != 0);
       mouse_host_set_driver(!host_options.no_mouse);
       listen_to_person();
       program_set_sky(host_options.sky);
