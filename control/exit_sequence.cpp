@@ -1,7 +1,7 @@
 // The exit sequence (see control/exit_sequence.h).
 #include "control/exit_sequence.h"
 
-#include "control/main_loop.h"
+#include "control/loop_state.h"
 #include "control/program_state.h"
 #include "data/screen_layout.h"
 #include "data/sky_tables.h"

@@ -24,9 +24,6 @@
 static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
 static_assert(YEAR_LIMIT <= PRECESSION_YEAR_LIMIT, "the modern sky's tables cover every year");
 
-LoopState loop_state;
-int32_t quit_state;
-
 namespace {
 
 // The Sun's longitude: (minute * 100) / 802 units, 179.55 a day (65536 in the 365 days), from

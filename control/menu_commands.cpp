@@ -1,7 +1,7 @@
 // The menu commands (see control/menu_commands.h).
 #include "control/menu_commands.h"
 
-#include "control/main_loop.h"
+#include "control/loop_state.h"
 #include "control/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/console.h"

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics_memory.h"
+#include "platform/graphics_layout.h"
 
 // Mode register (port 7Ch), bit by bit:
 //   bit 7      charger on: writes to graphics memory go through the tiles

@@ -10,29 +10,7 @@
 
 #include <cstdint>
 
-constexpr int GVRAM_PAGES = 2;       // graphics pages 0 and 1
-constexpr int GVRAM_PLANES = 4;      // bit planes, plane p = colour bit p
-constexpr int GVRAM_ROWS = 400;      // pixel rows of a plane
-constexpr int GVRAM_ROW_BYTES = 80;  // bytes a row, bit 7 the leftmost pixel
-constexpr int GVRAM_PLANE_BYTES = GVRAM_ROWS * GVRAM_ROW_BYTES;  // 32000 bytes a plane
-constexpr int PIXELS_PER_BYTE = 8;                               // one bit a pixel in each plane
-constexpr uint8_t LEFTMOST_PIXEL = 0x80;  // the bit of the leftmost pixel of a byte
-constexpr uint8_t ALL_PIXELS = 0xFF;      // all eight pixels of a byte
-
-// The screen that a page of graphics memory makes: one row of bytes a pixel row.
-constexpr int SCREEN_W = GVRAM_ROW_BYTES * PIXELS_PER_BYTE;  // 640 graphics pixels across
-constexpr int SCREEN_H = GVRAM_ROWS;                         // 400 graphics pixels down
-
-// The segments of the four planes as the program addresses them (colour bits 0..3).
-constexpr uint16_t SEGMENT_PLANE_0 = 0xA800;  // blue
-constexpr uint16_t SEGMENT_PLANE_1 = 0xB000;  // red
-constexpr uint16_t SEGMENT_PLANE_2 = 0xB800;  // green
-constexpr uint16_t SEGMENT_PLANE_3 = 0xE000;  // the fourth (intensity) plane
-
-// The system data area keeps a copy of the charger registers at 0000:0495 (mode) and the
-// four bytes after it (tiles for planes 0..3), so that interrupt handlers can restore them.
-constexpr uint16_t SYSTEM_AREA_GRCG_MODE = 0x0495;
-constexpr int SYSTEM_AREA_GRCG_BYTES = 1 + GVRAM_PLANES;
+#include "platform/graphics_layout.h"
 
 // Writes byte value to segment:offset of graphics memory on the drawing page.
 //   segment  A800h, B000h, B800h or E000h: the plane of colour bit 0, 1, 2 or 3;

@@ -10,9 +10,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics_memory.h"
-#include "platform/mouse.h"
-#include "platform/ports.h"
+#include "platform/graphics_layout.h"
 
 // ---- Graphics memory ------------------------------------------------------------------
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics_memory.h"
+#include "platform/graphics_layout.h"
 
 // ---- Implemented by the host, called by the machine -------------------------------------
 

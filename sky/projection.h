@@ -6,13 +6,8 @@
 #include <cstdint>
 
 #include "sky/angle.h"
+#include "sky/rotation.h"  // the projection flags
 #include "sky/sky_globals.h"
-
-// Projection flags: the display mode number 0..3, plus PROJ_NO_CULL where culling is off.
-// Bit value 1 (chart 1 / chart 2, planisphere 1 / 2) has no effect on the projection.
-constexpr int16_t PROJ_PLANISPHERE =
-    2;  // planisphere culling, azimuth turn, scale 45, centre (320, 384)
-constexpr int16_t PROJ_NO_CULL = 4;  // the point is never culled
 
 // Screen scales (binary-angle units a pixel) and centres of the two families. The view
 // navigation turns clicks back into directions with the same scales.

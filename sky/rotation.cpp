@@ -1,7 +1,6 @@
 // The view rotation (see sky/rotation.h).
 #include "sky/rotation.h"
 
-#include "sky/projection.h"
 #include "sky/sky_globals.h"
 #include "sky/trig.h"
 

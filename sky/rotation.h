@@ -11,6 +11,13 @@
 #include "sky/angle.h"
 #include "sky/sky_globals.h"
 
+// Projection flags, of the rotation and the projection (sky/projection.h): the display mode
+// number 0..3, plus PROJ_NO_CULL where culling is off. Bit value 1 (chart 1 / chart 2,
+// planisphere 1 / 2) has no effect on the projection.
+constexpr int16_t PROJ_PLANISPHERE =
+    2;  // planisphere culling, azimuth turn, scale 45, centre (320, 384)
+constexpr int16_t PROJ_NO_CULL = 4;  // the point is never culled
+
 // Stores (fx_sin, fx_cos) of the four binary angles into rot_ecliptic, rot_hour, rot_pole
 // and rot_azimuth, in that order. Called by the sky pass once per pass.
 void set_view_rotation(bangle_t ecliptic, bangle_t hour, bangle_t pole, bangle_t azimuth);

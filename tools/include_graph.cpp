@@ -1,6 +1,7 @@
 // orb_include_graph: the program's include graph checked against its layers.
 //
 //   orb_include_graph SOURCE_DIR
+//   orb_include_graph --tree DIR   the same for whatever of those folders DIR holds (a fixture)
 //
 // Reads every .cpp and .h under the program's folders (control, ui, draw, sky, data,
 // platform and its hosts) and the tests, benchmarks and tools, takes each #include "..." as an
@@ -8,8 +9,11 @@
 // naming the files, when
 //   - a file of a layer includes a file of a layer above it: the layers run, top to bottom,
 //     control, ui, draw, sky, data, platform; the hosts (platform/host and below) stand on
-//     platform alone, and no layer includes a host; or
-//   - files include each other in a circle.
+//     platform alone, and no layer includes a host;
+//   - files include each other in a circle; or
+//   - units include each other in a circle. A unit is a .cpp with its header (the files of one
+//     name in one folder): a.cpp that includes b.h while b.cpp includes a.h is a circle of
+//     units though no file includes itself, since each half needs the other.
 // The includes that run up against the layers by design are listed in ALLOWED_UPWARD with
 // the reason; the tests, benchmarks and tools stand outside the layers and may include any
 // of them.
@@ -130,16 +134,64 @@ void visit(const std::string& f) {
   visit_state[f] = 2;
 }
 
+// A file's unit: its path without the extension.
+std::string unit_of(const std::string& path) { return path.substr(0, path.rfind('.')); }
+
+// The units and the includes between them (unit -> unit -> the file that includes and the
+// header it includes), and Tarjan's search for the groups of units that include each other.
+std::map<std::string, std::map<std::string, std::string>> unit_graph;
+std::map<std::string, int> unit_index, unit_low;
+std::vector<std::string> unit_stack;
+std::set<std::string> on_unit_stack;
+int unit_counter;
+int unit_circles;
+
+void visit_unit(const std::string& u) {
+  unit_index[u] = unit_low[u] = ++unit_counter;
+  unit_stack.push_back(u);
+  on_unit_stack.insert(u);
+  for (const auto& [v, why] : unit_graph[u]) {
+    if (unit_index.count(v) == 0) {
+      visit_unit(v);
+      unit_low[u] = std::min(unit_low[u], unit_low[v]);
+    } else if (on_unit_stack.count(v) != 0) {
+      unit_low[u] = std::min(unit_low[u], unit_index[v]);
+    }
+  }
+  if (unit_low[u] != unit_index[u]) return;
+  std::vector<std::string> group;
+  std::string v;
+  do {
+    v = unit_stack.back();
+    unit_stack.pop_back();
+    on_unit_stack.erase(v);
+    group.push_back(v);
+  } while (v != u);
+  if (group.size() < 2) return;
+  std::sort(group.begin(), group.end());
+  std::string names, edges;
+  for (const std::string& g : group) {
+    names += (names.empty() ? "" : ", ") + g;
+    for (const auto& [to, why] : unit_graph[g])
+      if (std::find(group.begin(), group.end(), to) != group.end()) edges += "\n    " + why;
+  }
+  std::fprintf(stderr, "orb_include_graph: a circle of units: %s%s\n", names.c_str(),
+               edges.c_str());
+  ++unit_circles;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: orb_include_graph SOURCE_DIR\n");
+  const bool tree = argc == 3 && std::string(argv[1]) == "--tree";
+  if (argc != 2 && !tree) {
+    std::fprintf(stderr, "usage: orb_include_graph SOURCE_DIR | --tree DIR\n");
     return 2;
   }
-  const fs::path top = argv[1];
+  const fs::path top = argv[argc - 1];
   for (const char* folder : SCANNED) {
     if (!fs::is_directory(top / folder)) {
+      if (tree) continue;
       std::fprintf(stderr, "orb_include_graph: no folder %s under %s\n", folder, argv[1]);
       return 2;
     }
@@ -174,6 +226,14 @@ int main(int argc, char** argv) {
   }
   for (const auto& [file, includes] : graph)
     if (visit_state[file] == 0) visit(file);
+  for (const auto& [file, includes] : graph) {
+    unit_graph[unit_of(file)];
+    for (const std::string& header : includes)
+      if (graph.count(header) != 0 && unit_of(header) != unit_of(file))
+        unit_graph[unit_of(file)].emplace(unit_of(header), file + " includes " + header);
+  }
+  for (const auto& [unit, includes] : unit_graph)
+    if (unit_index.count(unit) == 0) visit_unit(unit);
 
   for (const auto& [folder, included] : folders) {
     std::string list;
@@ -183,7 +243,8 @@ int main(int argc, char** argv) {
   std::printf("includes up against the layers, by design:\n");
   for (const Upward& u : ALLOWED_UPWARD)
     std::printf("  %s -> %s: %s\n", u.from_folder, u.header, u.reason);
-  std::printf("%zu files; %d includes against the layers, %d circles\n", graph.size(), against,
-              circles);
-  return against == 0 && circles == 0 ? 0 : 1;
+  std::printf("%zu files in %zu units; %d includes against the layers, %d circles of files, "
+              "%d circles of units\n",
+              graph.size(), unit_graph.size(), against, circles, unit_circles);
+  return against == 0 && circles == 0 && unit_circles == 0 ? 0 : 1;
 }

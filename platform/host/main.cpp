@@ -1,19 +1,19 @@
 // main(): the command line, the script, the host, then the program.
 #include <cerrno>
 #include <cstdio>
-#include <vector>
 
 #include "platform/host/files/gif_recording.h"
-#include "platform/host/files/output.h"
 #include "platform/host/files/output_file.h"
+#include "platform/host/files/run_end.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/mouse_script.h"
 #include "platform/host/pacing/recorder.h"
+#include "platform/host/pacing/run_start.h"
 #include "platform/host/pacing/script_player.h"
 #include "platform/host/text/cmdline.h"
 #include "platform/host/text/message.h"
+#include "platform/host/window/kept_picture.h"
 #include "platform/host/window/window.h"
-#include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
@@ -99,12 +99,8 @@ static bool script_spares_itself(const char* script_path, const MouseScript& scr
 // The run: read everything that can be wrong before anything is opened or drawn, then open
 // the host, run the program, and write the end-of-run files if the program ended by itself.
 int main(int argc, char** argv) {
-  host_state_reset();
-  std::vector<char*> positional(static_cast<size_t>(argc) + 2);
-  int positional_count = 0;
   char err[MESSAGE_MAX];
-  switch (
-      parse_command_line(argc, argv, &host_options, positional.data(), &positional_count, err)) {
+  switch (run_read_command_line(argc, argv, err)) {
     case CMDLINE_BAD: std::fprintf(stderr, "orb: %s\n", err); return HOST_STATUS_FAILED;
     case CMDLINE_HELP: return print_and_exit(HOST_USAGE);
     case CMDLINE_VERSION: return print_version();
@@ -132,16 +128,12 @@ int main(int argc, char** argv) {
   }
   if ((host_options.gif_path != nullptr && !gif_recording_start(host_options.gif_path)) ||
       (host_options.record_path != nullptr &&
-       !recorder_open(positional_count, positional.data()))) {
+       !recorder_open(program_words.count, program_words.words.data()))) {
     gif_recording_abandon();
     if (!host_options.headless) window_close();
     return HOST_STATUS_FAILED;
   }
-  machine_reset();
-  mouse_host_set_driver(!host_options.no_mouse);
-
-  program_set_sky(host_options.sky);
-  int status = program_main(positional_count, positional.data());
+  int status = run_program();
 
   // The program ended by itself: the screen after its exit sequence. A run the person or the
   // script's end has already ended wrote its files then.

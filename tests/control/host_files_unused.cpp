@@ -1,6 +1,6 @@
 // The hosts' file writers and recorder, which the test host's script never reaches: it has no
 // file steps and records nothing.
-#include "platform/host/files/output.h"
+#include "platform/host/files/run_files.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/recorder.h"
 

@@ -581,14 +581,19 @@ try {
     const later = await orbState(page);
     check(stopped.waiting && later.pages === stopped.pages,
           'a click stops it: the program waits and shows no more pages');
-    // Waiting, the program does not run at all until the person acts: no busy loop.
-    const idle0 = await taskSeconds();
-    const t0 = Date.now();
+    // Waiting, the program does not run at all until the person acts: no busy loop, over 60
+    // display frames.
     await frames(page, 60);
     const idle = await orbState(page);
-    figures.idle_cpu_ms_per_second = (await taskSeconds() - idle0) * 1000 / ((Date.now() - t0) / 1000);
     check(idle.waiting && idle.busyMs === later.busyMs && idle.pictures === later.pictures,
           'while it waits the program does not run');
+    // The CPU the page takes meanwhile, measured over IDLE_MEASURE_MS (a measurement, with
+    // nothing of the test's own on the page's thread; no check waits on it).
+    const IDLE_MEASURE_MS = 1000;
+    const idle0 = await taskSeconds();
+    const t0 = Date.now();
+    await new Promise(resolve => setTimeout(resolve, IDLE_MEASURE_MS));
+    figures.idle_cpu_ms_per_second = (await taskSeconds() - idle0) * 1000 / ((Date.now() - t0) / 1000);
     await page.close();
   }
   {

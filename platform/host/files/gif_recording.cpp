@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/host/files/gif_file.h"
-#include "platform/host/files/output.h"
+#include "platform/host/files/numbered_file.h"
 #include "platform/host/files/output_file.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/text/message.h"
@@ -14,7 +14,6 @@
 
 constexpr int64_t GIF_TRAILER_BYTES = 1;  // kept free below the limit for the trailer
 constexpr int BYTES_PER_MIB = 1 << 20;
-constexpr const char* NUMBERED_GIF_FORMAT = "orb-%04d.gif";  // F11's files
 
 static uint8_t gif_rgb[SCREEN_RGB_BYTES];  // the picture being made into a frame
 
@@ -74,15 +73,7 @@ static void add_frame_if_changed() {
 static int commit() {
   GifRecording& r = gif_recording;
   if (!r.numbered) return output_commit(&r.file);
-  for (;;) {
-    int error = output_commit_new(&r.file, r.name);
-    if (error != EEXIST) return error;
-    if (r.number >= NUMBERED_FILES_MAX) {
-      output_abort(&r.file);
-      return EEXIST;
-    }
-    std::snprintf(r.name, sizeof r.name, NUMBERED_GIF_FORMAT, ++r.number);
-  }
+  return numbered_commit(&r.file, NUMBERED_ANIMATIONS, &r.number, r.name);
 }
 
 // Starts a recording into gif_recording.name (set, with numbered): the file and the GIF's
@@ -154,7 +145,7 @@ static void end(bool say_where) {
     output_abort(&r.file);
     host_exit_status = host_report_unwritable("", r.name, error);
   } else if (r.numbered) {
-    host_say_where("the animation is in", r.name);
+    numbered_say_where("the animation is in", r.name, 0);
   } else if (say_where) {
     char shown[quote_room(QUOTE_PATH_BYTES)];
     std::fprintf(stderr, "orb: the animation is in %s\n",
@@ -173,20 +164,20 @@ void gif_recording_toggle() {
     return;
   }
   // The first number whose name is free; the file takes it (or the next free one) at the end.
-  int n = host_first_free_number(NUMBERED_GIF_FORMAT);
+  int n = numbered_first_free(NUMBERED_ANIMATIONS);
   if (n > NUMBERED_FILES_MAX) {
-    host_exit_status = host_report_unwritable("", "orb-NNNN.gif", EEXIST);
+    host_exit_status = host_report_unwritable("", NUMBERED_ANIMATIONS.none_free, EEXIST);
     r = GifRecording{};
     return;
   }
-  std::snprintf(r.name, sizeof r.name, NUMBERED_GIF_FORMAT, n);
+  numbered_name(NUMBERED_ANIMATIONS, n, r.name);
   r.numbered = true;
   r.number = n;
   if (!start()) {
     r = GifRecording{};
     return;
   }
-  host_say_where("recording the animation into", r.name);
+  numbered_say_where("recording the animation into", r.name, 0);
   machine_compose_rgb(gif_rgb);
   add_frame();
 }

@@ -1,7 +1,7 @@
 // The headless host.
 #include "platform/host/headless/headless.h"
 
-#include "platform/host/files/output.h"
+#include "platform/host/files/run_end.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/script_player.h"
 #include "platform/machine_io.h"

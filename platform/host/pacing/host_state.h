@@ -12,10 +12,6 @@
 #include "platform/host/pacing/mouse_script.h"
 #include "platform/host/text/cmdline.h"
 
-// The exit status of a run that could not do what was asked: a bad option or script, no
-// window, a file or the standard output that could not be written.
-constexpr int HOST_STATUS_FAILED = 2;
-
 // Where the script player (platform/host/pacing/script_player.h) stands.
 struct ScriptPlayer {
   bool started = false;       // the program has once waited for the mouse; the script plays

@@ -40,3 +40,22 @@ void pointer_draw(uint8_t rgb[SCREEN_RGB_BYTES], int px, int py) {
     }
   }
 }
+
+PointerPlace pointer_compose(uint8_t rgb[SCREEN_RGB_BYTES]) {
+  machine_compose_rgb(rgb);
+  PointerPlace p;
+  machine_pointer(&p.x, &p.y, &p.shown);
+  if (p.shown) pointer_draw(rgb, p.x, p.y);
+  return p;
+}
+
+void readout_under_pointer(int px, int py, bool inside, char line[READOUT_TEXT_MAX],
+                           char label[READOUT_TEXT_MAX]) {
+  line[0] = 0;
+  if (label != nullptr) label[0] = 0;
+  if (!inside) return;
+  PointerReadout r;
+  program_pointer_readout(px, py, &r);
+  readout_text(r, TITLE_SEPARATOR, line, READOUT_TEXT_MAX);
+  if (label != nullptr) readout_text(r, "\n", label, READOUT_TEXT_MAX);
+}

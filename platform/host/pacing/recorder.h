@@ -20,7 +20,7 @@
 // change.
 //
 // Opened by main() (platform/host/main.cpp); fed by the poll both hosts share;
-// ended by host_end_run (platform/host/files/output.h). In the window it records the person and a
+// ended by host_end_run (platform/host/files/run_end.h). In the window it records the person and a
 // --script alike; headless it records the script's changes.
 #pragma once
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/host/files/output.h"
+#include "platform/host/files/run_files.h"
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/recorder.h"

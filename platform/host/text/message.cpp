@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/host/pacing/host_state.h"  // HOST_STATUS_FAILED
-
 constexpr unsigned char PRINTABLE_FIRST = 0x20, PRINTABLE_LAST = 0x7E;
 constexpr int ESCAPED_BYTES = 4;  // "\xHH"
 constexpr const char* CUT_MARK = "...";

@@ -5,6 +5,10 @@
 // standard output) for the report of a file that cannot be written.
 #pragma once
 
+// The exit status of a run that could not do what was asked: a bad option or script, no
+// window, a file or the standard output that could not be written.
+constexpr int HOST_STATUS_FAILED = 2;
+
 constexpr int MESSAGE_MAX = 1024;       // room for one message line and its 0
 constexpr int QUOTE_WORD_BYTES = 32;    // bytes of a script word shown in a message
 constexpr int QUOTE_OPTION_BYTES = 64;  // bytes of an option word shown

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -30,6 +31,21 @@ const char* sign_of(double v) { return v < 0.0 ? MINUS : "+"; }
 // The program's name as its title line shows it.
 const char* host_title_name(ProgramSky sky) {
   return sky == SKY_MODERN ? "ORB \u2014 modern sky" : "ORB";
+}
+
+bool host_title(const char* name, const char* recording, const char* line, char shown[TITLE_MAX]) {
+  char gif[quote_room(QUOTE_PATH_BYTES) + 16] = "";
+  if (recording != nullptr) {
+    char quoted[quote_room(QUOTE_PATH_BYTES)];
+    std::snprintf(gif, sizeof gif, " (recording %s)",
+                  message_quote(recording, QUOTE_PATH_BYTES, quoted, sizeof quoted));
+  }
+  char title[TITLE_MAX];
+  std::snprintf(title, sizeof title, "%s%s%s%s", name, gif, line[0] != 0 ? TITLE_SEPARATOR : "",
+                line);
+  if (std::strcmp(title, shown) == 0) return false;
+  std::snprintf(shown, TITLE_MAX, "%s", title);
+  return true;
 }
 
 int readout_text(const PointerReadout& r, const char* separator, char* out, int size) {

@@ -3,6 +3,7 @@
 // system here.
 #pragma once
 
+#include "platform/host/text/message.h"
 #include "platform/program.h"
 
 constexpr int READOUT_TEXT_MAX = 256;  // bytes of the longest read-out with its terminating 0
@@ -13,6 +14,15 @@ constexpr const char* TITLE_SEPARATOR = " \u2014 ";
 
 // "ORB", or "ORB — modern sky" for SKY_MODERN.
 const char* host_title_name(ProgramSky sky);
+
+constexpr int TITLE_MAX = READOUT_TEXT_MAX + quote_room(QUOTE_PATH_BYTES) + 64;  // bytes of the
+                                                                                 // longest title
+
+// A host's title, the one place it is made: name (host_title_name's, or what an ended window
+// waits for), then " (recording NAME)" while recording names the GIF being recorded (null
+// otherwise), then the read-out line after TITLE_SEPARATOR when there is one. The title is
+// made into shown, which holds the one last made; returns whether it changed.
+bool host_title(const char* name, const char* recording, const char* line, char shown[TITLE_MAX]);
 
 // The read-out in UTF-8, its parts joined by separator (" — " in the title, "\n" in the label):
 //   the star, where one is under the pointer: "Betelgeuse, α Ori, HR 2061, mag 0.50"

@@ -2,11 +2,11 @@
 // command line takes no script and no --record (the page passes only the program's arguments
 // and the sky), so the script player never reaches a file step and nothing is recorded; the
 // picture is saved by the browser's own download (platform/host/web/orb.html). These stand in
-// for platform/host/files/output.cpp and platform/host/pacing/recorder.cpp, which need libpng and
-// files.
+// for platform/host/files/run_files.cpp and platform/host/pacing/recorder.cpp, which need libpng
+// and files.
 #include <cstdio>
 
-#include "platform/host/files/output.h"
+#include "platform/host/files/run_files.h"
 #include "platform/host/pacing/recorder.h"
 
 // A file step cannot come; were it to, it is said on the console and the run goes on.

@@ -17,16 +17,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/pointer.h"
+#include "platform/host/pacing/run_start.h"
 #include "platform/host/pacing/script_player.h"
 #include "platform/host/text/cmdline.h"
 #include "platform/host/text/message.h"
 #include "platform/host/text/readout_text.h"
-#include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
@@ -55,9 +54,7 @@ static int offset_x, offset_y;  // machine pointer minus person's cursor, while 
 static bool person_inside;      // the person's cursor is over the canvas
 static bool person_seen;        // person_x, person_y hold a place the person has been
 
-// The page's title as last handed to it: the program's name with the sky, then what lies under
-// the pointer (nothing off the sky or while the cursor is off the canvas).
-constexpr int TITLE_MAX = READOUT_TEXT_MAX + 64;
+// The page's title as last handed to it (host_title, platform/host/text/readout_text.h).
 static char title_shown[TITLE_MAX];
 
 static char link_shown[START_WORDS_MAX];  // the words last handed to the page (page_link)
@@ -121,37 +118,24 @@ EM_JS(void, page_ended, (int status), { Module.orbEnded(status); });
 // drew, while the person's cursor is over the canvas, and hands it to the page when it has
 // changed.
 static void read_pointer(int px, int py) {
-  char line[READOUT_TEXT_MAX] = "", label[READOUT_TEXT_MAX] = "";
-  if (person_inside) {
-    PointerReadout r;
-    program_pointer_readout(px, py, &r);
-    readout_text(r, TITLE_SEPARATOR, line, sizeof line);
-    readout_text(r, "\n", label, sizeof label);
-  }
-  char title[TITLE_MAX];
-  std::snprintf(title, sizeof title, "%s%s%s", host_title_name(host_options.sky),
-                line[0] != 0 ? TITLE_SEPARATOR : "", line);
-  if (std::strcmp(title, title_shown) == 0) return;
-  std::snprintf(title_shown, sizeof title_shown, "%s", title);
-  page_readout(title, line, label);
+  char line[READOUT_TEXT_MAX], label[READOUT_TEXT_MAX];
+  readout_under_pointer(px, py, person_inside, line, label);
+  if (host_title(host_title_name(host_options.sky), nullptr, line, title_shown))
+    page_readout(title_shown, line, label);
 }
 
 // Composes the picture as it is now, with the pointer while the program shows it, and hands
 // it to the canvas.
 static void present_picture(bool page) {
-  machine_compose_rgb(frame_rgb);
-  int px, py;
-  bool shown;
-  machine_pointer(&px, &py, &shown);
-  if (shown) pointer_draw(frame_rgb, px, py);
+  PointerPlace p = pointer_compose(frame_rgb);
   for (int i = 0, j = 0; i < SCREEN_RGB_BYTES; i += RGB_BYTES, j += RGBA_BYTES) {
     frame_rgba[j] = frame_rgb[i];
     frame_rgba[j + 1] = frame_rgb[i + 1];
     frame_rgba[j + 2] = frame_rgb[i + 2];
     frame_rgba[j + 3] = OPAQUE;
   }
-  read_pointer(px, py);
-  page_show(frame_rgba, SCREEN_W, SCREEN_H, page, px, py, shown, POINTER_W, POINTER_H);
+  read_pointer(p.x, p.y);
+  page_show(frame_rgba, SCREEN_W, SCREEN_H, page, p.x, p.y, p.shown, POINTER_W, POINTER_H);
   picture_stale = false;
   char words[START_WORDS_MAX];
   if (program_start_words(words, sizeof words) > 0 && std::strcmp(words, link_shown) != 0) {
@@ -325,13 +309,9 @@ static void listen_to_person() {
 // The command line comes from the page's address (one word a parameter); the program runs
 // until it ends by itself, and the page then shows the last picture and offers a new start.
 int main(int argc, char** argv) {
-  host_state_reset();
-  std::vector<char*> positional(static_cast<size_t>(argc) + 2);
-  int positional_count = 0;
   char err[MESSAGE_MAX];
   int status = 0;
-  switch (
-      parse_command_line(argc, argv, &host_options, positional.data(), &positional_count, err)) {
+  switch (run_read_command_line(argc, argv, err)) {
     case CMDLINE_BAD:
       std::fprintf(stderr, "orb: %s\n", err);
       status = HOST_STATUS_FAILED;
@@ -339,7 +319,6 @@ int main(int argc, char** argv) {
     case CMDLINE_HELP: std::fputs(HOST_USAGE, stdout); break;
     case CMDLINE_VERSION: std::puts("orb " ORB_VERSION); break;
     case CMDLINE_RUN:
-      machine_reset();
       if (char step[MESSAGE_MAX];
           page_start_step(step, sizeof step) && !program_set_start_step(step)) {
         char quoted[quote_room(QUOTE_OPTION_BYTES)];
@@ -349,10 +328,8 @@ int main(int argc, char** argv) {
         break;
       }
       program_set_start_credit(page_start_credit() != 0);
-      mouse_host_set_driver(!host_options.no_mouse);
       listen_to_person();
-      program_set_sky(host_options.sky);
-      status = program_main(positional_count, positional.data());
+      status = run_program();
       host_run_ended = true;
       present_picture(false);  // the screen after the exit sequence
       break;

@@ -1,5 +1,6 @@
 // The window host: the screen in an SDL2 window, the mouse from the person (and from the
-// script, if one was given). platform/host/window/window.cpp is the only file that knows SDL.
+// script, if one was given). The files of platform/host/window/ are the only ones that know
+// SDL; window.cpp names each and its job.
 //
 // Called by main() (open, close) and through host_show_page, host_poll and
 // host_pointer_moved (platform/host/dispatch.cpp sends them here unless --headless).
@@ -16,13 +17,8 @@ bool window_open(char err[MESSAGE_MAX]);
 // Closes the window and SDL.
 void window_close();
 
-// The program has returned. When it left something on the screen (machine_picture_kept: the
-// picture of the quit menu's 保存, the message about a missing mouse) and the person did not
-// close the window to end it, the window shows that screen, without the pointer, until the
-// person closes the window, clicks in it or presses a key (the window's own keys keep their
-// use; a modifier alone is no key). Returns at once otherwise. The program and its end-of-run
-// files are done by then.
-void window_hold_kept_picture();
+// The picture the program kept, shown after it returned: window_hold_kept_picture
+// (platform/host/window/kept_picture.h).
 
 // The program has shown a page: presents the new picture once the one before has stayed
 // at least one display refresh.

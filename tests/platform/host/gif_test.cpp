@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics_memory.h"
 #include "platform/host/files/gif_file.h"
 #include "platform/host/files/gif_recording.h"
 #include "platform/host/pacing/host_state.h"
