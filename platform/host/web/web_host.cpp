@@ -124,6 +124,18 @@ static void read_pointer(int px, int py) {
     page_readout(title_shown, line, label);
 }
 
+// Hands the page the words of the view shown when they have changed: each time the program
+// waits, and once in LINK_EVERY_PAGES pages of a continuous run (the page writes its address no
+// oftener than twice a second).
+constexpr int LINK_EVERY_PAGES = 15;
+static void hand_link() {
+  char words[START_WORDS_MAX];
+  if (program_start_words(words, sizeof words) > 0 && std::strcmp(words, link_shown) != 0) {
+    std::memcpy(link_shown, words, sizeof link_shown);
+    page_link(words);
+  }
+}
+
 // Composes the picture as it is now, with the pointer while the program shows it, and hands
 // it to the canvas.
 static void present_picture(bool page) {
@@ -137,11 +149,7 @@ static void present_picture(bool page) {
   read_pointer(p.x, p.y);
   page_show(frame_rgba, SCREEN_W, SCREEN_H, page, p.x, p.y, p.shown, POINTER_W, POINTER_H);
   picture_stale = false;
-  char words[START_WORDS_MAX];
-  if (program_start_words(words, sizeof words) > 0 && std::strcmp(words, link_shown) != 0) {
-    std::memcpy(link_shown, words, sizeof link_shown);
-    page_link(words);
-  }
+  if (!page || host_pages_shown % LINK_EVERY_PAGES == 0) hand_link();
 }
 
 // ---- The machine's calls (platform/machine_io.h) -------------------------------------------
@@ -170,6 +178,7 @@ void host_poll(bool wait) {
   bool shown;
   machine_pointer(&px, &py, &shown);
   read_pointer(px, py);  // the cursor may have left the canvas
+  hand_link();
   page_wait_person();
 }
 
