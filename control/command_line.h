@@ -30,3 +30,7 @@ int32_t angle_from_text(const char* text);
 // platform/program.h), then the two angles by the family of the flags:
 // latitude and view_azimuth in the planisphere modes, chart_ra and chart_dec in the charts.
 void read_command_line(int argc, char** argv);
+
+// The time step that read_command_line takes in place of the step argument's while given is
+// set (program_set_start_step, control/start_words.cpp); clear: the argument's.
+void set_start_step(bool given, int32_t step);

@@ -1,6 +1,10 @@
-// The words that start the program on the view it shows (see control/start_words.h).
-#include "control/start_words.h"
-
+// The view the program shows, as the words that start it there (program_start_words in
+// platform/program.h), and what a host sets for a start beyond the words: the time step and
+// the credit of the first picture.
+//
+// The words are made from the state record with the command line's own conversions
+// (control/command_line.h), and each is checked against them, so that the program started with
+// them reads back the same record.
 #include <cstdio>
 #include <cstring>
 
@@ -25,9 +29,6 @@ struct StepUnit {
   int32_t minutes;  // 0: years
 };
 constexpr StepUnit STEP_TEXT_UNITS[] = {{"min", 1}, {"hr", 60}, {"day", 1440}, {"yr", 0}};
-
-bool start_step_set = false;
-int32_t start_step = 0;
 
 // The date-time text of year and minute of the year (0..MINUTES_PER_YEAR - 1, as start-up
 // and the time step keep it): "year month day hour minute".
@@ -80,11 +81,6 @@ void step_text(int32_t step, char* out) {
 
 }  // namespace
 
-bool start_step_given(int32_t* step) {
-  if (start_step_set) *step = start_step;
-  return start_step_set;
-}
-
 int program_start_words(char* out, int size) {
   const ProgramState& s = program_state;
   const bool planisphere = is_planisphere(s.display_flags);
@@ -116,7 +112,7 @@ void program_set_start_credit(bool drawn) { credit_pending = drawn ? 1 : 0; }
 
 bool program_set_start_step(const char* text) {
   if (text == nullptr || text[0] == 0) {
-    start_step_set = false;
+    set_start_step(false, 0);
     return true;
   }
   int64_t count = 0;
@@ -132,8 +128,7 @@ bool program_set_start_step(const char* text) {
     // Minutes as the step's encoding holds them, up to YEAR_STEP_BASE; years above it.
     const int64_t step = u.minutes > 0 ? count * u.minutes : YEAR_STEP_BASE + count;
     if (u.minutes > 0 ? step > YEAR_STEP_BASE : step > INT32_MAX) return false;
-    start_step = static_cast<int32_t>(step);
-    start_step_set = true;
+    set_start_step(true, static_cast<int32_t>(step));
     return true;
   }
   return false;

@@ -706,17 +706,18 @@ try {
     await frames(page, 2);
   }
   const SCREENS = [
-    ['a phone, 390 × 844 at ratio 3', PHONE, true],
-    ['the phone turned, 844 × 390', { ...PHONE, width: 844, height: 390 }, true],
-    ['a phone, 412 × 915 at ratio 2.625', { ...PHONE, width: 412, height: 915, deviceScaleFactor: 2.625 }, true],
-    ['a tablet, 820 × 1180 at ratio 2', { ...PHONE, width: 820, height: 1180, deviceScaleFactor: 2 }, false],
-    ['a laptop, 1366 × 768', { width: 1366, height: 768 }, false],
-    ['a desktop, 1920 × 1080', { width: 1920, height: 1080 }, false],
+    // what, the window, the buttons fold, a hint to turn the phone
+    ['a phone, 390 × 844 at ratio 3', PHONE, true, true],
+    ['the phone turned, 844 × 390', { ...PHONE, width: 844, height: 390 }, true, false],
+    ['a phone, 412 × 915 at ratio 2.625', { ...PHONE, width: 412, height: 915, deviceScaleFactor: 2.625 }, true, true],
+    ['a tablet, 820 × 1180 at ratio 2', { ...PHONE, width: 820, height: 1180, deviceScaleFactor: 2 }, false, false],
+    ['a laptop, 1366 × 768', { width: 1366, height: 768 }, false, false],
+    ['a desktop, 1920 × 1080', { width: 1920, height: 1080 }, false, false],
   ];
   {
     const args = ['80', '1993 2 1 0 0', '5', '84', '0'];  // star chart 1 with grid and lines
     const reference = headlessPicture(args, []);
-    for (const [what, viewport, folds] of SCREENS) {
+    for (const [what, viewport, folds, hint] of SCREENS) {
       const page = await openPage(args, viewport);
       await page.waitForFunction(() => orb.view && orb.paints > 0, BOUND);
       await checkScreen(page, reference, what);
@@ -733,6 +734,8 @@ try {
       });
       check(bar.folded === folds && bar.apart && (folds || bar.line),
             `${what}: the buttons ${folds ? 'fold into one control' : 'stand in one line'}, off the picture`);
+      check(await page.$eval('#hint', e => !e.hidden) === hint,
+            `${what}: ${hint ? 'a hint to turn the phone' : 'no hint to turn it'}`);
       if (folds) {
         await page.click('#more');
         // Each one in the window, as the list scrolls to it.
