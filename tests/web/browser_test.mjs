@@ -737,6 +737,14 @@ try {
       check(await page.$eval('#hint', e => !e.hidden) === hint,
             `${what}: ${hint ? 'a hint to turn the phone' : 'no hint to turn it'}`);
       if (folds) {
+        // With a dozen buttons more, as other controls will come: the list still reaches each.
+        await page.evaluate(() => {
+          for (let i = 0; i < 12; i++) {
+            const b = document.createElement('button');
+            b.textContent = `More ${i + 1}`;
+            document.getElementById('buttons').appendChild(b);
+          }
+        });
         await page.click('#more');
         // Each one in the window, as the list scrolls to it.
         const reachable = await page.evaluate(() => [...document.querySelectorAll('#buttons button')]
@@ -745,7 +753,7 @@ try {
               const r = b.getBoundingClientRect();
               return r.width > 0 && r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
             }));
-        check(reachable, `${what}: the control opens on every button`);
+        check(reachable, `${what}: the control opens on every button, a dozen more too`);
         await page.click('#more');
       }
       await fullScreen(page);
