@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/glio.h"
 #include "platform/machine.h"

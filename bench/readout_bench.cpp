@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "control/main_loop.h"
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "platform/host/text/readout_text.h"
 #include "platform/machine.h"
 #include "platform/program.h"

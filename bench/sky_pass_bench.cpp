@@ -14,8 +14,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "data/catalog_format.h"
 #include "data/star_catalog.h"
 #include "sky/angle.h"

@@ -1,8 +1,8 @@
 // The command line (see control/command_line.h).
 #include "control/command_line.h"
 
-#include "control/number_text.h"
-#include "control/program_state.h"
+#include "control/state/number_text.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/dos_clock.h"
 #include "sky/angle.h"

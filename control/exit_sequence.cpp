@@ -2,7 +2,7 @@
 #include "control/exit_sequence.h"
 
 #include "control/loop_state.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/screen_layout.h"
 #include "data/sky_tables.h"
 #include "platform/console.h"

@@ -1,11 +1,11 @@
 // The main loop (see control/main_loop.h).
 #include "control/main_loop.h"
 
-#include "control/calendar.h"
 #include "control/menu_commands.h"
 #include "control/navigation.h"
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/calendar.h"
+#include "control/state/program_state.h"
 #include "data/screen_layout.h"
 #include "data/sky_tables.h"
 #include "data/star_catalog.h"

@@ -2,7 +2,7 @@
 #include "control/menu_commands.h"
 
 #include "control/loop_state.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/console.h"
 #include "sky/angle.h"

@@ -1,7 +1,7 @@
 // View navigation (see control/navigation.h).
 #include "control/navigation.h"
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "platform/mouse.h"
 #include "sky/angle.h"
 #include "sky/projection.h"

@@ -1,7 +1,7 @@
 // What lies under the pointer, for the hosts' read-outs (see platform/program.h). Only reads
 // the program's state, the star position cache and the view rotation of the last pass.
 #include "control/main_loop.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"
 #include "draw/stars.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 
 // The six arguments of sky_pass (sky/sky_pass.h), in its order.
 struct SkyView {

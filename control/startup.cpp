@@ -1,9 +1,9 @@
 // The program's entry: start-up, the main loop, the exit sequence.
-#include "control/calendar.h"
 #include "control/command_line.h"
 #include "control/exit_sequence.h"
 #include "control/main_loop.h"
-#include "control/program_state.h"
+#include "control/state/calendar.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/console.h"
 #include "platform/glio.h"

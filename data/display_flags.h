@@ -1,4 +1,4 @@
-// The display flags: the bits of the state record's display_flags (control/program_state.h)
+// The display flags: the bits of the state record's display_flags (control/state/program_state.h)
 // that choose the display mode and the layers shown.
 //
 // Read by the program control, which sets them from the command line and the Mode menu, by

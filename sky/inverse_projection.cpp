@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr double TWO_PI = 6.283185307179586476925287;
-constexpr double RADIANS_PER_UNIT = TWO_PI / FULL_TURN;  // a binary-angle unit in radians
-
 // The middle of the offsets a pixel at k pixels from the centre stands for (Note 1).
 double pixel_offset(int32_t k, int32_t scale) {
   const double half = (scale - 1) / 2.0;
@@ -26,7 +23,7 @@ void turn_back(const RotationPair& pair, double* a, double* b) {
   *b = b1;
 }
 
-double full_turn_angle(double a) { return a < 0.0 ? a + TWO_PI : a; }
+double full_turn_angle(double a) { return a < 0.0 ? a + 2.0 * PI : a; }
 
 }  // namespace
 
@@ -38,7 +35,7 @@ SkyPlace place_of_pixel(int32_t x, int32_t y, int16_t flags) {
 
   // The view frame (Note 2).
   const double theta_units = std::hypot(u, v);
-  const double theta = theta_units * RADIANS_PER_UNIT;
+  const double theta = theta_units * RADIANS_PER_BAM;
   const double k = theta_units > 0.0 ? std::sin(theta) / theta_units : 0.0;
   double vx = -v * k, vy = u * k, vz = std::cos(theta);
 

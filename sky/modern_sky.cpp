@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double RADIANS_PER_BAM = 2.0 * PI / FULL_TURN;
-
 // The stars' directions of the current pass in the rotation's input frame.
 ViewVector star_vectors[STAR_COUNT];
 

@@ -5,13 +5,14 @@
 # and by the test catalog_regenerate, which writes into the build tree and compares.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ERFA REQUIRED IMPORTED_TARGET erfa)
-# The Bright Star Catalogue, the space motion of its stars and the writing of output files,
+# The Bright Star Catalogue, the space motion of its stars and the writing of output files
+# (whole or not at all, through the hosts' files of platform/host/files/output_file.h),
 # shared with the accuracy report (tools/accuracy.cmake).
 add_library(orb_bright_stars STATIC
   ${CMAKE_CURRENT_LIST_DIR}/catalog/bright_star_source.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalog/space_motion.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/catalog/output_file.cpp)
-target_link_libraries(orb_bright_stars PUBLIC PkgConfig::ERFA)
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/write_file.cpp)
+target_link_libraries(orb_bright_stars PUBLIC PkgConfig::ERFA orb_host_core)
 add_executable(orb_catalog ${CMAKE_CURRENT_LIST_DIR}/catalog/generate_catalog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalog/star_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalog/modern_tables.cpp)

@@ -5,18 +5,20 @@
 //
 // Reads every .cpp and .h under the program's folders (control, ui, draw, sky, data,
 // platform and its hosts) and the tests, benchmarks and tools, takes each #include "..." as an
-// edge, and prints, folder by folder, the folders each one includes. It fails (status 1),
-// naming the files, when
+// edge, and prints, folder by folder, the folders each one includes, and room by room the
+// rooms of the hosts (platform/host/*) each one includes. It fails (status 1), naming the
+// files, when
 //   - a file of a layer includes a file of a layer above it: the layers run, top to bottom,
-//     control, ui, draw, sky, data, platform; the hosts (platform/host and below) stand on
-//     platform alone, and no layer includes a host;
+//     control, ui, control/state (the state record the panels show), draw, sky, data,
+//     platform; the hosts (platform/host and below) stand on platform alone, and no layer
+//     includes a host; among the hosts' rooms (HOST_ROOMS), a file includes its own room and
+//     the rooms below it only;
 //   - files include each other in a circle; or
 //   - units include each other in a circle. A unit is a .cpp with its header (the files of one
 //     name in one folder): a.cpp that includes b.h while b.cpp includes a.h is a circle of
 //     units though no file includes itself, since each half needs the other.
-// The includes that run up against the layers by design are listed in ALLOWED_UPWARD with
-// the reason; the tests, benchmarks and tools stand outside the layers and may include any
-// of them.
+// No include runs up against the layers. The tests, benchmarks and tools stand outside the
+// layers and may include any of them.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -37,8 +39,11 @@ struct Layer {
 };
 constexpr int HOST_RANK = 0;  // the hosts: they include platform only, and nothing includes them
 constexpr Layer LAYERS[] = {
-    {"control", 6},
-    {"ui", 5},
+    {"control", 7},
+    {"ui", 6},
+    // The state record and what the panels share with program control (the calendar, the
+    // number texts): part of control/, below the panels that show them.
+    {"control/state", 5},
     {"draw", 4},
     {"sky", 3},
     {"data", 2},
@@ -46,22 +51,19 @@ constexpr Layer LAYERS[] = {
     {"platform/host", HOST_RANK},
 };
 constexpr int PLATFORM_RANK = 1;
-constexpr int OUTSIDE = -1;  // tests, benchmarks, tools
 
-// Includes that run up against the layers where they stand, each with its reason.
-struct Upward {
-  const char* from_folder;
-  const char* header;
-  const char* reason;
+// The hosts' rooms, bottom first: a host's file includes files of its own room or of a room
+// ranked below it. The three hosts stand side by side and include none of each other.
+constexpr Layer HOST_ROOMS[] = {
+    {"platform/host/text", 1},      // the command line, messages, texts
+    {"platform/host/files", 2},     // files written whole, PNG, GIF
+    {"platform/host/pacing", 3},    // the shared core: the hosts' state, queue, player, pointer
+    {"platform/host/run", 4},       // a run's start, its files and recordings, its end
+    {"platform/host/headless", 5},  // the three hosts
+    {"platform/host/window", 5},   {"platform/host/web", 5},
+    {"platform/host", 6},  // main() of orb and the machine's calls sent to the host that runs
 };
-constexpr Upward ALLOWED_UPWARD[] = {
-    {"ui", "control/program_state.h",
-     "the panels show the state record, which program control owns (control/ holds the record)"},
-    {"ui", "control/calendar.h",
-     "the date-time parser brings a minute count into its year with control's calendar"},
-    {"ui", "control/number_text.h",
-     "the date-time parser reads its numbers as the command line's other texts are read"},
-};
+constexpr int OUTSIDE = -1;  // tests, benchmarks, tools
 
 const char* const SCANNED[] = {"control",  "ui",    "draw",  "sky",  "data",
                                "platform", "tests", "bench", "tools"};
@@ -92,14 +94,20 @@ std::string layer_folder(const std::string& path) {
   return best.empty() ? folder_of(path) : best;
 }
 
-bool allowed_upward(const std::string& from, const std::string& header) {
-  for (const Upward& u : ALLOWED_UPWARD)
-    if (layer_folder(from) == u.from_folder && header == u.header) return true;
-  return false;
+// A host file's room's rank; 0 for a folder that is no room (every file of the hosts stands
+// in one).
+int room_rank(const std::string& path) {
+  for (const Layer& r : HOST_ROOMS)
+    if (folder_of(path) == r.folder) return r.rank;
+  return 0;
 }
 
 // Whether a file of rank from may include a file of rank to.
 bool downward(int from, int to, const std::string& from_path, const std::string& to_path) {
+  if (from == HOST_RANK && to == HOST_RANK) {
+    const int a = room_rank(from_path), b = room_rank(to_path);
+    return a != 0 && b != 0 && (folder_of(from_path) == folder_of(to_path) || b < a);
+  }
   if (from == OUTSIDE || layer_folder(from_path) == layer_folder(to_path)) return true;
   if (to == OUTSIDE) return false;  // a layer never includes a test, benchmark or tool
   if (from == HOST_RANK) return to == PLATFORM_RANK || to == HOST_RANK;
@@ -212,13 +220,15 @@ int main(int argc, char** argv) {
 
   int against = 0;
   std::map<std::string, std::set<std::string>> folders;  // layer folder -> folders it includes
+  std::map<std::string, std::set<std::string>> rooms;    // the hosts' rooms, the same way
   for (const auto& [file, includes] : graph) {
     for (const std::string& header : includes) {
       if (graph.count(header) == 0) continue;  // generated beside the build, or a system file
       if (layer_folder(header) != layer_folder(file))
         folders[layer_folder(file)].insert(layer_folder(header));
-      if (downward(rank_of(file), rank_of(header), file, header) || allowed_upward(file, header))
-        continue;
+      else if (rank_of(file) == HOST_RANK && folder_of(header) != folder_of(file))
+        rooms[folder_of(file)].insert(folder_of(header));
+      if (downward(rank_of(file), rank_of(header), file, header)) continue;
       std::fprintf(stderr, "orb_include_graph: %s includes %s, against the layers\n", file.c_str(),
                    header.c_str());
       ++against;
@@ -240,9 +250,12 @@ int main(int argc, char** argv) {
     for (const std::string& f : included) list += " " + f;
     std::printf("%-24s ->%s\n", folder.c_str(), list.c_str());
   }
-  std::printf("includes up against the layers, by design:\n");
-  for (const Upward& u : ALLOWED_UPWARD)
-    std::printf("  %s -> %s: %s\n", u.from_folder, u.header, u.reason);
+  std::printf("the hosts' rooms (platform/host):\n");
+  for (const auto& [room, included] : rooms) {
+    std::string list;
+    for (const std::string& f : included) list += " " + f.substr(f.rfind('/') + 1);
+    std::printf("  %-22s ->%s\n", room.substr(room.rfind('/') + 1).c_str(), list.c_str());
+  }
   std::printf("%zu files in %zu units; %d includes against the layers, %d circles of files, "
               "%d circles of units\n",
               graph.size(), unit_graph.size(), against, circles, unit_circles);

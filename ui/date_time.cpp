@@ -1,8 +1,8 @@
 // The date-time text of the command line (see ui/date_time.h).
 #include "ui/date_time.h"
 
-#include "control/calendar.h"
-#include "control/number_text.h"
+#include "control/state/calendar.h"
+#include "control/state/number_text.h"
 #include "data/sky_tables.h"
 #include "sky/angle.h"
 

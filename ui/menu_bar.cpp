@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "draw/text8.h"
 #include "platform/ctool_text.h"

@@ -1,7 +1,7 @@
 // draw_quit_menu: the prompt to end the program with the exit-screen choice.
 #include "ui/quit_menu.h"
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "platform/ctool_text.h"
 #include "ui/menu_strip.h"
 

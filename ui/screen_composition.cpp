@@ -1,7 +1,7 @@
 // compose_screen: one complete picture, back to front.
 #include "ui/screen_composition.h"
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/screen_layout.h"
 #include "data/sky_tables.h"
 #include "draw/constellations.h"

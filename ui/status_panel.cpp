@@ -1,7 +1,7 @@
 // draw_status_row: the value rows of the status panel, printed on the text screen.
 #include "ui/status_panel.h"
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/console.h"
 #include "sky/angle.h"

@@ -1,8 +1,8 @@
 // The machine's calls to its host (platform/machine_io.h), sent to the host that runs: the
 // window, or with --headless the headless runner; the GIF recording sees every page and poll.
-#include "platform/host/files/gif_recording.h"
 #include "platform/host/headless/headless.h"
 #include "platform/host/pacing/host_state.h"
+#include "platform/host/run/gif_recording.h"
 #include "platform/host/window/window.h"
 #include "platform/machine_io.h"
 

@@ -2,14 +2,14 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/host/files/gif_recording.h"
 #include "platform/host/files/output_file.h"
-#include "platform/host/files/run_end.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/mouse_script.h"
 #include "platform/host/pacing/recorder.h"
-#include "platform/host/pacing/run_start.h"
 #include "platform/host/pacing/script_player.h"
+#include "platform/host/run/gif_recording.h"
+#include "platform/host/run/run_end.h"
+#include "platform/host/run/run_start.h"
 #include "platform/host/text/cmdline.h"
 #include "platform/host/text/message.h"
 #include "platform/host/window/kept_picture.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "control/main_loop.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "platform/machine.h"
 #include "platform/program.h"
 #include "sky/sky_globals.h"

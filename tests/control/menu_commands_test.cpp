@@ -7,7 +7,7 @@
 
 #include "control/main_loop.h"
 #include "control/menu_commands.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "platform/machine.h"
 #include "ui/menu_bar.h"
 

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
+#include "data/screen_layout.h"
 #include "data/star_catalog.h"
 #include "platform/program.h"
 #include "sky/sky_globals.h"
@@ -26,9 +27,8 @@ namespace {
 
 constexpr int BRIGHT_V100 = 250;  // the stars brighter than V 2.5
 constexpr double TOLERANCE_PIXELS = 1.5;
-constexpr int MARGIN = 2;  // ideal pixels this far inside the drawn part are checked
-constexpr int PANEL_RIGHT = 124, PANEL_BOTTOM = 144;  // the status panel hides stars
-constexpr int PLANISPHERE_Y_LIMIT = 383;              // the horizon bar below
+constexpr int MARGIN = 2;                 // ideal pixels this far inside the drawn part are checked
+constexpr int PLANISPHERE_Y_LIMIT = 383;  // the horizon bar below
 
 struct Case {
   int mode;
@@ -73,7 +73,7 @@ TEST(ModernFarYears, EveryBrightStarOfTheRigorousSkyIsDrawnOnItsPixel) {
         int32_t x, y;
         if (!ideal_pixel(mat_vec(m, icrs_direction(s, year)), w, &x, &y)) continue;
         if (x < MARGIN || x > SCREEN_W - 1 - MARGIN || y < MARGIN || y > y_limit - MARGIN) continue;
-        if (x <= PANEL_RIGHT + MARGIN && y <= PANEL_BOTTOM + MARGIN) continue;
+        if (x <= PANEL_RIGHT + MARGIN && y <= PANEL_BOTTOM + MARGIN) continue;  // the panel hides
         checked[c.mode]++;
         ASSERT_LT(star_x[i], HIDDEN_X_LIMIT)
             << "HR " << s.hr << ", " << flags << " " << date << " " << c.angle1 << " " << c.angle2;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "control/navigation.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "platform/machine.h"
 #include "tests/control/program_test_host.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/star_catalog.h"
 #include "draw/stars.h"
 #include "platform/program.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "control/main_loop.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/mouse_script.h"
@@ -17,7 +17,7 @@
 ProgramTestHost program_test_host;
 
 // The queued events are a mouse script in memory (host_script), played by the hosts' own
-// player and event queue through the poll both hosts share, as the headless host plays a
+// player and event queue through the poll the hosts share, as the headless host plays a
 // script file. Two gestures go beside the script, as a person can make them and a script
 // cannot: a second button pressed with the first (it goes down in the same poll), and a
 // button let go before the program read it (it goes up at the very next query).

@@ -2,7 +2,7 @@
 // person at a human pace would give them, and logs every page the program shows.
 //
 // The events are a mouse script in memory, played by the hosts' own script player and event
-// queue through the poll both hosts share (platform/host/pacing/script_player.h), as the headless
+// queue through the poll the hosts share (platform/host/pacing/script_player.h), as the headless
 // host plays a script file: from the program's first wait, one change at a poll that waits,
 // or at a poll that does not wait once the program has shown a page since the last change.
 // So a click is never lost in a query that comes between a button going down and the program
@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "control/main_loop.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 
 // What the machine and the program showed at one host_show_page.
 struct ShownPage {

@@ -11,7 +11,7 @@
 
 #include "control/command_line.h"
 #include "control/main_loop.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"
 #include "platform/dos_clock.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/catalog_format.h"
 #include "sky/projection.h"
 #include "sky/rotation.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/catalog_format.h"
 #include "data/star_catalog.h"
 #include "platform/bios_font.h"

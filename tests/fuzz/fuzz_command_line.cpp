@@ -7,7 +7,7 @@
 // state record holds the ranges the main loop keeps.
 #include <cstring>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/host/text/cmdline.h"
 #include "platform/machine.h"

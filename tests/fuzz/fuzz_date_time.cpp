@@ -4,7 +4,7 @@
 // none leaves the minute as it was and returns 0, or -1 when it is empty or blank.
 #include <string>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "ui/date_time.h"

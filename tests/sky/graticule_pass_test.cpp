@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "data/star_catalog.h"
 #include "sky/graticule_pass.h"
 #include "sky/projection.h"

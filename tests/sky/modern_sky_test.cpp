@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "data/modern_sky.h"
 #include "data/star_catalog.h"
 #include "sky/modern_sky.h"

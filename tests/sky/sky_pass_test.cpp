@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "data/catalog_format.h"
 #include "data/star_catalog.h"
 #include "sky/projection.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "sky/angle.h"
 #include "sky/sky_pass.h"
 #include "sky/trig.h"

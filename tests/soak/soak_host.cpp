@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "control/main_loop.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/graphics_memory.h"
 #include "platform/host/pacing/event_queue.h"

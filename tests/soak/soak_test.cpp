@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/machine_io.h"
 #include "tests/soak/soak_host.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "platform/ctool_text.h"
 #include "platform/glio.h"
 #include "platform/machine.h"

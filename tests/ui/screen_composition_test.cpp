@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/constellation_lines.h"
 #include "platform/machine.h"
 #include "sky/sky_globals.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "tests/draw/picture_util.h"
 #include "ui/status_panel.h"
 

@@ -40,8 +40,8 @@
 #include <string>
 #include <vector>
 
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "data/display_flags.h"
 #include "data/modern_sky.h"
 #include "data/sky_tables.h"
@@ -58,8 +58,8 @@
 #include "tools/accuracy/ideal_pixel.h"
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
-#include "tools/catalog/output_file.h"
 #include "tools/catalog/space_motion.h"
+#include "tools/catalog/write_file.h"
 
 namespace {
 

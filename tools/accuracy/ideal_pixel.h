@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "control/program_state.h"
 #include "control/sky_view.h"
+#include "control/state/program_state.h"
 #include "platform/graphics_memory.h"
 #include "sky/projection.h"
 #include "sky/trig.h"

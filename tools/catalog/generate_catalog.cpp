@@ -54,9 +54,9 @@
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
 #include "tools/catalog/modern_tables.h"
-#include "tools/catalog/output_file.h"
 #include "tools/catalog/space_motion.h"
 #include "tools/catalog/star_names.h"
+#include "tools/catalog/write_file.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "data/modern_sky.h"
 #include "sky/modern_sky.h"
 #include "tools/catalog/measure.h"
-#include "tools/catalog/output_file.h"
 #include "tools/catalog/space_motion.h"
+#include "tools/catalog/write_file.h"
 
 namespace {
 

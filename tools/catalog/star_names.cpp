@@ -19,7 +19,7 @@
 
 #include "data/catalog_format.h"
 #include "data/star_names.h"
-#include "tools/catalog/output_file.h"
+#include "tools/catalog/write_file.h"
 
 namespace {
 

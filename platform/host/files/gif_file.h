@@ -2,7 +2,7 @@
 //
 // The encoder keeps the last frame's picture and nothing else of the frames before it; it
 // makes bytes in its own fixed buffers and never touches a file. The GIF recording
-// (platform/host/files/gif_recording.h) writes them out in the order they were made:
+// (platform/host/run/gif_recording.h) writes them out in the order they were made:
 // gif_begin, then gif_frame for each frame, then gif_end. Tests and the benchmark call the
 // encoder directly. One animation at a time.
 //

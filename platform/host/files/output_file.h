@@ -16,7 +16,7 @@
 // may write but whose owner a new file could not keep: as it always could be written, and
 // without the rest of this guarantee. A file we may not write is not replaced either.
 //
-// Used by the output files (platform/host/files/run_files.cpp), the recorder
+// Used by the output files (platform/host/run/run_files.cpp), the recorder
 // (platform/host/pacing/recorder.cpp) and the PNG writer (platform/host/files/png_file.h). Every
 // function returns 0 or an errno value; none prints anything.
 #pragma once

@@ -1,6 +1,6 @@
 // PNG files of RGB pictures, 8 bits a channel, through libpng.
 //
-// png_write_rgb is called by the output files (platform/host/files/run_files.cpp) for --png and the
+// png_write_rgb is called by the output files (platform/host/run/run_files.cpp) for --png and the
 // script's "shot"; png_write_file by the icon cutter (tools/icon_crop.cpp) and the tests that
 // write pictures; png_read_rgb by the tests that compare pictures with their golden files.
 // None keeps anything between calls.

@@ -1,9 +1,9 @@
 // The headless host.
 #include "platform/host/headless/headless.h"
 
-#include "platform/host/files/run_end.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/script_player.h"
+#include "platform/host/run/run_end.h"
 #include "platform/machine_io.h"
 
 void headless_show_page() { script_frame_passed(); }

@@ -8,8 +8,9 @@
 // queries that follow the wait that saw it go down, and each press counts once, however fast
 // the changes came.
 //
-// Filled by the window host (platform/host/window/window.cpp) and the script player
-// (platform/host/pacing/script_player.cpp); emptied by the poll both hosts share through
+// Filled by the window host (platform/host/window/events.cpp), the web host
+// (platform/host/web/web_host.cpp) and the script player
+// (platform/host/pacing/script_player.cpp); emptied by the poll the three hosts share through
 // queue_deliver. The queue is the record event_queue of platform/host/pacing/host_state.h.
 #pragma once
 

@@ -1,8 +1,9 @@
 // The hosts' shared state: what the command line asked for, the mouse script and where its
 // player stands, the event queue that hands the machine its mouse changes, and where the run
 // stands. Every record starts in its start value (as host_state_reset leaves it); main()
-// (platform/host/main.cpp) fills the options and the script before the program starts, and
-// the script player, the event queue, both hosts and the output files read and advance the
+// (platform/host/main.cpp, or the page's, platform/host/web/web_host.cpp) fills the options
+// and the script before the program starts (platform/host/run/run_start.h), and the
+// script player, the event queue, the three hosts and the output files read and advance the
 // rest.
 #pragma once
 
@@ -59,7 +60,7 @@ struct Recorder {
                               // the last change (or starts); -1 until that point has come
 };
 
-// Where the GIF recording (platform/host/files/gif_recording.h) stands.
+// Where the GIF recording (platform/host/run/gif_recording.h) stands.
 struct GifRecording {
   bool recording = false;           // a recording is being written
   OutputFile file;                  // the animation, written frame by frame and put in place at

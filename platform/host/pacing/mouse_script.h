@@ -16,7 +16,8 @@
 // File names are single words, taken relative to the directory orb was started in.
 //
 // Read by main() (platform/host/main.cpp) through script_read; played by the script player
-// (platform/host/pacing/script_player.h) for both hosts.
+// (platform/host/pacing/script_player.h) for the window and the headless host (the page
+// takes no script).
 #pragma once
 
 #include <cstdint>

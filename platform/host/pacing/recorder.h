@@ -19,9 +19,10 @@
 // as it was, and a session cut short leaves the file beside it with every line up to the last
 // change.
 //
-// Opened by main() (platform/host/main.cpp); fed by the poll both hosts share;
-// ended by host_end_run (platform/host/files/run_end.h). In the window it records the person and a
-// --script alike; headless it records the script's changes.
+// Opened by main() (platform/host/main.cpp); fed by the poll the hosts share; ended by
+// host_end_run (platform/host/run/run_end.h). In the window it records the person and a
+// --script alike; headless it records the script's changes; the page records nothing
+// (platform/host/web/web_files.cpp).
 #pragma once
 
 #include <cstdint>

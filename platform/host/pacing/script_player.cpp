@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "platform/host/files/run_files.h"
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/recorder.h"
+#include "platform/host/pacing/script_files.h"
 #include "platform/host/text/message.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"

@@ -1,6 +1,6 @@
-// The script player, shared by both hosts: plays the mouse script (host_script) into the
-// event queue (platform/host/pacing/event_queue.h), which hands its changes to the machine at a
-// person's pace.
+// The script player, shared by the three hosts: plays the mouse script (host_script) into
+// the event queue (platform/host/pacing/event_queue.h), which hands its changes to the
+// machine at a person's pace.
 //
 // The rule it follows:
 //   - The script starts at the program's first wait for the mouse (start-up queries see none
@@ -13,8 +13,8 @@
 //     and in the window also a display refresh while the program waits. Headless, a program
 //     that waits for the mouse shows no pages, so the wait is given up at once.
 //
-// Called by host_poll of both hosts (platform/host/headless/headless.cpp,
-// platform/host/window/window.cpp).
+// Called by host_poll of the three hosts (platform/host/headless/headless.cpp,
+// platform/host/window/window.cpp, platform/host/web/web_host.cpp).
 #pragma once
 
 #include <cstdint>
@@ -28,7 +28,7 @@ enum ScriptPlay : uint8_t {
   PLAY_OUT,        // no steps left, nothing queued, the last change taken in
 };
 
-// The poll both hosts share, the core of each host_poll: plays the script as the rule above
+// The poll the three hosts share, the core of each host_poll: plays the script as the rule above
 // says, hands the machine at most one change from the event queue (the person's or the
 // script's) and the recorder that change. wait is the poll's.
 struct PollFeed {

@@ -2,12 +2,12 @@
 // command line takes no script and no --record (the page passes only the program's arguments
 // and the sky), so the script player never reaches a file step and nothing is recorded; the
 // picture is saved by the browser's own download (platform/host/web/orb.html). These stand in
-// for platform/host/files/run_files.cpp and platform/host/pacing/recorder.cpp, which need libpng
+// for platform/host/run/run_files.cpp and platform/host/pacing/recorder.cpp, which need libpng
 // and files.
 #include <cstdio>
 
-#include "platform/host/files/run_files.h"
 #include "platform/host/pacing/recorder.h"
+#include "platform/host/pacing/script_files.h"
 
 // A file step cannot come; were it to, it is said on the console and the run goes on.
 static void no_file(const char* path, const char* where) {

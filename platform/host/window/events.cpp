@@ -1,10 +1,10 @@
 // The window's events (see platform/host/window/events.h).
 #include "platform/host/window/events.h"
 
-#include "platform/host/files/run_end.h"
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/recorder.h"
+#include "platform/host/run/run_end.h"
 #include "platform/host/window/fullscreen.h"
 #include "platform/host/window/keys.h"
 #include "platform/host/window/present.h"

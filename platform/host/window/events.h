@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+constexpr int IDLE_WAKE_MS = 1000;  // longest sleep while the window waits for an event
+
 // Takes one SDL event in.
 void take_event(const SDL_Event& e);
 

@@ -8,8 +8,6 @@
 #include "platform/host/window/title.h"
 #include "platform/host/window/video.h"
 
-constexpr int IDLE_WAKE_MS = 1000;  // longest sleep while the window waits for the person
-
 void window_hold_kept_picture() {
   if (window_video.window == nullptr || close_asked() || !machine_picture_kept()) return;
   present_picture();  // the exit sequence's picture; the pointer is hidden by then

@@ -4,14 +4,14 @@
 //   Alt+Enter  the window full screen and back (platform/host/window/fullscreen.h)
 //   F10        the label beside the pointer on or off, at once (platform/host/window/label.h)
 //   F11        an animation into the next free orb-NNNN.gif, or the end of the one that runs
-//              (platform/host/files/gif_recording.h)
+//              (platform/host/run/gif_recording.h)
 //   F12        the picture as the person sees it into the next free orb-NNNN.png
-//              (platform/host/files/numbered_file.h)
+//              (platform/host/run/numbered_file.h)
 // A key of its own: its name in HostKey, its key in host_key, what it does in take_key.
 #include "platform/host/window/keys.h"
 
-#include "platform/host/files/gif_recording.h"
-#include "platform/host/files/numbered_file.h"
+#include "platform/host/run/gif_recording.h"
+#include "platform/host/run/numbered_file.h"
 #include "platform/host/window/fullscreen.h"
 #include "platform/host/window/label.h"
 #include "platform/host/window/present.h"

@@ -1,8 +1,8 @@
 // The window's title (see platform/host/window/title.h).
 #include "platform/host/window/title.h"
 
-#include "platform/host/files/gif_recording.h"
 #include "platform/host/pacing/host_state.h"
+#include "platform/host/run/gif_recording.h"
 #include "platform/host/window/video.h"
 
 // The title while the window holds the picture the program kept.

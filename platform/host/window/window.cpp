@@ -35,8 +35,6 @@
 #include "platform/host/window/video.h"
 #include "platform/machine_io.h"
 
-constexpr int IDLE_WAKE_MS = 1000;  // longest sleep while the program waits for the mouse
-
 // Starts SDL's video on a display a person can see. SDL falls back to drivers that draw
 // nowhere ("offscreen", "dummy") when there is no display; those are taken only when
 // SDL_VIDEODRIVER names them. Wayland is not tried without XDG_RUNTIME_DIR, where its library

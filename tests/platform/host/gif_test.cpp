@@ -12,8 +12,8 @@
 
 #include "platform/graphics_memory.h"
 #include "platform/host/files/gif_file.h"
-#include "platform/host/files/gif_recording.h"
 #include "platform/host/pacing/host_state.h"
+#include "platform/host/run/gif_recording.h"
 #include "platform/machine.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"

@@ -7,11 +7,11 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
-#include "platform/host/files/numbered_file.h"
 #include "platform/host/files/output_file.h"
+#include "platform/host/run/numbered_file.h"
 #include "tests/platform/host/run_util.h"
 
 namespace {
@@ -28,7 +28,7 @@ class NumberedFileTest : public testing::Test {
   }
   void TearDown() override {
     ASSERT_EQ(chdir(home_), 0);
-    ASSERT_EQ(std::system(("rm -rf " + dir_).c_str()), 0);
+    std::filesystem::remove_all(dir_);
   }
   char home_[4096];
   std::string dir_;

@@ -125,7 +125,7 @@ TEST_F(Player, FileStepsWriteAtTheirPlaceInTheScript) {
   EXPECT_EQ(host_exit_status, 0);
 }
 
-// The queue both hosts hand their changes through: the person's motions become one change,
+// The queue the hosts hand their changes through: the person's motions become one change,
 // the script's stay apart, a change that changes nothing is passed over, and the next change
 // waits until the program has taken in the last.
 TEST_F(Player, TheQueueMergesThePersonsMotionsAndKeepsThePace) {

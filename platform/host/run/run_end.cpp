@@ -1,10 +1,10 @@
-// The end of a run (see platform/host/files/run_end.h).
-#include "platform/host/files/run_end.h"
+// The end of a run (see platform/host/run/run_end.h).
+#include "platform/host/run/run_end.h"
 
-#include "platform/host/files/gif_recording.h"
-#include "platform/host/files/run_files.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/recorder.h"
+#include "platform/host/run/gif_recording.h"
+#include "platform/host/run/run_files.h"
 
 void host_end_run() {
   if (host_run_ended) return;

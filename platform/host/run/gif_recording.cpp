@@ -1,14 +1,14 @@
 // The GIF recording: which pictures become frames, and the file they go into.
-#include "platform/host/files/gif_recording.h"
+#include "platform/host/run/gif_recording.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/host/files/gif_file.h"
-#include "platform/host/files/numbered_file.h"
 #include "platform/host/files/output_file.h"
 #include "platform/host/pacing/host_state.h"
+#include "platform/host/run/numbered_file.h"
 #include "platform/host/text/message.h"
 #include "platform/machine_io.h"
 

@@ -1,5 +1,5 @@
-// The window's numbered files (see platform/host/files/numbered_file.h).
-#include "platform/host/files/numbered_file.h"
+// The window's numbered files (see platform/host/run/numbered_file.h).
+#include "platform/host/run/numbered_file.h"
 
 #include <cerrno>
 #include <cstdio>

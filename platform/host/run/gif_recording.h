@@ -19,7 +19,7 @@
 //
 // Started by main() (platform/host/main.cpp) for --gif and by the window's F11; fed by
 // host_show_page and host_poll (platform/host/dispatch.cpp); ended by host_end_run
-// (platform/host/files/run_end.h) or F11. The record is gif_recording
+// (platform/host/run/run_end.h) or F11. The record is gif_recording
 // (platform/host/pacing/host_state.h).
 #pragma once
 

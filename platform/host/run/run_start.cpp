@@ -1,5 +1,5 @@
-// The start of a run (see platform/host/pacing/run_start.h).
-#include "platform/host/pacing/run_start.h"
+// The start of a run (see platform/host/run/run_start.h).
+#include "platform/host/run/run_start.h"
 
 #include "platform/host/pacing/host_state.h"
 #include "platform/machine.h"

@@ -1,5 +1,5 @@
-// Calendar arithmetic (see control/calendar.h).
-#include "control/calendar.h"
+// Calendar arithmetic (see control/state/calendar.h).
+#include "control/state/calendar.h"
 
 #include "data/sky_tables.h"
 

@@ -1,5 +1,5 @@
-// Numbers of the command line's texts (see control/number_text.h).
-#include "control/number_text.h"
+// Numbers of the command line's texts (see control/state/number_text.h).
+#include "control/state/number_text.h"
 
 #include <cstdlib>
 

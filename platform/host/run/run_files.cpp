@@ -1,5 +1,5 @@
 // The files a run writes.
-#include "platform/host/files/run_files.h"
+#include "platform/host/run/run_files.h"
 
 #include <cstring>
 
