@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "control/command_line.h"
-#include "control/program_state.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/program.h"
 #include "sky/angle.h"
