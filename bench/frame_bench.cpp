@@ -23,6 +23,7 @@
 #include "sky/modern_sky.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
+#include "sky/time_scales.h"
 #include "ui/screen_composition.h"
 
 namespace {
@@ -46,7 +47,7 @@ const Frame MODERN_PLANISPHERE{PLANISPHERE.flags, SKY_MODERN};
 
 void pass_of(const Frame& f, const SkyView& v) {
   if (f.sky == SKY_MODERN) {
-    modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    modern_sky_pass(instant_at_epoch(v.year), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   } else {
     sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "control/sky_instant.h"
 #include "control/sky_view.h"
 #include "control/state/program_state.h"
 #include "data/catalog_format.h"
@@ -24,6 +25,7 @@
 #include "sky/precession.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
+#include "sky/time_scales.h"
 #include "sky/zone_culling.h"
 
 namespace {
@@ -51,7 +53,7 @@ void BM_SkyPass(benchmark::State& state, const View v) {
 // zone-culled. Its goal: at most twice the time of the original's pass.
 void BM_ModernSkyPass(benchmark::State& state, const View v) {
   for (auto _ : state) {
-    modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    modern_sky_pass(instant_at_epoch(v.year), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
     benchmark::DoNotOptimize(star_x[0]);
     benchmark::ClobberMemory();
   }
@@ -252,6 +254,20 @@ void BM_GraticulePassDouble(benchmark::State& state, const View v) {
   state.SetItemsProcessed(state.iterations() * (ZONE_COUNT + GRID_POINTS));
 }
 
+// The instant of a frame (control/sky_instant.h), which the main loop makes for the modern
+// pass and its planispheres' turn: the Julian dates, delta T and the sidereal angle of a
+// clock time, at 1993 (IAU 2006) and at -50000 (the long-term rule); with no zone.
+void BM_SkyInstant(benchmark::State& state, int32_t year) {
+  const ProgramState s{
+      year, 187050, 5, 0, 0, 32760, 6370, MODE_PLANISPHERE_1, NO_PENDING, 1, CALENDAR_GREGORIAN};
+  for (auto _ : state) {
+    const SkyInstant in = sky_instant(s);
+    benchmark::DoNotOptimize(in.sidereal);
+  }
+}
+
+BENCHMARK_CAPTURE(BM_SkyInstant, year_1993, 1993);
+BENCHMARK_CAPTURE(BM_SkyInstant, year_minus_50000, -50000);
 BENCHMARK_CAPTURE(BM_SkyPass, chart, CHART);
 BENCHMARK_CAPTURE(BM_ModernSkyPass, chart, CHART);
 BENCHMARK_CAPTURE(BM_SkyPassDouble, chart, CHART, true);

@@ -1,6 +1,7 @@
 // The command line (see control/command_line.h).
 #include "control/command_line.h"
 
+#include "control/state/calendar.h"
 #include "control/state/number_text.h"
 #include "control/state/program_state.h"
 #include "data/sky_tables.h"
@@ -34,7 +35,9 @@ void read_clock(int32_t* year, int32_t* minute) {
   dos_get_date(&date);
   dos_get_time(&time);
   *year = date.year;  // 1980.0 plus the offset from 1980, converted: the year itself
-  *minute = (DAYS_BEFORE_MONTH[date.month - 1] + date.day - 1) * MINUTES_PER_DAY +
+  // In the Gregorian calendar of the modern sky 29 February is a day of its own.
+  *minute = (days_before_month(program_state.calendar, date.year, date.month) + date.day - 1) *
+                MINUTES_PER_DAY +
             time.hour * MINUTES_PER_HOUR + time.minute;
 }
 
@@ -71,7 +74,7 @@ void read_command_line(int argc, char** argv) {
   ProgramState& s = program_state;
   s.display_flags = argc > ARG_FLAGS ? flags_from_text(argv[ARG_FLAGS]) : DEFAULT_FLAGS;
   if (argc > ARG_DATE_TIME)
-    s.year = parse_date_time(argv[ARG_DATE_TIME], &s.minute_of_year);
+    s.year = parse_date_time_in(argv[ARG_DATE_TIME], &s.minute_of_year, s.calendar);
   else
     read_clock(&s.year, &s.minute_of_year);
   s.chart_ra = chart_ra_from_date(s.minute_of_year);

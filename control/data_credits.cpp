@@ -34,7 +34,11 @@ int program_data_credits(char* out, int size) {
       "  figures     %d constellation figures of KStars, the KDE desktop planetarium\n"
       "              (Jason Harris and contributors); GNU GPL version 2\n"
       "  names       %d proper names of the IAU Catalog of Star Names (IAU Working\n"
-      "              Group on Star Names, WGSN); CC BY 4.0\n",
+      "              Group on Star Names, WGSN); CC BY 4.0\n"
+      "  theories    the modern sky's planets from the tables of Simon et al. 1994\n"
+      "              (Astronomy and Astrophysics 282, 663), its Moon from ELP 2000-82 as\n"
+      "              truncated by Meeus (Astronomical Algorithms, 1998), the Earth's orbit\n"
+      "              beyond -2000..3000 from Berger 1978 (J. Atmospheric Sciences 35)\n",
       static_cast<int>(STAR_COUNT), figure_count(), proper_name_count());
   if (n < 0) n = 0;
   return n < size ? n : size - 1;

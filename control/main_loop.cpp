@@ -3,6 +3,7 @@
 
 #include "control/menu_commands.h"
 #include "control/navigation.h"
+#include "control/sky_instant.h"
 #include "control/sky_view.h"
 #include "control/state/calendar.h"
 #include "control/state/program_state.h"
@@ -44,8 +45,6 @@ constexpr int16_t CORNER_X = 639, CORNER_Y = 399;
 
 enum Region { SKY, OUTSIDE, MENU_BAR, STATUS_PANEL, BOTTOM_STRIP, RIGHT_STRIP };
 
-ProgramSky shown_sky = SKY_ORIGINAL;  // the sky the compute phase computes (program_set_sky)
-
 int16_t display_mode() { return static_cast<int16_t>(program_state.display_flags & FLAG_MODE); }
 
 // The end asked for by the person (the window closed, the script run out): the program ends
@@ -57,19 +56,36 @@ bool take_end_request() {
   return true;
 }
 
+// The sky the person asked for (machine_take_sky_request): the record's date and time are
+// carried into its calendar with the same month, day and time (29 February becomes the 28th
+// in the original's year), an open menu is closed. True when a sky was asked for.
+bool take_sky_request() {
+  ProgramSky sky;
+  if (!machine_take_sky_request(&sky)) return false;
+  ProgramState& s = program_state;
+  const int32_t calendar = sky == SKY_MODERN ? CALENDAR_GREGORIAN : CALENDAR_365;
+  s.minute_of_year = same_date_in_calendar(s.calendar, calendar, s.year, s.minute_of_year);
+  s.calendar = calendar;
+  shown_sky = sky;
+  s.pending_value = NO_PENDING;
+  loop_state.open_row = 0;
+  return true;
+}
+
 // ---- 1. Compute ---------------------------------------------------------------------------
 
 void compute_sky() {
   const ProgramState& s = program_state;
   const int16_t mode = display_mode();
-  STAR_CATALOG[SUN_LONGITUDE_WORD] = lo16(
-      (s.minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
-
   const SkyView v = sky_view(s);
+  STAR_CATALOG[SUN_LONGITUDE_WORD] =
+      lo16((v.sun_minute * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
+
   if (shown_sky == SKY_MODERN) {
-    modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    modern_sky_pass(sky_instant(s), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   } else {
     sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    hide_bodies();  // the original sky has no Moon and no planets
   }
 
   // The Sun was the last point projected; the graticule pass overwrites last_view_x.
@@ -216,6 +232,13 @@ bool input_wait() {
     int16_t left = 0, right = 0;
     while (left == 0 && right == 0) {
       if (take_end_request()) return false;  // every wait would now return at once
+      if (take_sky_request()) {              // computed and drawn again, the time unchanged
+        mouse_hide();
+        l.recompute = 1;
+        l.step_direction = 0.0;
+        l.run_mode = RUN_NONE;
+        return true;
+      }
       mouse_wait_change(nullptr, nullptr, &left, &right);
     }
     int16_t x, y;
@@ -246,7 +269,9 @@ bool time_step_phase() {
                                 s.year);
   else
     minute = static_cast<int64_t>(static_cast<double>(s.time_step) * direction + s.minute_of_year);
-  const YearAndMinute ym = carry_whole_years(year, minute);
+  YearAndMinute ym = carry_years(s.calendar, year, minute);
+  if (ym.year != s.year && s.time_step > YEAR_STEP_BASE)  // a year step keeps the date
+    ym.minute = same_date_in_year(s.calendar, s.year, s.minute_of_year, clamp_year(ym.year));
   s.year = clamp_year(ym.year);
   s.minute_of_year = ym.minute;
   return true;
@@ -258,11 +283,11 @@ bool point_on_sky(int16_t x, int16_t y) {
   const Region r = region_of(x, y);
   return r != STATUS_PANEL && r != MENU_BAR;
 }
-void program_set_sky(ProgramSky sky) { shown_sky = sky; }
 
 void main_loop() {
   for (;;) {
     if (quit_state != QUIT_RUNNING || take_end_request()) return;
+    take_sky_request();  // during a run the next frame shows it
     compute_sky();
     do {
       draw_phase();

@@ -2,6 +2,7 @@
 #include "control/menu_commands.h"
 
 #include "control/loop_state.h"
+#include "control/state/calendar.h"
 #include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/console.h"
@@ -29,7 +30,12 @@ constexpr int16_t TRACE_ITEM_X = 486;
 constexpr int32_t NEXT_MODE = 1;  // a carry out of the mode bits lands on 0x004, masked away
 
 // True when a click at x picks a value on the row's scale.
-bool on_scale(int32_t row, int16_t x) { return x >= SCALE_LEFT && x <= MENU_SCALES[row].last_x; }
+// The Date row of a leap year of the Gregorian calendar is a day longer.
+bool on_scale(int32_t row, int16_t x) {
+  int32_t last = MENU_SCALES[row].last_x;
+  if (row == STATUS_ROW_DATE) last += leap_days(program_state.calendar, program_state.year);
+  return x >= SCALE_LEFT && x <= last;
+}
 
 // The value of the row's scale at x: (x - zero_x) * units_per_pixel.
 int32_t scale_value(int32_t row, int16_t x) {
@@ -77,7 +83,10 @@ void apply(int32_t row, int32_t v) {
   ProgramState& s = program_state;
   const bool planisphere = is_planisphere(s.display_flags);
   switch (row) {
-    case STATUS_ROW_YEAR: s.year = v; break;
+    case STATUS_ROW_YEAR:  // the date kept (29 February a common year's 28th)
+      s.minute_of_year = same_date_in_year(s.calendar, s.year, s.minute_of_year, v);
+      s.year = v;
+      break;
     case STATUS_ROW_DATE:
     case STATUS_ROW_TIME: s.minute_of_year = v; break;
     case STATUS_ROW_STEP: s.time_step = v; break;

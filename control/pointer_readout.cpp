@@ -1,11 +1,17 @@
 // What lies under the pointer, for the hosts' read-outs (see platform/program.h). Only reads
 // the program's state, the star position cache and the view rotation of the last pass.
+#include <cmath>
+
 #include "control/main_loop.h"
+#include "control/sky_view.h"
 #include "control/state/program_state.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"
+#include "draw/bodies.h"
 #include "draw/stars.h"
 #include "platform/program.h"
+#include "sky/body_names.h"
+#include "sky/body_places.h"
 #include "sky/inverse_projection.h"
 #include "sky/sky_globals.h"
 
@@ -19,6 +25,39 @@ constexpr int32_t POINTER_STAR_RADIUS = 4;
 int32_t squared_distance(int32_t x, int32_t y, int16_t star) {
   const int32_t dx = star_x[star] - x, dy = star_y[star] - y;
   return dx * dx + dy * dy;
+}
+
+int32_t body_squared_distance(int32_t x, int32_t y, int32_t body) {
+  const int32_t dx = body_x[body] - x, dy = body_y[body] - y;
+  return dx * dx + dy * dy;
+}
+
+// The read-out's number of a body: after the Sun's, as the positions list numbers them.
+constexpr int32_t FIRST_BODY_NUMBER = STAR_COUNT + 1;
+constexpr int32_t NO_BODY = -1;
+
+// The Moon or planet drawn under (x, y): the Moon where (x, y) lies on its disc (drawn over
+// everything else), else the nearest planet within POINTER_STAR_RADIUS (planets are drawn over
+// the stars and the Sun) if it is at least as near as best_distance. NO_BODY where there is
+// none.
+int32_t body_under(int32_t x, int32_t y, int32_t best_distance) {
+  const int16_t shade_half = static_cast<int16_t>(loop_state.sky_shade / 2);
+  const int16_t flags = lo16(program_state.display_flags);
+  if (body_dot_size(BODY_MOON, shade_half, flags) != BODY_NOT_DRAWN &&
+      body_squared_distance(x, y, BODY_MOON) <= MOON_DISC_RADIUS * MOON_DISC_RADIUS)
+    return BODY_MOON;
+  int32_t best = NO_BODY;
+  for (int32_t b = BODY_MERCURY; b < BODY_COUNT; b++) {
+    if (body_dot_size(b, shade_half, flags) == BODY_NOT_DRAWN) continue;
+    const int32_t d = body_squared_distance(x, y, b);
+    if (d > best_distance) continue;
+    if (d == best_distance && best != NO_BODY &&
+        body_places[b].magnitude >= body_places[best].magnitude)
+      continue;
+    best = b;
+    best_distance = d;
+  }
+  return best;
 }
 
 // The nearest star that the last picture drew within POINTER_STAR_RADIUS of (x, y), the
@@ -70,10 +109,28 @@ void program_pointer_readout(int x, int y, PointerReadout* out) {
     out->azimuth_deg = p.azimuth * DEGREES_PER_RADIAN;
   }
   const int32_t star = star_under(x, y);
+  const int32_t under_star = star == READOUT_NO_STAR ? POINTER_STAR_RADIUS * POINTER_STAR_RADIUS
+                             : star == SUN_STAR
+                                 ? POINTER_STAR_RADIUS * POINTER_STAR_RADIUS
+                                 : squared_distance(x, y, static_cast<int16_t>(star));
+  const int32_t body = body_under(x, y, under_star);
+  if (body != NO_BODY) {
+    out->star = FIRST_BODY_NUMBER + body;
+    out->hr = 0;
+    out->name = BODY_NAMES[body];
+    out->designation = "";
+    out->v_centi = static_cast<int32_t>(std::lround(body_places[body].magnitude * 100.0));
+    out->v_tenths = true;
+    return;
+  }
   if (star == READOUT_NO_STAR) return;
   out->star = star;
   out->hr = STAR_HR[star];
   out->name = STAR_NAMES[star].proper;
   out->designation = STAR_NAMES[star].designation;
   out->v_centi = STAR_NAMES[star].v_centi;
+}
+
+bool program_bodies_out_of_range() {
+  return shown_sky == SKY_MODERN && star_cache_count != 0 && !body_places[BODY_MOON].shown;
 }

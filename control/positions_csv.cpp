@@ -6,6 +6,7 @@
 #include "data/star_catalog.h"
 #include "data/star_names.h"
 #include "platform/program.h"
+#include "sky/body_names.h"
 #include "sky/sky_globals.h"
 
 namespace {
@@ -32,6 +33,15 @@ void put_field(const char* text, char* row, int* n) {
   if (quoted) row[(*n)++] = '"';
 }
 
+// Appends a whole row to out at *length, or nothing where it does not fit with the
+// terminating 0. False when it did not fit.
+bool put_row(const char* row, int n, char* out, int size, int* length) {
+  if (*length + n >= size) return false;
+  for (int i = 0; i <= n; ++i) out[*length + i] = row[i];
+  *length += n;
+  return true;
+}
+
 }  // namespace
 
 int program_positions_csv(char* out, int size) {
@@ -49,9 +59,17 @@ int program_positions_csv(char* out, int size) {
     put_field(STAR_NAMES[star].designation, row, &n);
     row[n++] = '\n';
     row[n] = 0;
-    if (length + n >= size) break;  // only whole rows, and room for the terminating 0
-    for (int i = 0; i <= n; ++i) out[length + i] = row[i];
-    length += n;
+    if (!put_row(row, n, out, size, &length)) return length;  // only whole rows
+  }
+  // The modern sky's Moon and planets after the Sun: numbered on from it, HR 0, the English
+  // name and no designation.
+  for (int32_t b = 0; b < BODY_COUNT; ++b) {
+    if (body_x[b] >= HIDDEN_X_LIMIT) continue;
+    char row[ROW_MAX + 1];
+    const int n =
+        std::snprintf(row, sizeof row, "%d,0,%d,%d,%s,\n", static_cast<int>(STAR_COUNT + 1 + b),
+                      static_cast<int>(body_x[b]), static_cast<int>(body_y[b]), BODY_NAMES[b]);
+    if (!put_row(row, n, out, size, &length)) return length;
   }
   return length;
 }

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "control/sky_instant.h"
+#include "control/state/calendar.h"
+#include "data/sky_tables.h"
 #include "sky/angle.h"
 #include "sky/sky_pass.h"
 
@@ -17,14 +20,36 @@ constexpr double SIDEREAL_TURNS_AT_1_JANUARY = 0.28125;
 
 }  // namespace
 
+ProgramSky shown_sky = SKY_ORIGINAL;
+
+void program_set_sky(ProgramSky sky) { shown_sky = sky; }
+
 SkyView sky_view(const ProgramState& s) {
   SkyView v;
   v.year = static_cast<double>(s.year);
   v.tilt = ECLIPTIC_TILT;
   v.mode = static_cast<int16_t>(s.display_flags & FLAG_MODE);
+  // The local mean time brought into its own year of 365 days, the part of a minute kept.
+  double local_mean = s.minute_of_year;
+  v.sun_minute = s.minute_of_year;
+  if (shown_sky == SKY_MODERN) {
+    // The modern sky's Sun word: the UT of its Gregorian year as the same part of a 365-day
+    // year, so that the year's last day is no first of January.
+    const double ut = s.minute_of_year - clock_ahead_of_ut(s.year, s.minute_of_year, true);
+    const double part = ut * MINUTES_PER_YEAR / gregorian_year_minutes(s.year);
+    v.sun_minute = carry_whole_years(s.year, static_cast<int64_t>(std::floor(part))).minute;
+  } else if (program_place.zone_given) {
+    const double m = original_local_mean_minute(s);
+    const double whole = std::floor(m);
+    const YearAndMinute ym = carry_whole_years(s.year, static_cast<int64_t>(whole));
+    v.year = static_cast<double>(clamp_year(ym.year));
+    v.sun_minute = ym.minute;
+    local_mean = ym.minute + (m - whole);
+  }
   if (is_planisphere(s.display_flags)) {
-    const double t = s.minute_of_year / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
+    const double t = local_mean / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
     v.hour = (t - std::floor(t)) * (2.0 * PI);  // the local sidereal angle
+    if (shown_sky == SKY_MODERN) v.hour = sky_instant(s).sidereal;
     v.pole = -static_cast<double>(s.latitude) / UNITS_PER_RADIAN;
     v.azimuth = -static_cast<double>(s.view_azimuth) / UNITS_PER_RADIAN;
   } else {

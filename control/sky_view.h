@@ -8,6 +8,9 @@
 #include <cstdint>
 
 #include "control/state/program_state.h"
+#include "platform/program.h"
+
+extern ProgramSky shown_sky;  // the sky the views are made for (program_set_sky)
 
 // The six arguments of sky_pass (sky/sky_pass.h), in its order.
 struct SkyView {
@@ -17,12 +20,20 @@ struct SkyView {
   double pole;     // radians of the pole turn
   double azimuth;  // radians of the azimuth turn; 0 in the star-chart modes
   int16_t mode;    // display mode 0..3, display_flags & FLAG_MODE
+  // Not an argument of the pass: the minute of the 365-day year whose Sun the main loop
+  // writes into the catalog, minute_of_year itself unless a zone is given
+  // (original_local_mean_minute brought into its year); in the modern sky the UT of the
+  // Gregorian year as the same part of a 365-day year.
+  int32_t sun_minute;
 };
 
 // The view of a state record.
-//   Planisphere modes: t = minute_of_year / 1436.06557377 + 0.28125 turns of the sky;
-//     hour = (t - floor t) 2 pi (the local sidereal angle), pole = -latitude / 10431,
+//   Planisphere modes: t = m / 1436.06557377 + 0.28125 turns of the sky;
+//     hour = (t - floor t) 2 pi (the local sidereal angle), m the local mean time of
+//     control/sky_instant.h (minute_of_year itself without a zone), pole = -latitude / 10431,
 //     azimuth = -view_azimuth / 10431.
+//   In the modern sky (shown_sky) the planispheres' hour is instead the local sidereal angle of
+//     the record's instant (control/sky_instant.h: sky_instant).
 //   Star-chart modes: hour = chart_ra / 10431 - pi, pole = chart_dec / 10431 - pi / 2,
 //     azimuth = 0.
 SkyView sky_view(const ProgramState& s);

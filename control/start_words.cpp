@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "control/command_line.h"
+#include "control/state/calendar.h"
 #include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/program.h"
@@ -30,18 +31,18 @@ struct StepUnit {
 };
 constexpr StepUnit STEP_TEXT_UNITS[] = {{"min", 1}, {"hr", 60}, {"day", 1440}, {"yr", 0}};
 
-// The date-time text of year and minute of the year (0..MINUTES_PER_YEAR - 1, as start-up
-// and the time step keep it): "year month day hour minute".
-void date_time_word(int32_t year, int32_t minute, char* out) {
+// The date-time text of year and minute of the year in the calendar (within the year, as
+// start-up and the time step keep it): "year month day hour minute".
+void date_time_word(int32_t year, int32_t minute, int32_t calendar, char* out) {
   const int32_t day_of_year = minute / MINUTES_PER_DAY;
   int month = 1;
-  while (month < 12 && DAYS_BEFORE_MONTH[month] <= day_of_year) month++;
+  while (month < 12 && days_before_month(calendar, year, month + 1) <= day_of_year) month++;
   const int32_t t = minute % MINUTES_PER_DAY;
   std::snprintf(out, WORD_MAX, "%d %d %d %d %d", static_cast<int>(year), month,
-                static_cast<int>(day_of_year - DAYS_BEFORE_MONTH[month - 1] + 1),
+                static_cast<int>(day_of_year - days_before_month(calendar, year, month) + 1),
                 static_cast<int>(t / MINUTES_PER_HOUR), static_cast<int>(t % MINUTES_PER_HOUR));
   int32_t read_minute = 0;
-  if (parse_date_time(out, &read_minute) == year && read_minute == minute) return;
+  if (parse_date_time_in(out, &read_minute, calendar) == year && read_minute == minute) return;
   // Out of the usual range: the minutes alone, which the parser adds up as they stand.
   std::snprintf(out, WORD_MAX, "%d 1 1 0 %d", static_cast<int>(year), static_cast<int>(minute));
 }
@@ -88,7 +89,7 @@ int program_start_words(char* out, int size) {
   char step_line[WORD_MAX + 8] = "";
   std::snprintf(flags, sizeof flags, "%d",
                 static_cast<int>(s.display_flags & FLAG_PERSISTENT_MASK));
-  date_time_word(s.year, s.minute_of_year, date);
+  date_time_word(s.year, s.minute_of_year, s.calendar, date);
   if (!step_word(s.time_step, step)) {
     std::snprintf(step, sizeof step, "%s", DEFAULT_STEP_WORD);
     char text[WORD_MAX];

@@ -2,6 +2,7 @@
 #include "control/command_line.h"
 #include "control/exit_sequence.h"
 #include "control/main_loop.h"
+#include "control/sky_view.h"
 #include "control/state/calendar.h"
 #include "control/state/program_state.h"
 #include "data/sky_tables.h"
@@ -41,7 +42,8 @@ const char* const NO_MOUSE_MESSAGE =
 // (whole years carried with a floor division) and the year into -100000..100000, so that the
 // first sky pass and the status rows see the ranges the main loop keeps.
 void bring_time_into_range() {
-  const YearAndMinute ym = carry_whole_years(program_state.year, program_state.minute_of_year);
+  const YearAndMinute ym =
+      carry_years(program_state.calendar, program_state.year, program_state.minute_of_year);
   program_state.year = clamp_year(ym.year);
   program_state.minute_of_year = ym.minute;
 }
@@ -59,6 +61,7 @@ int program_main(int argc, char** argv) {
   program_state.latitude = START_LATITUDE;
   program_state.erase_on_exit = 1;
   program_state.pending_value = NO_PENDING;
+  program_state.calendar = shown_sky == SKY_MODERN ? CALENDAR_GREGORIAN : CALENDAR_365;
 
   // 3 to 11: the mouse, the graphics kit, the palette, both pages, the console.
   const bool mouse_found = mouse_open() != 0;

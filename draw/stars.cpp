@@ -5,6 +5,7 @@
 #include "data/screen_layout.h"
 #include "data/sky_tables.h"
 #include "data/star_catalog.h"
+#include "draw/bodies.h"
 #include "draw/dot.h"
 #include "draw/text8.h"
 #include "platform/glio.h"
@@ -60,9 +61,7 @@ int16_t star_dot_size(int16_t header, int16_t x, int16_t y, int16_t shade_half, 
   return d < 0 || d >= DOT_SIZES ? STAR_NOT_DRAWN : d;
 }
 
-bool sun_disc_drawn(int16_t x, int16_t y) {
-  return x > 0 && x < SCREEN_LAST_X && y > 0 && y < SCREEN_LAST_Y;
-}
+bool sun_disc_drawn(int16_t x, int16_t y) { return disc_drawn(x, y); }
 
 void draw_stars(int16_t shade_half, int16_t flags, int16_t azimuth) {
   const bool dimmed = is_planisphere(flags) && !(flags & FLAG_CONSTELLATIONS);
@@ -84,5 +83,6 @@ void draw_stars(int16_t shade_half, int16_t flags, int16_t azimuth) {
   if (sun_disc_drawn(x, y))
     glio_circle(x, y, SUN_DISC_RADIUS, SUN_DISC_RADIUS, SUN_DISC_COLOUR, GLIO_CIRCLE_FILL, 0, 0, 0,
                 0, SUN_DISC_COLOUR);
+  draw_bodies(shade_half, flags);  // the modern sky's Moon and planets; none in the original
   if (is_planisphere(flags)) draw_horizon_bar(azimuth);
 }

@@ -8,11 +8,8 @@
 
 #include <cstdint>
 
-// Stars are drawn only where 0 < y < the limit: the planisphere's horizon bar starts at y 384.
-constexpr int16_t STAR_Y_LIMIT_PLANISPHERE = 383;
-constexpr int16_t STAR_Y_LIMIT_CHART = 399;
-// The horizon bar of the planisphere modes, colour 1, with the compass labels along it.
-constexpr int16_t HORIZON_BAR_TOP = 384;
+#include "draw/sky_bounds.h"
+
 constexpr int16_t COMPASS_LABEL_Y = 388;
 constexpr int16_t COMPASS_LABEL_X_MAX = 635;  // the labels stop at the first one beyond this
 constexpr int16_t SUN_DISC_RADIUS = 5;        // the Sun's disc, colour 7, in pixels

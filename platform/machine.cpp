@@ -14,6 +14,7 @@ TextMemory text_memory;
 ConsoleState console_state;
 MouseState mouse_state;
 bool end_requested;
+int16_t sky_request = NO_SKY_REQUEST;
 
 // The standard palette of the eight-colour mode: colour number bit 0 blue, bit 1 red,
 // bit 2 green, each at full strength, entries i and i + 8 alike.
@@ -46,6 +47,15 @@ void machine_request_end() { end_requested = true; }
 
 bool machine_end_requested() { return end_requested; }
 
+void machine_request_sky(ProgramSky sky) { sky_request = static_cast<int16_t>(sky); }
+
+bool machine_take_sky_request(ProgramSky* sky) {
+  if (sky_request == NO_SKY_REQUEST) return false;
+  *sky = static_cast<ProgramSky>(sky_request);
+  sky_request = NO_SKY_REQUEST;
+  return true;
+}
+
 bool machine_picture_kept() {
   if (glio_state.open) return true;
   for (int i = 0; i < TEXT_CELLS; ++i)
@@ -67,6 +77,7 @@ void machine_reset() {
   std::memset(&mouse_state, 0, sizeof mouse_state);
   mouse_state.resident = true;
   end_requested = false;
+  sky_request = NO_SKY_REQUEST;
 }
 
 // The records start in their power-on state before main runs.

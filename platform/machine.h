@@ -108,8 +108,12 @@ extern MouseState mouse_state;  // the driver's view of the pointer and buttons
 
 // ---- The whole machine -----------------------------------------------------------------
 
-extern bool end_requested;  // the person has asked to end the program (machine_request_end);
-                            // from then on every mouse wait returns at once
+extern bool end_requested;   // the person has asked to end the program (machine_request_end);
+                             // from then on every mouse wait returns at once
+extern int16_t sky_request;  // the sky the person has asked for (machine_request_sky) and the
+                             // program has not yet taken, or NO_SKY_REQUEST; while there is
+                             // one every mouse wait returns at once
+constexpr int16_t NO_SKY_REQUEST = -1;
 
 // Puts every record above into its power-on state: both pages clear, page 0 shown and drawn,
 // the standard eight-colour palette, charger off, text screen blank in white, cursor home,

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "platform/graphics_layout.h"
+#include "platform/program.h"
 
 // ---- Implemented by the host, called by the machine -------------------------------------
 
@@ -62,6 +63,11 @@ void machine_pointer(int* x, int* y, bool* shown);
 // From then on the mouse waits return at once; the program reads it with
 // machine_end_requested (platform/program.h).
 void machine_request_end();
+
+// The person asked for the other sky (the window's F9, the page's button): the mouse waits
+// return until the program takes the request with machine_take_sky_request
+// (platform/program.h), which it does in its input wait and before each frame of a run.
+void machine_request_sky(ProgramSky sky);
 
 // Whether the screen holds something the program left on it, as the machine shows it once the
 // program is back at the DOS prompt: the graphics kit is still open (glio_open without

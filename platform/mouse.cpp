@@ -107,7 +107,10 @@ void mouse_right_press(int16_t* state, int16_t* count, int16_t* x, int16_t* y) {
 }
 
 // True when the wait must end without a change: no driver, or the end was asked for.
-static bool wait_over() { return !mouse_state.resident || end_requested; }
+// A sky asked for ends it too, so that the program can show it.
+static bool wait_over() {
+  return !mouse_state.resident || end_requested || sky_request != NO_SKY_REQUEST;
+}
 
 // Stores value through p when p is watched and the value differs; true when it did.
 static bool take_change(int16_t* p, int16_t value) {

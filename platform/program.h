@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "platform/time_zone.h"
+
 // The sky the program computes: the original's (the default), or the modern one, every star's
 // rigorous space motion and the long-term precession of the date (sky/modern_sky.h).
 enum ProgramSky : uint8_t {
@@ -33,6 +35,19 @@ bool program_set_start_step(const char* text);
 // them, program_start_words). Called by the web host before program_main.
 void program_set_start_credit(bool drawn);
 
+// The observer's place and the clock the date-time text is read on, as the host's --longitude
+// and --zone give them.
+struct ProgramPlace {
+  double longitude;  // degrees east of Greenwich, -180..180; the text is local mean time there
+                     // (at 0, UT) unless a zone is given
+  bool zone_given;   // the text is the civil time of zone
+  TimeZone zone;     // its offsets from UT (platform/time_zone.h)
+};
+
+// Sets the place for the runs of program_main that follow; longitude 0 and no zone until it
+// is called. Called by the host before program_main.
+void program_set_place(const ProgramPlace& place);
+
 // The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
 // positional arguments only (options already taken off by the host). Returns the exit status.
 int program_main(int argc, char** argv);
@@ -41,10 +56,13 @@ int program_main(int argc, char** argv);
 // per entry that is not hidden, from the last sky computation: the star number, its Bright
 // Star Catalogue number (0 for the Sun), its screen place, its IAU proper name ("Sun" for the
 // Sun) and its designation ("α Ori", "61 Cyg") in UTF-8, empty where there is none, quoted
-// as CSV needs. Writes at most size bytes including a terminating 0, whole rows only; returns
-// the length written. Read by the host for --positions and the script's `positions FILE`.
-// The host may call it from inside a mouse query (a script's `positions FILE` step is played
-// while the program asks the mouse), so it must only read the program's state, never change it.
+// as CSV needs; in the modern sky then a row for each of the Moon and the planets on the
+// chart, numbered on from the Sun's (STAR_COUNT + 1 the Moon, then Mercury, Venus, Mars,
+// Jupiter, Saturn), HR 0, the English name and an empty designation. Writes at most size bytes
+// including a terminating 0, whole rows only; returns the length written. Read by the host for
+// --positions and the script's `positions FILE`. The host may call it from inside a mouse query (a
+// script's `positions FILE` step is played while the program asks the mouse), so it must only read
+// the program's state, never change it.
 int program_positions_csv(char* out, int size);
 constexpr int POSITIONS_CSV_ROW_MAX = 160;    // bytes of the longest row, its newline included
 constexpr int POSITIONS_CSV_ROWS_MAX = 2000;  // rows at the most: the star position cache's entries
@@ -75,11 +93,14 @@ constexpr int START_WORDS_MAX = 256;  // bytes the words take at the most
 struct PointerReadout {
   bool on_sky;              // the pointer is over the sky; everything below is 0 or "" if not
   int32_t star;             // star number 0..STAR_COUNT of the star under the pointer (the Sun
-                            // is star STAR_COUNT), or READOUT_NO_STAR
+                            // is star STAR_COUNT; the modern sky's Moon and planets follow it,
+                            // as in program_positions_csv), or READOUT_NO_STAR
   int32_t hr;               // its Bright Star Catalogue number; 0 for the Sun
   const char* name;         // its IAU proper name, UTF-8; "" where it has none
   const char* designation;  // its Bayer or Flamsteed designation, UTF-8 ("α Ori"); "" for none
   int32_t v_centi;          // its visual magnitude in hundredths
+  bool v_tenths;            // the magnitude is shown to a tenth (the Moon and the planets,
+                            // whose magnitude formulas hold about that)
   double ra_deg;            // the place under the pointer: right ascension 0..360 degrees
   double dec_deg;           //   and declination -90..90 degrees
   int32_t equinox;          //   of the equator and equinox of this year (2000 in star chart 2)
@@ -96,8 +117,18 @@ constexpr int32_t READOUT_NO_STAR = -1;
 // picture or the pointer moves; like program_positions_csv it only reads.
 void program_pointer_readout(int x, int y, PointerReadout* out);
 
+// True when the last sky computed was the modern sky at an instant outside the years of the
+// Moon's and the planets' theories, so that it shows none of them; the hosts' titles say so.
+// Like program_pointer_readout it only reads.
+bool program_bodies_out_of_range();
+
 // True once the person has asked to end the program (the window was closed, or the headless
 // script ran out): from then on every mouse wait returns at once. The main loop reads it and
 // leaves through its exit sequence as the quit menu's OK with erase would. Implemented by the
 // machine (platform/machine.cpp).
 bool machine_end_requested();
+
+// The sky the person asked for since the last call (machine_request_sky): true with *sky
+// once for each request. Implemented by the machine; read by the program's main loop, which
+// then shows that sky.
+bool machine_take_sky_request(ProgramSky* sky);

@@ -3,13 +3,17 @@
 
 #include <cmath>
 
+#include "data/display_flags.h"
 #include "data/star_catalog.h"
+#include "sky/body_places.h"
 #include "sky/precession.h"
 #include "sky/projection.h"
 #include "sky/rotation.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
+#include "sky/time_scales.h"
 #include "sky/trig.h"
+#include "sky/vector3.h"
 #include "sky/zone_culling.h"
 
 namespace {
@@ -17,30 +21,10 @@ namespace {
 // The stars' directions of the current pass in the rotation's input frame.
 ViewVector star_vectors[STAR_COUNT];
 
-double dot3(const double a[3], const double b[3]) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-void normalise3(double a[3]) {
-  const double n = std::sqrt(dot3(a, a));
-  a[0] /= n;
-  a[1] /= n;
-  a[2] /= n;
-}
-
 // m = a * b, 3 x 3.
 void mat_mul(const double a[3][3], const double b[3][3], double m[3][3]) {
   for (int i = 0; i < 3; i++)
     for (int j = 0; j < 3; j++) m[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
-}
-
-void mat_vec3(const double m[3][3], const double v[3], double out[3]) {
-  for (int i = 0; i < 3; i++) out[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
-}
-
-// out = m transposed times v.
-void mat_t_vec3(const double m[3][3], const double v[3], double out[3]) {
-  for (int i = 0; i < 3; i++) out[i] = m[0][i] * v[0] + m[1][i] * v[1] + m[2][i] * v[2];
 }
 
 // A unit value from a component of a direction scaled by UNIT_ONE: held to -1.0..1.0 and
@@ -77,41 +61,44 @@ void ecliptic_inverse(double e[3][3]) {
   e[2][2] = c * k;
 }
 
-}  // namespace
+// The Moon's bright limb is shown toward the screen place of the point this far from the
+// Moon's centre toward the Sun, radians (5 degrees: 30 pixels in a star chart).
+const double LIMB_STEP = 5.0 * PI / 180.0;
 
-void precession_frame(const PrecessionEntry* table, double year, PrecessionFrame* out) {
-  if (!(year >= -PRECESSION_YEAR_LIMIT)) year = -PRECESSION_YEAR_LIMIT;
-  if (year > PRECESSION_YEAR_LIMIT) year = PRECESSION_YEAR_LIMIT;
-  const double f = (year - PRECESSION_FIRST_YEAR) / PRECESSION_STEP_YEARS;
-  int32_t k = static_cast<int32_t>(std::floor(f));
-  if (k < 1) k = 1;
-  if (k > PRECESSION_ENTRIES - 3) k = PRECESSION_ENTRIES - 3;
-  const double t = f - k;
-  // Lagrange weights of the entries k - 1, k, k + 1, k + 2 at k + t.
-  const double w[4] = {-t * (t - 1.0) * (t - 2.0) / 6.0, (t + 1.0) * (t - 1.0) * (t - 2.0) / 2.0,
-                       -(t + 1.0) * t * (t - 2.0) / 2.0, (t + 1.0) * t * (t - 1.0) / 6.0};
-  double x[3] = {0, 0, 0}, z[3] = {0, 0, 0}, obliquity = 0;
-  for (int n = 0; n < 4; n++) {
-    const PrecessionEntry& e = table[k - 1 + n];
-    for (int i = 0; i < 3; i++) {
-      x[i] += w[n] * e.equinox[i];
-      z[i] += w[n] * e.pole[i];
-    }
-    obliquity += w[n] * e.obliquity;
-  }
-  normalise3(z);
-  const double xz = dot3(x, z);
-  for (int i = 0; i < 3; i++) x[i] -= xz * z[i];
-  normalise3(x);
-  const double y[3] = {z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2],
-                       z[0] * x[1] - z[1] * x[0]};
-  for (int i = 0; i < 3; i++) {
-    out->m[0][i] = x[i];
-    out->m[1][i] = y[i];
-    out->m[2][i] = z[i];
-  }
-  out->obliquity = obliquity;
+// The cache entry of a direction (ICRS, any length above 0): its pixel, or HIDDEN_X.
+void project_direction(const double to_input[3][3], const double d[3], int16_t mode, int16_t* x,
+                       int16_t* y) {
+  *x = project_vector_to_screen(input_vector(to_input, d), mode, y);
+  if (!inside_cache_bounds(*x, *y)) *x = HIDDEN_X;
 }
+
+// The Moon and the planets into their cache, and the screen direction of the Moon's bright
+// limb.
+void project_bodies(const double to_input[3][3], int16_t mode) {
+  for (int32_t b = 0; b < BODY_COUNT; b++) {
+    body_x[b] = HIDDEN_X;
+    body_y[b] = 0;
+    if (body_places[b].shown)
+      project_direction(to_input, body_places[b].icrs, mode, &body_x[b], &body_y[b]);
+  }
+  moon_limb_dx = moon_limb_dy = 0;
+  if (body_x[BODY_MOON] >= HIDDEN_X_LIMIT) return;
+  const double* m = body_places[BODY_MOON].icrs;
+  const double* s = sun_place.icrs;
+  const double along = dot3(s, m);
+  double u[3] = {s[0] - along * m[0], s[1] - along * m[1], s[2] - along * m[2]};
+  const double n = norm3(u);
+  if (!(n > 0)) return;
+  double q[3];
+  for (int i = 0; i < 3; i++) q[i] = std::cos(LIMB_STEP) * m[i] + std::sin(LIMB_STEP) * u[i] / n;
+  int16_t qx, qy;
+  project_direction(to_input, q, mode, &qx, &qy);
+  if (qx >= HIDDEN_X_LIMIT) return;
+  moon_limb_dx = static_cast<int16_t>(qx - body_x[BODY_MOON]);
+  moon_limb_dy = static_cast<int16_t>(qy - body_y[BODY_MOON]);
+}
+
+}  // namespace
 
 void modern_star_place(const ModernStar& s, double days, double light_au_per_day, double out[3]) {
   // The light time of the place observed at J2000.0 (tabulated); the star moved on it to the
@@ -128,8 +115,9 @@ void modern_star_place(const ModernStar& s, double days, double light_au_per_day
   for (int i = 0; i < 3; i++) out[i] = p[i] + v[i] * t;
 }
 
-void modern_sky_pass(double year, double tilt, double hour, double pole, double azimuth,
-                     int16_t mode) {
+void modern_sky_pass(const SkyInstant& instant, double tilt, double hour, double pole,
+                     double azimuth, int16_t mode) {
+  const double year = instant.star_year;
   set_view_rotation(angle_from_radians(tilt), angle_from_radians(hour), angle_from_radians(pole),
                     angle_from_radians(azimuth));
   clear_zone_flags();
@@ -160,15 +148,14 @@ void modern_sky_pass(double year, double tilt, double hour, double pole, double 
     star_y[i] = y;
   }
 
-  // The Sun at its longitude of date on the ecliptic of date, in the ICRS.
-  const double lon = STAR_CATALOG[SUN_LONGITUDE_WORD] * RADIANS_PER_BAM;
-  const double of_date[3] = {std::cos(lon), std::cos(date.obliquity) * std::sin(lon),
-                             std::sin(date.obliquity) * std::sin(lon)};
-  double sun[3];
-  mat_t_vec3(date.m, of_date, sun);
-  int16_t y;
-  int16_t x = project_vector_to_screen(input_vector(to_input, sun), mode, &y);
-  if (!inside_cache_bounds(x, y)) x = HIDDEN_X;
+  // The true Sun, the Moon and the planets of the instant (the Moon seen from the observer's
+  // place in the planispheres); the Sun last, whose X the twilight shade reads.
+  const double tt_days = (instant.tt_day - J2000_JD) + instant.tt_fraction;
+  const BodyObserver observer{instant.latitude, instant.sidereal};
+  compute_body_places(tt_days, date, is_planisphere(mode) ? &observer : nullptr);
+  project_bodies(to_input, mode);
+  int16_t x, y;
+  project_direction(to_input, sun_place.icrs, mode, &x, &y);
   star_x[SUN_STAR] = x;
   star_y[SUN_STAR] = y;
   star_cache_count = SUN_STAR + 1;

@@ -1,7 +1,8 @@
 // The modern sky: every star where its space motion puts it in the year shown, referred by the
 // long-term precession to the mean equator and equinox of the date (star chart 1, both
-// planispheres) or of J2000 (star chart 2), and the Sun on the ecliptic of the date. Chosen
-// with the host's --sky modern; the original sky (sky/sky_pass.h) stays the default.
+// planispheres) or of J2000 (star chart 2), with the true Sun, the Moon and the planets of the
+// instant. Chosen with the host's --sky modern; the original sky (sky/sky_pass.h) stays the
+// default.
 //
 // The places come from the tables of data/modern_sky.h in double precision, a few dozen
 // operations a star. Each place is then expressed in the frame the original pipeline expects,
@@ -13,22 +14,8 @@
 #include <cstdint>
 
 #include "data/modern_sky.h"
-
-constexpr double DAYS_PER_JULIAN_YEAR = 365.25;
-constexpr double J2000_YEAR =
-    PRECESSION_EPOCH_YEAR;  // the epoch of the star table and of star chart 2
-
-// The mean equator and equinox of one year as a rotation from the ICRS.
-struct PrecessionFrame {
-  double m[3][3];    // rows: toward the equinox, 90 degrees east of it on the equator, the pole
-  double obliquity;  // mean obliquity of the ecliptic of the year, radians
-};
-
-// The frame of a year (a Julian epoch; held to -PRECESSION_YEAR_LIMIT..PRECESSION_YEAR_LIMIT,
-// NaN taken as the first year) from a table of data/modern_sky.h's layout: each of the seven
-// numbers interpolated by the cubic through the four entries around the year, the pole and
-// the equinox then made orthonormal again. At a year of the table the entry itself.
-void precession_frame(const PrecessionEntry* table, double year, PrecessionFrame* out);
+#include "sky/precession_frame.h"
+#include "sky/sky_instant.h"
 
 // The place of a star, days after J2000.0, in the ICRS: its straight-line space motion, with
 // the light time as ERFA's eraStarpm reckons it (the place observed from the solar system
@@ -39,15 +26,18 @@ void precession_frame(const PrecessionEntry* table, double year, PrecessionFrame
 void modern_star_place(const ModernStar& s, double days, double light_au_per_day, double out[3]);
 
 // The pass: the same arguments and effects as sky_pass (sky/sky_pass.h), with the modern
-// places. The view rotation is set from the four angles; then
+// places, for the instant in place of the year. The view rotation is set from the four angles
+// (the main loop's hour is the instant's sidereal angle in the planispheres); then
 //   - every star is computed (zone culling skips none, and the zone flags are left clear): its
-//     place at the Julian epoch `year` is turned by the precession frame of the year (of J2000
-//     in MODE_EQUINOX_2000) and by the inverse of the ecliptic turn that view_rotation holds,
+//     place at the instant's star_year is turned by the precession frame of the year (of
+//     J2000 in MODE_EQUINOX_2000) and by the inverse of the ecliptic turn that view_rotation holds,
 //     rounded to a vector of unit values and projected with the mode's culling;
-//   - the Sun, last: longitude from its catalog word (the main loop writes it as for the
-//     original sky) on the ecliptic of the date with the mean obliquity of the date, in the
-//     mode's frame;
+//   - the true Sun, the Moon and the planets at the instant's TT (sky/body_places.h: the Moon
+//     topocentric in the planispheres, from the instant's latitude and sidereal angle), in
+//     the mode's frame: the Moon and the planets into body_x, body_y (hidden outside the
+//     years of their theories), the Sun last into the Sun's record (the catalog's longitude
+//     word is not read);
 //   - the cache rule is the original's (inside_cache_bounds), and last_view_x holds the Sun's
 //     X: the twilight shade follows the modern Sun.
-void modern_sky_pass(double year, double tilt, double hour, double pole, double azimuth,
-                     int16_t mode);
+void modern_sky_pass(const SkyInstant& instant, double tilt, double hour, double pole,
+                     double azimuth, int16_t mode);

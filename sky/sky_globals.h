@@ -7,6 +7,9 @@
 
 #include "data/catalog_format.h"
 #include "sky/angle.h"
+#include "sky/bodies.h"
+
+constexpr int32_t BODY_CACHE_ENTRIES = BODY_COUNT;
 
 // ---- View rotation --------------------------------------------------------------------
 
@@ -62,6 +65,21 @@ constexpr int16_t HIDDEN_X_LIMIT = 32000;     // readers treat any x of this or 
 extern int16_t star_x[STAR_CACHE_ENTRIES];
 extern int16_t star_y[STAR_CACHE_ENTRIES];
 extern int32_t star_cache_count;  // entries the last sky pass wrote (0 before the first pass)
+
+// ---- Body cache ------------------------------------------------------------------------
+
+// Screen positions of the Moon and the planets (sky/bodies.h: Body) from the last modern sky
+// pass, with the cache rule of the stars: HIDDEN_X where a body is not to be drawn (off the
+// chart, outside the years of its theory, or in the original sky, whose pass hides them all).
+extern int16_t body_x[BODY_CACHE_ENTRIES];
+extern int16_t body_y[BODY_CACHE_ENTRIES];
+// The screen direction from the Moon's pixel toward its bright limb (pixels, any length;
+// 0, 0 where it could not be found).
+extern int16_t moon_limb_dx;
+extern int16_t moon_limb_dy;
+
+// Hides every body (the original sky's pass, and the modern one before it computes them).
+void hide_bodies();
 
 // ---- Grid cache ------------------------------------------------------------------------
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the README's three animations with ORB itself, headless: the script clicks ▶▶ (the
+# Makes the README's four animations with ORB itself, headless: the script clicks ▶▶ (the
 # continuous run) and lets the pages pass; the run ends when the script runs out.
 #
 #   tools/animations.sh [DIR [ORB]]   (DIR docs/ and ORB build/orb unless given)
@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 run() {  # run PAGES GIF ORB-ARGUMENTS...
   local pages=$1 gif=$2
   shift 2
-  printf 'click 110 136\nframes %d\n' "$pages" > "$work/run.txt"
+  printf '%sclick 110 136\nframes %d\n' "${before:-}" "$pages" > "$work/run.txt"
   "$orb" --headless --script "$work/run.txt" --gif "$dir/$gif" "$@"
 }
 # The pole's precession: star chart 1 around the pole of the date with trace, in the modern
@@ -24,3 +24,7 @@ run 130 pole_precession.gif --sky modern 256 "2000 1 1" 200 270 90
 run 200 big_dipper.gif --gif-every 2 65 "-100000 1 1" 1000 185 55
 # A December night at 52° north, looking south, from 15:00 to 9:00, 20 minutes a page.
 run 54 night.gif --gif-delay 8 66 "2026 12 20 15 0" 20 52 180
+# Mars's retrograde loop of 2020 in star chart 1 with trace and lines, in the modern sky:
+# the Step row's scale first set to 2 days (row 5, the scale at x 273, 了解), then 2 days a
+# page from 1 July 2020 to the end of January 2021; the Moon passes once a month.
+before=$'click 40 72\nclick 273 10\nclick 600 10\n' run 105 mars_retrograde.gif --sky modern 320 "2020 7 1 0 0" 5 25 8

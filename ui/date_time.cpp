@@ -3,6 +3,7 @@
 
 #include "control/state/calendar.h"
 #include "control/state/number_text.h"
+#include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "sky/angle.h"
 
@@ -30,6 +31,10 @@ int64_t floor_divide(int64_t a, int64_t b) {
 }  // namespace
 
 int32_t parse_date_time(const char* text, int32_t* minute_of_year) {
+  return parse_date_time_in(text, minute_of_year, CALENDAR_365);
+}
+
+int32_t parse_date_time_in(const char* text, int32_t* minute_of_year, int32_t calendar) {
   int32_t field[FIELDS];
   for (int i = 0; i < FIELDS; ++i) field[i] = FIELD_DEFAULTS[i];
   int64_t sign = 1;
@@ -61,10 +66,13 @@ int32_t parse_date_time(const char* text, int32_t* minute_of_year) {
   const int64_t month_from_0 = int64_t{field[MONTH]} - 1;
   const int64_t month_years = floor_divide(month_from_0, MONTHS_PER_YEAR);
   const int32_t month_index = static_cast<int32_t>(month_from_0 - month_years * MONTHS_PER_YEAR);
-  const int64_t minute =
-      (int64_t{DAYS_BEFORE_MONTH[month_index]} + field[DAY] - 1) * MINUTES_PER_DAY +
-      int64_t{field[HOUR]} * MINUTES_PER_HOUR + field[MINUTE];
-  const YearAndMinute ym = carry_whole_years(sign * field[YEAR] + month_years, minute);
+  const int64_t year = sign * field[YEAR] + month_years;
+  const int64_t days_before = calendar == CALENDAR_GREGORIAN
+                                  ? gregorian_days_before_month(year, month_index + 1)
+                                  : DAYS_BEFORE_MONTH[month_index];
+  const int64_t minute = (days_before + field[DAY] - 1) * MINUTES_PER_DAY +
+                         int64_t{field[HOUR]} * MINUTES_PER_HOUR + field[MINUTE];
+  const YearAndMinute ym = carry_years(calendar, year, minute);
   *minute_of_year = ym.minute;
   return saturate_int32(ym.year);
 }

@@ -23,3 +23,9 @@
 //   3. A field keeps its first 19 characters (the original's 20-byte buffer); the rest of its
 //      run is passed over.
 int32_t parse_date_time(const char* text, int32_t* minute_of_year);
+
+// parse_date_time in a calendar of control/program_state.h: CALENDAR_365 is parse_date_time;
+// in CALENDAR_GREGORIAN the days before the month are those of the year read (so "2024 2 29"
+// is 29 February, "2023 2 29" 1 March) and the minute is carried into years of their own
+// lengths, 0..527039 in a leap year.
+int32_t parse_date_time_in(const char* text, int32_t* minute_of_year, int32_t calendar);

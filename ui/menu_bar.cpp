@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "control/state/calendar.h"
 #include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "draw/text8.h"
@@ -90,14 +91,20 @@ static void draw_year_scale() {
   draw_text8("*10^4", YEAR_EXPONENT_X, LABEL_Y, LABEL_COLOUR);
 }
 
+// The months of the record's year: in a leap year of the Gregorian calendar 29 February is
+// a pixel of its own and the months after it begin a pixel later.
 static void draw_date_scale() {
+  const ProgramState& s = program_state;
+  const int32_t leap = leap_days(s.calendar, s.year);
+  auto before = [&](int32_t m) {  // days before month m + 1, 0..12
+    return static_cast<int16_t>(DAYS_BEFORE_MONTH[m] + (m >= 2 ? leap : 0));
+  };
   for (int32_t m = 0; m < DAYS_BEFORE_MONTH_ENTRIES; ++m) {
-    int16_t first = DAYS_BEFORE_MONTH[m];
+    int16_t first = before(m);
     tick(SCALE_LEFT + first, true, OUTLINE_COLOUR);
     if (m == DAYS_BEFORE_MONTH_ENTRIES - 1) break;  // the year's end: no month follows
     number_label(m + 1, SCALE_LEFT - DATE_LABEL_OFFSET + first);
-    for (int16_t day = first + DATE_TICK_DAYS; day < DAYS_BEFORE_MONTH[m + 1];
-         day += DATE_TICK_DAYS)
+    for (int16_t day = first + DATE_TICK_DAYS; day < before(m + 1); day += DATE_TICK_DAYS)
       tick(SCALE_LEFT + day, false, MINOR_TICK_COLOUR);
   }
 }
@@ -148,7 +155,9 @@ void draw_row_menu(int16_t row) {
   draw_menu_strip();
   draw_menu_box(OK_BUTTON_LEFT, 0, OK_BUTTON_RIGHT, MENU_BAR_BOTTOM);
   ctool_text(OK_TEXT_X, OK_TEXT_Y, "\x97\xB9\x89\xF0");  // "了解"
-  const int16_t right = row >= 0 && row <= LAST_MENU_ROW ? MENU_SCALES[row].bar_right : BAR_RIGHT;
+  int16_t right = row >= 0 && row <= LAST_MENU_ROW ? MENU_SCALES[row].bar_right : BAR_RIGHT;
+  if (row == STATUS_ROW_DATE)
+    right = static_cast<int16_t>(right + leap_days(program_state.calendar, program_state.year));
   if (row != STATUS_ROW_TITLE) draw_menu_box(SCALE_LEFT, BAR_TOP, right, BAR_BOTTOM);
   program_state.pending_value = NO_PENDING;
   switch (row) {

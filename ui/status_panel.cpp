@@ -1,6 +1,7 @@
 // draw_status_row: the value rows of the status panel, printed on the text screen.
 #include "ui/status_panel.h"
 
+#include "control/state/calendar.h"
 #include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/console.h"
@@ -15,9 +16,18 @@ constexpr int32_t RA_MINUTES_PER_DEGREE = 4;               // of right ascension
 // stops at December: a minute of the year beyond its end (which the command line can give)
 // shows as days beyond the 31st of December, one before its start as days of January up to
 // 0 and below, just as the date was typed; no read passes the month table.
+// In the Gregorian calendar of the modern sky the months are those of the record's year,
+// 29 February in a leap year.
 static void print_date(int32_t value) {
   int16_t day = lo16(value / MINUTES_PER_DAY + 1);
   int32_t month = 1;
+  if (program_state.calendar == CALENDAR_GREGORIAN) {
+    const int32_t year = program_state.year;
+    while (month < MONTHS && gregorian_days_before_month(year, month + 1) < day) ++month;
+    console_printf("Date   %2d/%2d", static_cast<int>(month),
+                   day - gregorian_days_before_month(year, month));
+    return;
+  }
   while (month < MONTHS && DAYS_BEFORE_MONTH[month] < day) ++month;
   console_printf("Date   %2d/%2d", static_cast<int>(month), day - DAYS_BEFORE_MONTH[month - 1]);
 }

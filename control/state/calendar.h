@@ -19,3 +19,57 @@ YearAndMinute carry_whole_years(int64_t year, int64_t minute);
 
 // A year held to -YEAR_LIMIT..YEAR_LIMIT.
 int32_t clamp_year(int64_t year);
+
+// ---- The Gregorian calendar of the modern sky ----
+// The proleptic Gregorian calendar with astronomical year numbering (year 0 is 1 BC), as
+// ERFA's eraCal2jd counts it: a year of 366 days when it divides by 4 and, if it divides by
+// 100, also by 400.
+
+constexpr int32_t MINUTES_PER_LEAP_YEAR = 527040;  // 366 days
+
+bool is_leap_year(int64_t year);
+
+// Minutes of the Gregorian year: MINUTES_PER_YEAR or MINUTES_PER_LEAP_YEAR.
+int32_t gregorian_year_minutes(int64_t year);
+
+// Days of month 1..12 of the Gregorian year before it begins, 0..335, DAYS_BEFORE_MONTH
+// with the leap day after February.
+int32_t gregorian_days_before_month(int64_t year, int32_t month);
+
+// The days from 1 January 1970 to a Gregorian date (month 1..12, day 1..31), negative before.
+int64_t gregorian_day_number(int64_t year, int32_t month, int32_t day);
+
+// The Julian date of 0h of a day number of gregorian_day_number (a whole number and a half).
+double julian_date_of_day(int64_t day_number);
+
+// A Gregorian date.
+struct GregorianDate {
+  int64_t year;
+  int32_t month;  // 1..12
+  int32_t day;    // 1..31
+};
+GregorianDate gregorian_date_of_day(int64_t day_number);
+
+// As carry_whole_years in the Gregorian calendar: the whole years of minute (any count,
+// negative too, from 1 January 00:00 of year) carried into the year, each of its own length;
+// the minute kept is 0..gregorian_year_minutes(year) - 1.
+YearAndMinute carry_gregorian_years(int64_t year, int64_t minute);
+
+// ---- Either calendar (CALENDAR_365, CALENDAR_GREGORIAN of control/program_state.h) ----
+
+// Minutes of the year in the calendar.
+int32_t year_minutes(int32_t calendar, int64_t year);
+// The leap days of the year in the calendar, 0 or 1: the Date row's scale is one pixel (a
+// day) longer by them.
+int32_t leap_days(int32_t calendar, int64_t year);
+// Days before month 1..12 of the year in the calendar.
+int32_t days_before_month(int32_t calendar, int64_t year, int32_t month);
+// carry_whole_years or carry_gregorian_years by the calendar.
+YearAndMinute carry_years(int32_t calendar, int64_t year, int64_t minute);
+// The minute of the same month, day and time of day in another year (a year step, the Year
+// menu): in the Gregorian calendar 29 February becomes 28 February in a common year. In the
+// 365-day calendar the minute itself.
+int32_t same_date_in_year(int32_t calendar, int64_t year, int32_t minute, int64_t other_year);
+// The minute of the same month, day and time of day in the other calendar (the sky switched):
+// 29 February becomes 28 February in the 365-day year.
+int32_t same_date_in_calendar(int32_t from, int32_t to, int64_t year, int32_t minute);

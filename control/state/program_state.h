@@ -26,9 +26,15 @@ struct ProgramState {
   int32_t display_flags;   // FLAG_* (data/display_flags.h); the upper 16 bits are always 0
   int32_t pending_value;   // the value picked in the open menu row, or NO_PENDING
   int32_t erase_on_exit;  // 1: erase the picture at exit (消去); 0: leave it on the screen (保存)
+  int32_t calendar = 0;  // what year and minute_of_year count in: CALENDAR_365 (the
+                         // original's) or CALENDAR_GREGORIAN (the modern sky's)
 };
 
 extern ProgramState program_state;  // the one record, all zero when the program is loaded
+
+// ---- calendar ----
+constexpr int32_t CALENDAR_365 = 0;        // 365 days, no leap days (control/calendar.h)
+constexpr int32_t CALENDAR_GREGORIAN = 1;  // the proleptic Gregorian calendar, 29 February in it
 
 // ---- time_step ----
 constexpr int32_t YEAR_STEP_BASE = 10000000;  // time_step above this: a step of years

@@ -1,8 +1,10 @@
 // main(): the command line, the script, the host, then the program.
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/host/files/output_file.h"
+#include "platform/host/files/zone_file.h"
 #include "platform/host/pacing/host_state.h"
 #include "platform/host/pacing/mouse_script.h"
 #include "platform/host/pacing/recorder.h"
@@ -12,6 +14,7 @@
 #include "platform/host/run/run_start.h"
 #include "platform/host/text/cmdline.h"
 #include "platform/host/text/message.h"
+#include "platform/host/text/zone_text.h"
 #include "platform/host/window/kept_picture.h"
 #include "platform/host/window/window.h"
 #include "platform/machine_io.h"
@@ -96,6 +99,48 @@ static bool script_spares_itself(const char* script_path, const MouseScript& scr
   return true;
 }
 
+// The place and clock of --longitude and --zone into *place. A zone without --longitude
+// takes the longitude of its principal place (zone1970.tab) or, for a UTC offset or a zone
+// that file does not name, the meridian of its offset (15 degrees an hour), and says so in
+// one line. False with the message printed for a zone that cannot be read.
+static bool resolve_place(ProgramPlace* place) {
+  place->longitude = host_options.longitude;
+  place->zone_given = false;
+  const char* z = host_options.zone;
+  if (z == nullptr) return true;
+  char err[MESSAGE_MAX];
+  int32_t offset;
+  bool found = false;
+  double longitude = 0.0;
+  const char* whence = "the meridian of its offset";
+  if (read_utc_offset(z, &offset)) {
+    zone_of_offset(offset, &place->zone);
+  } else if (zone_file_read(z, &place->zone, &found, &longitude, err)) {
+    if (found) whence = "its principal place in zone1970.tab";
+  } else {
+    std::fprintf(stderr, "orb: %s\n", err);
+    return false;
+  }
+  place->zone_given = true;
+  if (host_options.longitude_given) return true;
+  if (!found) {
+    // The standard offset of the zone now (its rule, or its last offset) on its meridian.
+    const int32_t standard = place->zone.has_rule ? place->zone.rule.standard
+                             : place->zone.changes > 0
+                                 ? place->zone.offset_after[place->zone.changes - 1]
+                                 : place->zone.offset_before;
+    longitude = standard / 240.0;  // 15 degrees an hour, 240 seconds a degree
+    if (longitude > 180.0) longitude -= 360.0;
+    if (longitude < -180.0) longitude += 360.0;
+  }
+  place->longitude = longitude;
+  char quoted[quote_room(QUOTE_OPTION_BYTES)];
+  std::fprintf(stderr, "orb: --zone %s: longitude %.2f %s, %s (--longitude gives another)\n",
+               message_quote(z, QUOTE_OPTION_BYTES, quoted, sizeof quoted), std::fabs(longitude),
+               longitude < 0 ? "W" : "E", whence);
+  return true;
+}
+
 // The run: read everything that can be wrong before anything is opened or drawn, then open
 // the host, run the program, and write the end-of-run files if the program ended by itself.
 int main(int argc, char** argv) {
@@ -114,6 +159,8 @@ int main(int argc, char** argv) {
   constexpr int named_files = sizeof files / sizeof files[0];
   static_assert(named_files <= NAMED_FILES_MAX);
   if (!files_are_distinct(files, named_files)) return HOST_STATUS_FAILED;
+  static ProgramPlace place;
+  if (!resolve_place(&place)) return HOST_STATUS_FAILED;
   if (host_options.script_path != nullptr &&
       !script_read(host_options.script_path, &host_script, err)) {
     std::fprintf(stderr, "orb: %s\n", err);
@@ -133,6 +180,7 @@ int main(int argc, char** argv) {
     if (!host_options.headless) window_close();
     return HOST_STATUS_FAILED;
   }
+  program_set_place(place);
   int status = run_program();
 
   // The program ended by itself: the screen after its exit sequence. A run the person or the

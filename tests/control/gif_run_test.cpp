@@ -187,7 +187,8 @@ TEST(GifRun, TheReadmeAnimationsAreCurrent) {
   mkdir("gif_docs", 0755);
   OrbRun r = run_program("/bin/bash", {ORB_SOURCE_DIR "/tools/animations.sh", "gif_docs", ORB});
   ASSERT_EQ(r.status, 0) << r.err;
-  for (const char* name : {"pole_precession.gif", "big_dipper.gif", "night.gif"}) {
+  for (const char* name :
+       {"pole_precession.gif", "big_dipper.gif", "night.gif", "mars_retrograde.gif"}) {
     bool exists;
     std::string committed = read_file(std::string(ORB_SOURCE_DIR "/docs/") + name, &exists);
     ASSERT_TRUE(exists) << name;

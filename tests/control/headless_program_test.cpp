@@ -167,9 +167,10 @@ TEST(HeadlessProgram, VersionNamesTheDataItCarries) {
   OrbRun r = run_program(ORB, {"--version"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind("orb " ORB_VERSION "\n", 0), 0u) << r.out;
-  for (const char* told :
-       {"\n  stars       1615 and the Sun, from the Yale Bright Star Catalogue", " of KStars",
-        " proper names of the IAU Catalog of Star Names", "GNU Unifont", "GNU General Public"})
+  for (const char* told : {"\n  stars       1615 and the Sun, from the Yale Bright Star Catalogue",
+                           " of KStars", " proper names of the IAU Catalog of Star Names",
+                           "\n  theories    the modern sky's planets", "Simon et al. 1994",
+                           "ELP 2000-82", "Berger 1978", "GNU Unifont", "GNU General Public"})
     EXPECT_NE(r.out.find(told), std::string::npos) << told << "\n" << r.out;
 }
 

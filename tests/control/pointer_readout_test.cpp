@@ -1,15 +1,18 @@
 // The pointer read-out of the program: the star under the pointer as the picture drew it
-// (Betelgeuse, the Sun's disc, a star the picture left out), the place there, and no sky over
-// the status panel or an open menu bar.
+// (Betelgeuse, the Sun's disc, a star the picture left out, the modern sky's planets), the
+// place there, and no sky over the status panel or an open menu bar.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "control/state/program_state.h"
 #include "data/star_catalog.h"
 #include "draw/stars.h"
+#include "platform/host/text/readout_text.h"
 #include "platform/program.h"
 #include "sky/sky_globals.h"
 #include "tests/control/program_test_host.h"
@@ -76,6 +79,49 @@ TEST(PointerReadout, TheModernSky) {
   EXPECT_EQ(r.star, 386);
   EXPECT_NEAR(r.ra_deg, 88.70, 0.16);
   EXPECT_NEAR(r.dec_deg, 7.41, 0.16);
+}
+
+// The modern sky's bodies: Jupiter and Saturn 6' apart at their conjunction of 21 December
+// 2020 share a pixel, and the brighter is named; the positions list has them after the Sun;
+// the title says when the bodies are out of their years.
+TEST(PointerReadout, TheModernSkysPlanetsAndTheirRows) {
+  program_set_sky(SKY_MODERN);
+  drawn_with({"0", "2020 12 21 18 20", "5", "300", "-20"});
+  const int jx = body_x[BODY_JUPITER], jy = body_y[BODY_JUPITER];
+  EXPECT_LE(std::abs(jx - body_x[BODY_SATURN]) + std::abs(jy - body_y[BODY_SATURN]), 1);
+  const PointerReadout r = at(jx + 1, jy);
+  EXPECT_EQ(r.star, STAR_COUNT + 1 + BODY_JUPITER);
+  EXPECT_STREQ(r.name, "Jupiter");
+  EXPECT_STREQ(r.designation, "");
+  EXPECT_EQ(r.hr, 0);
+  EXPECT_TRUE(r.v_tenths);
+  EXPECT_NEAR(r.v_centi, -200, 15);
+  char text[READOUT_TEXT_MAX];
+  readout_text(r, " | ", text, sizeof text);
+  EXPECT_EQ(std::string(text).rfind("Jupiter, mag \u22122.0 | R.A. 20h", 0), 0u) << text;
+  static char csv[POSITIONS_CSV_ROW_MAX * POSITIONS_CSV_ROWS_MAX];
+  program_positions_csv(csv, sizeof csv);
+  char row[64];
+  std::snprintf(row, sizeof row, "\n%d,0,%d,%d,Jupiter,\n", STAR_COUNT + 1 + BODY_JUPITER, jx, jy);
+  EXPECT_NE(std::string(csv).find(row), std::string::npos) << row;
+  EXPECT_NE(std::string(csv).find(",Sun,\n"), std::string::npos);
+  EXPECT_FALSE(program_bodies_out_of_range());
+  EXPECT_STREQ(host_title_name(SKY_MODERN), "ORB \u2014 modern sky");
+  // In 3001 no Moon or planet is drawn, listed or named, and the title says so.
+  drawn_with({"0", "3001 12 21 18 20", "5", "300", "-20"});
+  program_set_sky(SKY_ORIGINAL);
+  for (int b = 0; b < BODY_COUNT; b++) EXPECT_GE(body_x[b], HIDDEN_X_LIMIT);
+  program_positions_csv(csv, sizeof csv);
+  EXPECT_EQ(std::string(csv).find("Jupiter"), std::string::npos);
+  program_set_sky(SKY_MODERN);
+  EXPECT_TRUE(program_bodies_out_of_range());
+  EXPECT_STREQ(host_title_name(SKY_MODERN),
+               "ORB \u2014 modern sky, no Moon or planets before \u22122000 or after 3000");
+  // The original sky has none, whatever the modern one drew before.
+  program_set_sky(SKY_ORIGINAL);
+  drawn_with({"0", "2020 12 21 18 20", "5", "300", "-20"});
+  for (int b = 0; b < BODY_COUNT; b++) EXPECT_GE(body_x[b], HIDDEN_X_LIMIT);
+  EXPECT_FALSE(program_bodies_out_of_range());
 }
 
 TEST(PointerReadout, TheSunsDiscAndTheStarsThePictureLeftOut) {

@@ -231,6 +231,18 @@ TEST(StartWords, TheProgramStartedWithThemHasTheSameView) {
   EXPECT_NE(std::strstr(text, "\ncredit=off\n"), nullptr) << text;
 }
 
+// In the modern sky's Gregorian calendar 29 February is a day of its own: 1 July 2024 is day
+// 182 of the year, and its words name it.
+TEST(StartWords, TheGregorianCalendarOfTheModernSky) {
+  program_set_sky(SKY_MODERN);
+  start_with({"66", "2024 7 1 22 0"});
+  EXPECT_EQ(program_state.minute_of_year, 182 * 1440 + 22 * 60);
+  char text[START_WORDS_MAX];
+  program_start_words(text, sizeof text);
+  EXPECT_STREQ(text, "66\n2024 7 1 22 0\n5\n35\n180\n");
+  program_set_sky(SKY_ORIGINAL);
+}
+
 TEST(StartWords, TheStartStepTakesAWholeCountAndAUnit) {
   const struct {
     const char* text;

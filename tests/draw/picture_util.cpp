@@ -21,6 +21,7 @@ void picture_reset() {
     star_x[i] = HIDDEN_X;
     star_y[i] = 0;
   }
+  hide_bodies();
   for (int k = 0; k < GRID_POINTS; ++k) {
     grid_x[k] = grid_y[k] = GRID_NOT_PROJECTED;
     grid_vis[k] = GRID_FAR;

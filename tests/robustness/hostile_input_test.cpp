@@ -109,4 +109,65 @@ TEST(HostileInput, ScriptsRunOrStopWithOneMessage) {
   }
 }
 
+// The place and the clock: a longitude that is no number or outside -180..180, a zone the
+// database does not hold, a name that would leave its folder, and zone files that are no TZif
+// file each stop the start with one line and status 2.
+TEST(HostileInput, PlaceAndClockStopWithOneMessage) {
+  // A folder of zone files of its own (TZDIR, as the C library reads it).
+  const std::string dir = "hostile_zoneinfo";
+  std::system(("mkdir -p " + dir + "/Bad").c_str());
+  std::string cut = read_file("/usr/share/zoneinfo/Europe/Berlin");
+  ASSERT_GT(cut.size(), 100u);
+  write_text(dir + "/Bad/Cut", cut.substr(0, cut.size() / 2));
+  std::string counts = cut;
+  counts[35] = '\x7f';  // the change count of the first header: far beyond the file
+  write_text(dir + "/Bad/Counts", counts);
+  write_text(dir + "/Bad/Empty", "");
+  write_text(dir + "/Bad/Text", "Europe/Berlin\n");
+  std::string footer = cut;
+  footer.replace(footer.rfind("CET-1"), 5, "CET-X");
+  write_text(dir + "/Bad/Footer", footer);
+  const std::vector<std::string> tzdir = {"TZDIR=" + dir};
+  struct Case {
+    std::vector<std::string> options;
+    std::string err;  // the start of standard error
+  } cases[] = {
+      {{"--longitude", "abc"}, "orb: option --longitude needs degrees"},
+      {{"--longitude", "181"}, "orb: option --longitude needs degrees"},
+      {{"--longitude", "-180.5"}, "orb: option --longitude needs degrees"},
+      {{"--longitude", "nan"}, "orb: option --longitude needs degrees"},
+      {{"--longitude", "inf"}, "orb: option --longitude needs degrees"},
+      {{"--longitude", "1e400"}, "orb: option --longitude needs degrees"},
+      {{"--longitude", "12abc"}, "orb: option --longitude needs degrees"},
+      {{"--longitude", "0x10"}, "orb: option --longitude needs degrees"},
+      {{"--longitude", "\xff\x1b[2J"}, "orb: option --longitude needs degrees"},
+      {{"--longitude"}, "orb: option --longitude needs"},
+      {{"--zone"}, "orb: option --zone needs"},
+      {{"--zone", "Mars/Olympus_Mons"}, "orb: option --zone: no time zone 'Mars/Olympus_Mons'"},
+      {{"--zone", "../../etc/passwd"}, "orb: option --zone needs a time zone"},
+      {{"--zone", "/etc/passwd"}, "orb: option --zone needs a time zone"},
+      {{"--zone", "Europe//Berlin"}, "orb: option --zone needs a time zone"},
+      {{"--zone", "Europe/Berlin\x01"}, "orb: option --zone needs a time zone"},
+      {{"--zone", std::string(300, 'A')}, "orb: option --zone needs a time zone"},
+      {{"--zone", "+24:00"}, "orb: option --zone needs a time zone"},
+      {{"--zone", "+09:60"}, "orb: option --zone needs a time zone"},
+      {{"--zone", "Europe"}, "orb: option --zone: no time zone 'Europe'"},  // a folder
+      {{"--zone", "Bad/Cut"}, "orb: option --zone: the time-zone database's file of 'Bad/Cut'"},
+      {{"--zone", "Bad/Counts"}, "orb: option --zone: the time-zone database's file of"},
+      {{"--zone", "Bad/Empty"}, "orb: option --zone: the time-zone database's file of"},
+      {{"--zone", "Bad/Text"}, "orb: option --zone: the time-zone database's file of"},
+      {{"--zone", "Bad/Footer"}, "orb: option --zone: the time-zone database's file of"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const bool own_folder = c.options.size() > 1 && c.options[1].rfind("Bad/", 0) == 0;
+    const OrbRun r =
+        run_program(ORB, args, own_folder ? tzdir : std::vector<std::string>{}, RUN_SECONDS);
+    EXPECT_EQ(r.status, 2) << c.options.back() << ": " << r.err;
+    EXPECT_EQ(r.err.compare(0, c.err.size(), c.err), 0) << c.options.back() << ": " << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.options.back() << ": one line";
+  }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // The modern sky through its real pass: the precession frame against the values of J2000, the
 // pole stars of other epochs at the pole of a planisphere, the fastest stars where their
-// straight-line space motion takes them, the Sun on the ecliptic of the date, and the
+// straight-line space motion takes them, the true Sun at a solstice, and the
 // original sky left as it was.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "sky/projection.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
+#include "sky/time_scales.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int star_of(int hr) {
 // The modern pass for a state record's view, as the main loop hands it over.
 void modern_pass(const ProgramState& s) {
   const SkyView v = sky_view(s);
-  modern_sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+  modern_sky_pass(instant_at_epoch(v.year), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
 }
 
 // A star chart of a year centred on (ra, dec), radians, the nearest binary angles.
@@ -190,22 +191,24 @@ TEST(ModernSky, ArcturusAndAlphaCentauriWhereTheirSpaceMotionTakesThem) {
 
 // ---- The Sun ------------------------------------------------------------------------------
 
-TEST(ModernSky, TheSunStandsOnTheEclipticOfTheDate) {
+// The true Sun: at the June solstice of 2000 (21 June, 01:48 UT, TT 64 s later) it stands at
+// R.A. 6h and Dec. +23.439 degrees, the obliquity of 2000, whatever the catalog's longitude
+// word says; a day later it has moved a degree along the ecliptic, 6.5 pixels.
+TEST(ModernSky, TheTrueSunAtTheSolsticeOf2000) {
   const int16_t saved = STAR_CATALOG[SUN_LONGITUDE_WORD];
-  STAR_CATALOG[SUN_LONGITUDE_WORD] =
-      QUARTER_TURN;  // the summer solstice: R.A. 6h, Dec. the obliquity
-  for (double year : {2000.0, -8000.0, 30000.0}) {
-    PrecessionFrame f;
-    precession_frame(PRECESSION_TABLE, year, &f);
-    chart(year, 90 * DEG, f.obliquity, MODE_CHART_1);
-    EXPECT_LT(chart_pixels_from_centre(SUN_STAR), 1.5) << year;
-  }
-  // In 2000 the obliquity is 23.439 degrees: the original's fixed 23.494 is 0.055 off.
-  chart(2000, 90 * DEG, 23.4393 * DEG, MODE_CHART_1);
+  STAR_CATALOG[SUN_LONGITUDE_WORD] = 0;  // not read by the modern sky
+  ProgramState s{};
+  s.display_flags = MODE_CHART_1;
+  s.chart_ra = static_cast<int32_t>(std::lround(90 * DEG * FULL_TURN / (2 * PI)));
+  s.chart_dec = static_cast<int32_t>(std::lround(23.4393 * DEG * FULL_TURN / (2 * PI)));
+  const SkyView v = sky_view(s);
+  const double solstice =
+      2000.0 + (2451716.5 + (1.0 + 48.0 / 60.0 + 64.0 / 3600.0) / 24.0 - 2451545.0) / 365.25;
+  modern_sky_pass(instant_at_epoch(solstice), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   EXPECT_LT(chart_pixels_from_centre(SUN_STAR), 1.5);
-  // In star chart 2 the Sun of -8000 stands where the precession from the date puts it.
-  chart(-8000, 90 * DEG, 23.4393 * DEG, MODE_CHART_2);
-  EXPECT_GT(chart_pixels_from_centre(SUN_STAR), 100.0);
+  modern_sky_pass(instant_at_epoch(solstice + 1.0 / 365.25), v.tilt, v.hour, v.pole, v.azimuth,
+                  v.mode);
+  EXPECT_NEAR(chart_pixels_from_centre(SUN_STAR), 6.5, 1.5);
   STAR_CATALOG[SUN_LONGITUDE_WORD] = saved;
 }
 
@@ -215,7 +218,7 @@ TEST(ModernSky, EveryStarComputedAndNoZoneHidden) {
   int hidden_zones = 0;
   for (int z = 0; z < SKY_ZONES; z++) hidden_zones += zone_flags[z] == ZONE_HIDDEN;
   EXPECT_GT(hidden_zones, 0);
-  modern_sky_pass(-50000, ECLIPTIC_TILT, -PI, 0.0, 0.0, MODE_CHART_1);
+  modern_sky_pass(instant_at_epoch(-50000), ECLIPTIC_TILT, -PI, 0.0, 0.0, MODE_CHART_1);
   for (int z = 0; z < SKY_ZONES; z++) EXPECT_EQ(zone_flags[z], ZONE_VISIBLE) << z;
   EXPECT_EQ(star_cache_count, STAR_COUNT + 1);
 }
@@ -238,7 +241,7 @@ TEST(ModernSky, AnyViewAndYearFillsTheCacheWithinItsBounds) {
     const int16_t mode = static_cast<int16_t>(n % 4);
     star_x[SUN_STAR] = 0;
     star_y[SUN_STAR] = -12345;
-    modern_sky_pass(year, ECLIPTIC_TILT, hour, pole, azimuth, mode);
+    modern_sky_pass(instant_at_epoch(year), ECLIPTIC_TILT, hour, pole, azimuth, mode);
     ASSERT_EQ(star_cache_count, STAR_COUNT + 1);
     for (int i = 0; i <= SUN_STAR; i++) {
       if (star_x[i] == HIDDEN_X) continue;

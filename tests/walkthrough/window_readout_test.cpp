@@ -203,13 +203,15 @@ TEST_F(WindowReadout, PlanisphereSunAndHorizon) {
 // --sky modern: the title says so, before what lies under the pointer, and the window shows
 // the headless picture of the modern sky.
 TEST_F(WindowReadout, ModernSkyInTheTitle) {
+  // In -20000 the modern sky has no Moon and no planets, and its title says so.
   start("readout_modern", {"--sky", "modern", "0", "-20000 1 1", "5", "90", "0"});
-  std::string title = point({60, 60}, [](const std::string& t) { return t == "ORB — modern sky"; });
-  EXPECT_EQ(title, "ORB — modern sky");
+  const std::string name = "ORB — modern sky, no Moon or planets before −2000 or after 3000";
+  std::string title = point({60, 60}, [&name](const std::string& t) { return t == name; });
+  EXPECT_EQ(title, name);
   const Pixel empty = empty_sky(csv);
   ASSERT_GE(empty.x, 0);
-  title = point(empty, [](const std::string& t) { return starts(t, "ORB — modern sky — R.A. "); });
-  EXPECT_TRUE(starts(title, "ORB — modern sky — R.A. ")) << title;
+  title = point(empty, [&name](const std::string& t) { return starts(t, name + " — R.A. "); });
+  EXPECT_TRUE(starts(title, name + " — R.A. ")) << title;
   EXPECT_NE(title.find("(equinox −20000)"), std::string::npos) << title;
   finish();
 }

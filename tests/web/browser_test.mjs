@@ -291,7 +291,8 @@ try {
     const page = await openPage(args, VIEWPORT, 'sky=modern');
     await expectPicture(page, args, [], 'sky=modern: the modern sky of the year -12000',
                         ['--sky', 'modern']);
-    check(await page.title() === 'ORB \u2014 modern sky', 'the title names the modern sky');
+    check(await page.title() === 'ORB \u2014 modern sky, no Moon or planets before \u22122000 or after 3000',
+          'the title names the modern sky, without its bodies in -12000');
     await page.close();
     // Given twice, the last one counts, as with --sky given twice.
     const twice = await openPage(args, VIEWPORT, 'sky=modern&sky=original');
@@ -310,6 +311,40 @@ try {
     const taken = await orbState(word);
     check(!taken.ended && taken.waiting, 'a=--no-mouse is no option: the program runs');
     await word.close();
+  }
+
+  // longitude= and zone= are --longitude and --zone; the page takes UTC offsets only. Sky (and
+  // F9) switches the sky while the program runs: the picture is then the modern sky's.
+  {
+    const args = ['66', '2024 7 1 22 0', '5', '52.5', '180'];
+    const page = await openPage(args, VIEWPORT, 'zone=%2B02:00&longitude=15');
+    await expectPicture(page, args, [], 'zone=+02:00&longitude=15: the clock of the zone',
+                        ['--zone', '+02:00', '--longitude', '15']);
+    const shownBefore = (await orbState(page)).pages;
+    await page.click('#skyKey');
+    await page.waitForFunction(n => window.orb.pages > n && window.orb.waiting,
+                               { timeout: 20000, polling: 'raf' }, shownBefore);
+    // (A picture after the first, without the first picture's credit: a row opened and
+    // closed again redraws the same sky.)
+    await expectPicture(page, args, ['click 60 40', 'click 60 136'],
+                        'Sky: the modern sky of the same clock',
+                        ['--sky', 'modern', '--zone', '+02:00', '--longitude', '15']);
+    check(await page.title() === 'ORB \u2014 modern sky', 'Sky: the title names the modern sky');
+    // The address follows: the modern sky, the place and the clock, and opened anew the same.
+    const link = new URL(page.url()).searchParams;
+    check(link.get('sky') === 'modern' && link.get('zone') === '+02:00' && link.get('longitude') === '15',
+          `Sky: the address holds the modern sky, the zone and the longitude (${page.url().slice(base.length)})`);
+    const again = await openPage([], VIEWPORT, '', { url: page.url() });
+    const differ = await samePicture(page, again);
+    check(differ === 0, 'and opened in a new page draws the same picture' + (differ ? ` (${differ} differ)` : ''));
+    await again.close();
+    await page.close();
+    const named = await openPage(args, VIEWPORT, 'zone=Europe/Berlin');
+    const refused = await orbState(named);
+    const shown = await named.$eval('#note', e => e.textContent);
+    check(refused.ended && refused.status === 2 && shown.includes('reads no time-zone database'),
+          `zone=Europe/Berlin is refused on the page (${shown})`);
+    await named.close();
   }
 
   // Hostile addresses: hundreds of a= are taken as orb takes extra words (it reads the first
@@ -854,16 +889,27 @@ try {
     await page.waitForFunction(() => document.getElementById('note').textContent.includes('copied'), BOUND);
     check(await page.evaluate(() => navigator.clipboard.readText()) === page.url(),
           'Copy link copies the address of the view');
+    // The device's place, let known: Tokyo's longitude.
+    await browser.defaultBrowserContext().overridePermissions(base, ['clipboard-read', 'clipboard-write',
+                                                                     'clipboard-sanitized-write', 'geolocation']);
+    await page.setGeolocation({ latitude: 35.68, longitude: 139.77 });
     const before = await page.evaluate(() => Date.now());
-    await Promise.all([page.waitForNavigation(), page.click('#now')]);
+    await Promise.all([page.waitForNavigation(BOUND), page.click('#now')]);
     await settle(page);
-    const words = new URL(page.url()).searchParams.getAll('a');
-    const nows = await page.evaluate(t => [t, t + 60000].map(ms => {
-      const d = new Date(ms);
-      return [d.getFullYear(), d.getMonth() + 1, d.getDate(), d.getHours(), d.getMinutes()].join(' ');
-    }), before);
-    check(words[0] === '66' && nows.includes(words[1]) && (await orbState(page)).waiting,
-          `Now starts the sky of this moment by the browser's clock (${words[1]})`);
+    const address = new URL(page.url()).searchParams, words = address.getAll('a');
+    const [nows, zone] = await page.evaluate(t => {
+      const text = ms => {
+        const d = new Date(ms);
+        return [d.getFullYear(), d.getMonth() + 1, d.getDate(), d.getHours(), d.getMinutes()].join(' ');
+      };
+      const east = -new Date(t).getTimezoneOffset(), a = Math.abs(east);
+      return [[text(t), text(t + 60000)], (east < 0 ? '-' : '+') + String(Math.floor(a / 60)).padStart(2, '0') +
+              ':' + String(a % 60).padStart(2, '0')];
+    }, before);
+    check(words[0] === '66' && nows.includes(words[1]) && address.get('zone') === zone &&
+          address.get('longitude') === '139.77' && (await orbState(page)).waiting &&
+          !(await orbState(page)).ended,
+          `Now starts the sky of this moment by the browser's clock, zone and place (${words[1]}, zone ${zone}, longitude ${address.get('longitude')})`);
     await page.close();
     const first = await openPage(ARGS, VIEWPORT, '', { help: true });
     const helpShown = p => p.$eval('#help', e => !e.hidden);

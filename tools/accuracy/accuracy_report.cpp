@@ -6,11 +6,17 @@
 // OUTPUT_DIR/accuracy.dat, its figures for the plot (tools/accuracy/accuracy.gp draws
 // accuracy.png from it). The years run from -100000 to 100000 every YEAR_STEP (500 unless
 // given; the committed report is the one of 500). Exits with 1 when a goal is missed (the
-// files are written all the same), 0 when both are met:
+// files are written all the same), 0 when all four are met:
 //   - the modern sky (sky/modern_sky.h), every mode and every year measured: the ideal pixel
 //     matched within a median of 0 and a worst of 1.5 pixels, and no star missing;
 //   - the original sky's star chart 2 over the years 0..4000 every 100: a median of 0.5 and a
-//     worst of 1.5 pixels (the fit of the catalog's records).
+//     worst of 1.5 pixels (the fit of the catalog's records);
+//   - the modern planispheres at real instants (a zone's clock, summer and winter time, the
+//     years 1600..2400): a median of 0 and a worst of 1.5 pixels against the rigorous place
+//     at the instant, with ERFA's sidereal angle, and no star missing. It reads the zones
+//     from the system's time-zone database (TZDIR, else /usr/share/zoneinfo);
+//   - the modern sky's Sun, Moon and planets against ERFA over -2000..3000: each within 1.5
+//     pixels, the Moon 2 (tools/accuracy/body_accuracy.h).
 //
 // For every star of the built-in catalog and each year:
 //   - the rigorous place: the star's space motion (eraStarpm from the J2000 place, proper
@@ -35,18 +41,23 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "control/sky_instant.h"
 #include "control/sky_view.h"
+#include "control/state/calendar.h"
 #include "control/state/program_state.h"
 #include "data/display_flags.h"
 #include "data/modern_sky.h"
 #include "data/sky_tables.h"
 #include "data/star_catalog.h"
 #include "platform/graphics_memory.h"
+#include "platform/host/text/zone_text.h"
 #include "platform/program.h"
 #include "sky/modern_sky.h"
 #include "sky/motion.h"
@@ -54,7 +65,9 @@
 #include "sky/projection.h"
 #include "sky/sky_globals.h"
 #include "sky/sky_pass.h"
+#include "sky/time_scales.h"
 #include "sky/trig.h"
+#include "tools/accuracy/body_accuracy.h"
 #include "tools/accuracy/ideal_pixel.h"
 #include "tools/catalog/bright_star_source.h"
 #include "tools/catalog/measure.h"
@@ -128,6 +141,48 @@ std::vector<View> views_of(int mode) {
   return out;
 }
 
+// ---- Planispheres at a real instant ----
+// The modern planispheres on real nights: a place with its zone's clock (summer and winter
+// time), a date and a time on that clock, every REAL_YEAR_STEP years over REAL_FIRST..REAL_LAST.
+// The program's pixels (its instant, sidereal angle and pass, as the main loop makes them)
+// against the rigorous place at that instant (the star's space motion and eraLtpb at the Julian
+// epoch of TT) projected with the hour angle ERFA gives for it (eraGmst06 at the UT that
+// ERFA's eraCal2jd, the zone's offset and the clock give, plus the longitude).
+constexpr int32_t REAL_FIRST = 1600, REAL_LAST = 2400, REAL_YEAR_STEP = 25;
+struct RealPlace {
+  const char* zone;  // a zone of the system's database, or a UTC offset
+  double longitude;  // degrees east
+  int32_t latitude;  // degrees
+};
+const RealPlace REAL_PLACES[] = {
+    {"Europe/Berlin", 13.4, 52}, {"America/New_York", -74.0, 41}, {"Australia/Sydney", 151.2, -34},
+    {"+09:00", 139.7, 36},       {"Asia/Kolkata", 77.2, 29},
+};
+struct RealDate {
+  int32_t month, day, hour;  // on the zone's clock
+};
+const RealDate REAL_DATES[] = {{1, 15, 22}, {7, 15, 22}, {3, 31, 3}, {10, 27, 1}};
+const int32_t REAL_AZIMUTHS[] = {0, 180};  // degrees
+
+std::string zoneinfo_folder() {
+  const char* d = std::getenv("TZDIR");
+  return d != nullptr && d[0] != '\0' ? d : "/usr/share/zoneinfo";
+}
+
+// The place of a zone for the program (program_set_place); false when it cannot be read.
+bool real_place(const RealPlace& r, ProgramPlace* p) {
+  int32_t offset;
+  p->longitude = r.longitude;
+  p->zone_given = true;
+  if (read_utc_offset(r.zone, &offset)) {
+    zone_of_offset(offset, &p->zone);
+    return true;
+  }
+  std::ifstream f(zoneinfo_folder() + "/" + r.zone, std::ios::binary);
+  const std::vector<uint8_t> b{std::istreambuf_iterator<char>(f), {}};
+  return read_tzif(b.data(), b.size(), &p->zone);
+}
+
 struct StarSource {
   BscStar src;
   const int16_t* record;  // its record in STAR_CATALOG
@@ -173,7 +228,7 @@ PixelFigures pixel_figures(int sky, int32_t year, const std::vector<View>& views
   for (const View& w : views) {
     const SkyView& v = w.v;
     if (sky == SKY_MODERN) {
-      modern_sky_pass(year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+      modern_sky_pass(instant_at_epoch(year), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
     } else {
       sky_pass(year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
     }
@@ -276,6 +331,83 @@ bool ever_misleading(const std::vector<YearFigures>& years, int sky) {
   return false;
 }
 
+// The pixels of the modern planispheres at real instants against the rigorous places there.
+struct RealFigures {
+  double median = 0, worst = 0;
+  int worst_hr = 0;
+  int32_t worst_year = 0;
+  const char* worst_zone = "";
+  int64_t placings = 0, over = 0, missing = 0;
+  int64_t instants = 0;
+  double worst_hour_arcsec = 0;  // the program's sidereal angle against ERFA's, worst
+};
+
+bool real_figures(const Measure& m, RealFigures* f) {
+  std::vector<double> pixels;
+  program_set_sky(SKY_MODERN);
+  for (const RealPlace& place : REAL_PLACES) {
+    static ProgramPlace p;
+    if (!real_place(place, &p)) {
+      std::fprintf(stderr, "orb_accuracy: cannot read the zone %s\n", place.zone);
+      return false;
+    }
+    program_set_place(p);
+    for (int32_t year = REAL_FIRST; year <= REAL_LAST; year += REAL_YEAR_STEP)
+      for (const RealDate& d : REAL_DATES)
+        for (int32_t az : REAL_AZIMUTHS) {
+          ProgramState s{};
+          s.year = year;
+          s.calendar = CALENDAR_GREGORIAN;
+          s.minute_of_year =
+              (gregorian_days_before_month(year, d.month) + d.day - 1) * MINUTES_PER_DAY + d.hour * MINUTES_PER_HOUR;
+          s.display_flags = MODE_PLANISPHERE_1;
+          s.latitude = place.latitude * UNITS_PER_DEGREE;
+          s.view_azimuth = az * UNITS_PER_DEGREE;
+          s.pending_value = NO_PENDING;
+          const SkyInstant in = sky_instant(s);
+          const SkyView v = sky_view(s);
+          modern_sky_pass(in, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+          f->instants++;
+          // The rigorous instant: ERFA's day of the date, the clock's time less the zone's offset.
+          double djm0, djm;
+          eraCal2jd(year, d.month, d.day, &djm0, &djm);
+          const int64_t local = (static_cast<int64_t>(std::llround(djm0 + djm - 2440587.5)) * MINUTES_PER_DAY +
+                                 d.hour * MINUTES_PER_HOUR) *
+                                60;
+          const int64_t ut_seconds = zone_ut_of_local(p.zone, local);
+          const double ut_day = 2440587.5 + std::floor(ut_seconds / 86400.0);
+          const double ut_fraction = (ut_seconds - (ut_day - 2440587.5) * 86400.0) / 86400.0;
+          const double tt_fraction = ut_fraction + in.delta_t / 86400.0;
+          double hour = eraGmst06(ut_day, ut_fraction, ut_day, tt_fraction) + place.longitude * PI / 180.0;
+          hour = std::fmod(hour, 2 * PI);
+          const double dh = std::remainder(hour - v.hour, 2 * PI) * 180.0 / PI * 3600.0;
+          f->worst_hour_arcsec = std::max(f->worst_hour_arcsec, std::fabs(dh));
+          SkyView ideal = v;
+          ideal.hour = hour;
+          const View w = view_of(ideal, true);
+          const double epoch = 2000.0 + ((ut_day - 2451545.0) + tt_fraction) / 365.25;
+          double ltp[3][3];
+          eraLtpb(epoch, ltp);
+          for (size_t i = 0; i < m.stars.size(); i++) {
+            int32_t x, y;
+            if (!ideal_pixel(mat_vec(ltp, icrs_direction(m.stars[i].src, epoch)), w, &x, &y)) continue;
+            const double e =
+                star_x[i] >= HIDDEN_X_LIMIT ? HIDDEN_PIXELS : std::hypot(double(star_x[i] - x), double(star_y[i] - y));
+            pixels.push_back(e);
+            f->placings++;
+            f->over += e > GOAL_WORST_PIXELS;
+            f->missing += e == HIDDEN_PIXELS;
+            if (e > f->worst)
+              f->worst = e, f->worst_hr = m.stars[i].src.hr, f->worst_year = year, f->worst_zone = place.zone;
+          }
+        }
+  }
+  program_set_place(ProgramPlace{});
+  program_set_sky(SKY_ORIGINAL);
+  f->median = median(pixels);
+  return true;
+}
+
 }  // namespace
 
 const char* const TOOL_NAME = "orb_accuracy";
@@ -335,6 +467,10 @@ int main(int argc, char** argv) {
     if (p.worst > original_worst) original_worst = p.worst, original_worst_year = y, original_worst_hr = p.worst_hr;
   }
   const bool original_met = original_median <= ORIGINAL_MEDIAN_PIXELS && original_worst <= GOAL_WORST_PIXELS;
+  // The modern planispheres at real instants.
+  RealFigures real;
+  if (!real_figures(m, &real)) return 1;
+  const bool real_met = real.median <= MODERN_MEDIAN_PIXELS && real.worst <= GOAL_WORST_PIXELS && real.missing == 0;
 
   std::ostringstream md;
   char line[1024];
@@ -432,6 +568,27 @@ int main(int argc, char** argv) {
                 original_median_year, pixels_text(original_worst).c_str(), original_worst_year, original_worst_hr,
                 original_met ? "met" : "missed");
   md << line;
+  std::snprintf(line, sizeof line,
+                "\n## Planispheres at a real instant\n\n"
+                "The modern sky's planisphere 1 on real nights, as `--zone` and `--longitude` give them: Berlin\n"
+                "(Europe/Berlin, 13.4 E, 52 N), New York (America/New_York, 74.0 W, 41 N), Sydney\n"
+                "(Australia/Sydney, 151.2 E, 34 S), Tokyo (+09:00, 139.7 E, 36 N) and Delhi (Asia/Kolkata,\n"
+                "77.2 E, 29 N), on 15 January and 15 July at 22:00, 31 March at 3:00 and 27 October at 1:00\n"
+                "on the zone's clock (winter and summer time and the nights the clocks change), looking\n"
+                "north and south, in the years %d..%d every %d: %lld instants, %lld placings. Against the\n"
+                "rigorous place at each instant (the star's space motion and `eraLtpb` at the Julian epoch of\n"
+                "TT, delta T of Espenak and Meeus) projected with the local sidereal angle of ERFA\n"
+                "(`eraGmst06` at the UT of `eraCal2jd`'s day and the zone's offset, plus the longitude):\n"
+                "median %s, worst %s pixels (HR %d, %s, %d), %lld over %.1f, %lld missing: %s.\n"
+                "The program's sidereal angle lies at most %.4f\" from ERFA's.\n",
+                REAL_FIRST, REAL_LAST, REAL_YEAR_STEP, static_cast<long long>(real.instants),
+                static_cast<long long>(real.placings), pixels_text(real.median).c_str(),
+                pixels_text(real.worst).c_str(), real.worst_hr, real.worst_zone, real.worst_year,
+                static_cast<long long>(real.over), GOAL_WORST_PIXELS, static_cast<long long>(real.missing),
+                real_met ? "met" : "missed", real.worst_hour_arcsec);
+  md << line;
+  bool bodies_met = false;
+  md << "\n" << body_accuracy_section(&bodies_met);
 
   std::ostringstream dat;
   dat << "# year, then for the original sky and then the modern sky: arcmin median and worst at the\n"
@@ -461,5 +618,7 @@ int main(int argc, char** argv) {
   if (!original_met)
     std::fprintf(stderr, "%s: star chart 2 misses its goal over the years %d..%d\n", TOOL_NAME, ORIGINAL_FIRST,
                  ORIGINAL_LAST);
-  return modern_met && original_met ? 0 : 1;
+  if (!real_met) std::fprintf(stderr, "%s: the planispheres at real instants miss their goal\n", TOOL_NAME);
+  if (!bodies_met) std::fprintf(stderr, "%s: a body of the modern sky misses its goal\n", TOOL_NAME);
+  return modern_met && original_met && real_met && bodies_met ? 0 : 1;
 }

@@ -25,10 +25,11 @@ struct View {
 
 // The turns of rotate_to_view after the ecliptic turn, done exactly with the binary angles
 // the pass makes of the view's radians: rows give the view X, Y, Z of an equatorial direction.
-inline View view_of(const ProgramState& s) {
+// The same for the arguments of a pass given as they are (v) in a mode family.
+inline View view_of(const SkyView& v, bool planisphere) {
   View w;
-  w.v = sky_view(s);
-  w.planisphere = is_planisphere(s.display_flags);
+  w.v = v;
+  w.planisphere = planisphere;
   double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   // A turn in the plane (p, q) by the angle a: p' = c p + s q, q' = c q - s p.
   auto turn = [&m](int p, int q, bangle_t a) {
@@ -46,6 +47,8 @@ inline View view_of(const ProgramState& s) {
     for (int j = 0; j < 3; j++) w.turn[i][j] = m[i][j];
   return w;
 }
+
+inline View view_of(const ProgramState& s) { return view_of(sky_view(s), is_planisphere(s.display_flags)); }
 
 // The exact pixel of an equatorial direction in a view: its exact turns, the exact azimuthal
 // equidistant map and the program's truncation toward zero. False when the pixel is not on

@@ -3,11 +3,13 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/dos_clock.h"
 #include "platform/host/pacing/mouse_script.h"
 #include "platform/host/text/message.h"
+#include "platform/host/text/zone_text.h"
 #include "platform/machine_io.h"
 
 constexpr int DATE_TIME_WORD = 2;  // the positional argument that holds the date-time text
@@ -62,8 +64,24 @@ bool recorder_open(int count, char** words) {
   }
   recorder.recording = true;
   // The first line is the command that replays the file, the sky included.
-  put_format("# ORB session: orb --headless %s--script THIS-FILE ARGUMENTS replays it\n",
-             host_options.sky == SKY_MODERN ? "--sky modern " : "");
+  // The place and clock: the longitude as the number it was read as (so that the replay
+  // reads the same), and --zone as given, a UTC offset or a zone name of the database, which
+  // holds no blank or quote once it has been read.
+  char place[ZONE_TEXT_MAX + 64] = "";
+  int n = 0;
+  if (host_options.longitude_given) {
+    int digits = 1;  // the fewest digits that read back as the same number
+    char number[32];
+    do {
+      std::snprintf(number, sizeof number, "%.*g", digits, host_options.longitude);
+    } while (std::strtod(number, nullptr) != host_options.longitude && ++digits <= 17);
+    n = std::snprintf(place, sizeof place, "--longitude %s ", number);
+  }
+  if (host_options.zone != nullptr && n >= 0 && n < static_cast<int>(sizeof place))
+    std::snprintf(place + n, sizeof place - static_cast<size_t>(n), "--zone %.*s ", ZONE_TEXT_MAX,
+                  host_options.zone);
+  put_format("# ORB session: orb --headless %s%s--script THIS-FILE ARGUMENTS replays it\n",
+             host_options.sky == SKY_MODERN ? "--sky modern " : "", place);
   put_arguments(count, words);
   if (count <= DATE_TIME_WORD) {
     // Without a date-time text the program reads the clock: the replay needs it given.

@@ -1,7 +1,9 @@
 // The command line: options for the host, positional arguments for the program.
 #include "platform/host/text/cmdline.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/host/text/decimal.h"
@@ -28,12 +30,12 @@ const char* const HOST_USAGE =
     "\n"
     "Dates and times:\n"
     "  Without a date-time ORB shows the sky now: by day planisphere 1 is a blue sky with\n"
-    "  the Sun. For tonight at 52 degrees north: orb 66 \"$(date '+%Y %m %d') 21 0\" 5 52 180.\n"
-    "  The time is the local mean solar time of the observer's meridian: ORB knows no\n"
-    "  longitude, time zone or summer time. From a clock's time add 4 minutes for each\n"
-    "  degree east of the zone's meridian (subtract them west of it) and take an hour off\n"
-    "  in summer time: 21:00 in Berlin (13.4 E, zone meridian 15 E) is 20:54, in summer\n"
-    "  19:54. A year has 365 days and no leap days, and the dates follow the seasons.\n"
+    "  the Sun. For tonight in Berlin at 22:00 on its clocks: orb --sky modern --zone\n"
+    "  Europe/Berlin 66 \"$(date '+%Y %m %d') 22 0\" 5 52.5 180.\n"
+    "  The time is the local mean time at --longitude (at 0, UT); with --zone it is the\n"
+    "  time on that zone's clocks, summer time included (22:00 CEST in Berlin is 20:00 UT).\n"
+    "  The original sky's year has 365 days and no leap days; the modern sky's calendar is\n"
+    "  the Gregorian one, 29 February included.\n"
     "  Years are numbered astronomically: year 0 is 1 BC, so 3000 BC is -2999.\n"
     "\n"
     "Options:\n"
@@ -43,10 +45,17 @@ const char* const HOST_USAGE =
     "  --png FILE          when the run ends, write the screen as a 640 x 400 PNG\n"
     "  --text FILE         when the run ends, write the 25 text rows as UTF-8 lines\n"
     "  --positions FILE    when the run ends, write the star positions as CSV\n"
-    "                      star,hr,x,y,name,designation (names: IAU WGSN, UTF-8)\n"
+    "                      star,hr,x,y,name,designation (names: IAU WGSN, UTF-8; the\n"
+    "                      modern sky's Moon and planets after the Sun, hr 0)\n"
     "  --sky original|modern  the sky: the original's (default), or the modern one, every\n"
     "                      star by its space motion and the long-term precession, right at\n"
-    "                      every year\n"
+    "                      every year, with the true Sun; and the Moon and the planets\n"
+    "                      Mercury to Saturn in the years -2000..3000\n"
+    "  --longitude DEG     the observer's longitude, degrees east (west negative),\n"
+    "                      -180..180 (default 0, or that of --zone's place)\n"
+    "  --zone Z            read the date-time on the clocks of zone Z: a UTC offset\n"
+    "                      (+09:00) or a zone of the system's time-zone database\n"
+    "                      (Europe/Berlin); the web page takes UTC offsets only\n"
     "  --gif FILE          write the pages shown as a looping animated GIF (at most 256 MiB)\n"
     "  --gif-delay CS      show each frame of a GIF CS hundredths of a second, 1..65535\n"
     "                      (default 4)\n"
@@ -73,6 +82,7 @@ const char* const HOST_USAGE =
     "  F12                 the picture as seen into orb-NNNN.png in the current directory\n"
     "  F11                 start an animated GIF into orb-NNNN.gif in the current\n"
     "                      directory; F11 again ends it\n"
+    "  F9                  switch the sky, original and modern, as the title shows\n"
     "  F10                 a label beside the pointer showing what the title shows; F10\n"
     "                      again hides it\n"
     "  The program itself reads no keyboard. After the quit menu's keep-the-picture\n"
@@ -92,6 +102,23 @@ const char* const HOST_USAGE =
     "  orb 66 \"2026 12 20 21 0\" 5 52 180     20 December 2026, 21:00, at 52 N, looking south\n"
     "  orb 80 \"1993 2 1 0 0\" 5 84 0          star chart 1 around Orion, lines and grid\n"
     "  orb --headless --png sky.png 66 \"1993 5 10 21 30\"   one picture, no window\n";
+
+// A longitude in degrees: a decimal number (sign, digits, point, exponent) and nothing else,
+// -180..180. False for anything else (a word, "nan", "inf", "12abc").
+static bool read_longitude(const char* v, double* out) {
+  const char* p = v;
+  if (*p == '+' || *p == '-') ++p;
+  if (!((*p >= '0' && *p <= '9') || *p == '.')) return false;  // no "inf", "nan"
+  for (const char* q = p; *q != '\0'; ++q)  // no "0x10": digits, point, exponent only
+    if (!((*q >= '0' && *q <= '9') || *q == '.' || *q == 'e' || *q == 'E' || *q == '+' ||
+          *q == '-'))
+      return false;
+  char* end = nullptr;
+  const double d = std::strtod(v, &end);
+  if (end == v || *end != '\0' || !std::isfinite(d) || d < -180.0 || d > 180.0) return false;
+  *out = d;
+  return true;
+}
 
 // True for a word of the form "--" letter ...: an option. "--5" or "-1" are not options.
 static bool is_option_word(const char* w) {
@@ -175,6 +202,22 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       bad = !take_number(argc, argv, &i, 1, GIF_DELAY_MAX, &opt->gif_delay, err);
     } else if (std::strcmp(w, "--gif-every") == 0) {
       bad = !take_number(argc, argv, &i, 1, GIF_EVERY_MAX, &opt->gif_every, err);
+    } else if (std::strcmp(w, "--longitude") == 0) {
+      const char* v = take_value(argc, argv, &i, "degrees east, -180..180", err);
+      if (v == nullptr) {
+        bad = true;
+      } else if (read_longitude(v, &opt->longitude)) {
+        opt->longitude_given = true;
+      } else {
+        char quoted[quote_room(QUOTE_OPTION_BYTES)];
+        std::snprintf(err, MESSAGE_MAX,
+                      "option --longitude needs degrees east, -180..180 (west negative), not '%s'",
+                      message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+        bad = true;
+      }
+    } else if (std::strcmp(w, "--zone") == 0) {
+      opt->zone = take_value(argc, argv, &i, "a UTC offset such as +09:00 or a time zone", err);
+      bad = opt->zone == nullptr;
     } else if (std::strcmp(w, "--sky") == 0) {
       const char* v = take_value(argc, argv, &i, "original or modern", err);
       if (v == nullptr) {

@@ -33,6 +33,9 @@ struct HostOptions {
   bool fullscreen = false;                // --fullscreen
   bool no_mouse = false;                  // --no-mouse: as if no mouse driver were resident
   ProgramSky sky = SKY_ORIGINAL;          // --sky original|modern: the sky the program computes
+  bool longitude_given = false;           // --longitude DEG: the observer's longitude
+  double longitude = 0.0;                 //   degrees east, -180..180
+  const char* zone = nullptr;             // --zone Z: a UTC offset or a zone of the database
   bool help = false;                      // --help
   bool version = false;                   // --version
 };

@@ -30,7 +30,10 @@ const char* sign_of(double v) { return v < 0.0 ? MINUS : "+"; }
 
 // The program's name as its title line shows it.
 const char* host_title_name(ProgramSky sky) {
-  return sky == SKY_MODERN ? "ORB \u2014 modern sky" : "ORB";
+  if (sky != SKY_MODERN) return "ORB";
+  return program_bodies_out_of_range()
+             ? "ORB \u2014 modern sky, no Moon or planets before \u22122000 or after 3000"
+             : "ORB \u2014 modern sky";
 }
 
 bool host_title(const char* name, const char* recording, const char* line, char shown[TITLE_MAX]) {
@@ -58,7 +61,13 @@ int readout_text(const PointerReadout& r, const char* separator, char* out, int 
     if (r.designation[0] != 0) put(out, size, &n, "%s, ", r.designation);
     if (r.hr != 0) put(out, size, &n, "HR %d, ", static_cast<int>(r.hr));
     const int v = std::abs(static_cast<int>(r.v_centi));
-    put(out, size, &n, "mag %s%d.%02d", r.v_centi < 0 ? MINUS : "", v / 100, v % 100);
+    if (r.v_tenths) {
+      const int tenths = (v + 5) / 10;
+      put(out, size, &n, "mag %s%d.%d", r.v_centi < 0 && tenths > 0 ? MINUS : "", tenths / 10,
+          tenths % 10);
+    } else {
+      put(out, size, &n, "mag %s%d.%02d", r.v_centi < 0 ? MINUS : "", v / 100, v % 100);
+    }
     put(out, size, &n, "%s", separator);
   }
   // R.A. in hours and tenths of a minute of time, Dec. in degrees and minutes of arc, each

@@ -26,6 +26,7 @@
 #include "platform/host/text/cmdline.h"
 #include "platform/host/text/message.h"
 #include "platform/host/text/readout_text.h"
+#include "platform/host/text/zone_text.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
@@ -57,7 +58,7 @@ static bool person_seen;        // person_x, person_y hold a place the person ha
 // The page's title as last handed to it (host_title, platform/host/text/readout_text.h).
 static char title_shown[TITLE_MAX];
 
-static char link_shown[START_WORDS_MAX];  // the words last handed to the page (page_link)
+static char link_shown[START_WORDS_MAX + 16];  // the words last handed to the page (page_link)
 
 static double touch_down_ms;  // when the touch that is down began (emscripten_get_now)
 static bool touch_down;       // a finger is on the canvas
@@ -124,13 +125,16 @@ static void read_pointer(int px, int py) {
     page_readout(title_shown, line, label);
 }
 
-// Hands the page the words of the view shown when they have changed: each time the program
-// waits, and once in LINK_EVERY_PAGES pages of a continuous run (the page writes its address no
-// oftener than twice a second).
+// Hands the page the words of the view shown, with the sky it is drawn in (F9 switches it),
+// when they have changed: each time the program waits, and once in LINK_EVERY_PAGES pages of a
+// continuous run (the page writes its address no oftener than twice a second).
 constexpr int LINK_EVERY_PAGES = 15;
 static void hand_link() {
-  char words[START_WORDS_MAX];
-  if (program_start_words(words, sizeof words) > 0 && std::strcmp(words, link_shown) != 0) {
+  constexpr char MODERN[] = "sky=modern\n";
+  char words[START_WORDS_MAX + sizeof MODERN];
+  const int n = program_start_words(words, START_WORDS_MAX);
+  if (n > 0 && host_options.sky == SKY_MODERN) std::memcpy(words + n, MODERN, sizeof MODERN);
+  if (n > 0 && std::strcmp(words, link_shown) != 0) {
     std::memcpy(link_shown, words, sizeof link_shown);
     page_link(words);
   }
@@ -300,8 +304,20 @@ static EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
   return EM_TRUE;
 }
 
+// F9 (the page's Sky button sends it too): the other sky, drawn as soon as the program
+// takes it.
+static EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
+  if (std::strcmp(e->key, "F9") != 0) return EM_FALSE;
+  if (e->repeat) return EM_TRUE;
+  host_options.sky = host_options.sky == SKY_MODERN ? SKY_ORIGINAL : SKY_MODERN;
+  machine_request_sky(host_options.sky);
+  page_wake();
+  return EM_TRUE;
+}
+
 // The callbacks only put what happened into the event queue and wake the program.
 static void listen_to_person() {
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, on_key);
   emscripten_set_mousedown_callback(CANVAS, nullptr, EM_FALSE, on_mouse);
   emscripten_set_mouseup_callback(CANVAS, nullptr, EM_FALSE, on_mouse);
   emscripten_set_mousemove_callback(CANVAS, nullptr, EM_FALSE, on_mouse);
@@ -311,6 +327,37 @@ static void listen_to_person() {
   emscripten_set_touchmove_callback(CANVAS, nullptr, EM_FALSE, on_touch);
   emscripten_set_touchend_callback(CANVAS, nullptr, EM_FALSE, on_touch);
   emscripten_set_touchcancel_callback(CANVAS, nullptr, EM_FALSE, on_touch);
+}
+
+// --longitude and --zone: the page reads no time-zone database, so a zone is a UTC offset
+// only; without --longitude its meridian (15 degrees an hour). False with the message
+// printed.
+static bool web_place() {
+  static ProgramPlace place;
+  place.longitude = host_options.longitude;
+  if (host_options.zone != nullptr) {
+    int32_t offset;
+    char quoted[quote_room(QUOTE_OPTION_BYTES)];
+    message_quote(host_options.zone, QUOTE_OPTION_BYTES, quoted, sizeof quoted);
+    if (!read_utc_offset(host_options.zone, &offset)) {
+      std::fprintf(stderr,
+                   "orb: option --zone: the web page reads no time-zone database: give a UTC "
+                   "offset such as +09:00, not '%s'\n",
+                   quoted);
+      return false;
+    }
+    zone_of_offset(offset, &place.zone);
+    place.zone_given = true;
+    if (!host_options.longitude_given) {
+      place.longitude = offset / 240.0;  // 15 degrees an hour
+      if (place.longitude > 180.0) place.longitude -= 360.0;
+      if (place.longitude < -180.0) place.longitude += 360.0;
+      std::fprintf(stderr, "orb: --zone %s: longitude %.2f %s, the meridian of its offset\n",
+                   quoted, std::fabs(place.longitude), place.longitude < 0 ? "W" : "E");
+    }
+  }
+  program_set_place(place);
+  return true;
 }
 
 // ---- The run ---------------------------------------------------------------------------------
@@ -338,6 +385,10 @@ int main(int argc, char** argv) {
       }
       program_set_start_credit(page_start_credit() != 0);
       listen_to_person();
+      if (!web_place()) {
+        status = HOST_STATUS_FAILED;
+        break;
+      }
       status = run_program();
       host_run_ended = true;
       present_picture(false);  // the screen after the exit sequence

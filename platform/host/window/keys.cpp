@@ -2,6 +2,8 @@
 // key the window takes is the host's, and the others go nowhere (or, on the kept picture,
 // close the window).
 //   Alt+Enter  the window full screen and back (platform/host/window/fullscreen.h)
+//   F9         the other sky, original or modern, drawn as soon as the program takes it
+//              (machine_request_sky, platform/machine_io.h); the title names it
 //   F10        the label beside the pointer on or off, at once (platform/host/window/label.h)
 //   F11        an animation into the next free orb-NNNN.gif, or the end of the one that runs
 //              (platform/host/run/gif_recording.h)
@@ -10,6 +12,7 @@
 // A key of its own: its name in HostKey, its key in host_key, what it does in take_key.
 #include "platform/host/window/keys.h"
 
+#include "platform/host/pacing/host_state.h"
 #include "platform/host/run/gif_recording.h"
 #include "platform/host/run/numbered_file.h"
 #include "platform/host/window/fullscreen.h"
@@ -18,13 +21,15 @@
 #include "platform/host/window/readout.h"
 #include "platform/host/window/title.h"
 #include "platform/host/window/video.h"
+#include "platform/machine_io.h"
 
-enum HostKey { KEY_NONE, KEY_FULL_SCREEN, KEY_LABEL, KEY_ANIMATION, KEY_PICTURE };
+enum HostKey { KEY_NONE, KEY_FULL_SCREEN, KEY_SKY, KEY_LABEL, KEY_ANIMATION, KEY_PICTURE };
 
 static HostKey host_key(const SDL_Keysym& k) {
   switch (k.sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return (k.mod & KMOD_ALT) != 0 ? KEY_FULL_SCREEN : KEY_NONE;
+    case SDLK_F9: return KEY_SKY;
     case SDLK_F10: return KEY_LABEL;
     case SDLK_F11: return KEY_ANIMATION;
     case SDLK_F12: return KEY_PICTURE;
@@ -38,6 +43,11 @@ bool take_key(const SDL_KeyboardEvent& k) {
   if (k.repeat != 0) return true;
   switch (key) {
     case KEY_FULL_SCREEN: ask_switch(); break;
+    case KEY_SKY:
+      host_options.sky = host_options.sky == SKY_MODERN ? SKY_ORIGINAL : SKY_MODERN;
+      machine_request_sky(host_options.sky);
+      show_title();
+      break;
     case KEY_LABEL:
       pointer_label.shown = !pointer_label.shown;
       read_pointer(pointer_label.px, pointer_label.py);

@@ -26,6 +26,7 @@ int program_positions_csv(char* out, int size) {
   return std::snprintf(out, static_cast<size_t>(size), "0,0,1,2\n");
 }
 void program_pointer_readout(int, int, PointerReadout* out) { *out = PointerReadout{}; }
+bool program_bodies_out_of_range() { return false; }
 
 namespace {
 

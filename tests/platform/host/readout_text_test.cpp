@@ -6,6 +6,10 @@
 
 #include "platform/host/text/readout_text.h"
 
+// The program's answer the title reads, set by the test.
+static bool bodies_out_of_range = false;
+bool program_bodies_out_of_range() { return bodies_out_of_range; }
+
 namespace {
 
 PointerReadout place(double ra, double dec, int equinox) {
@@ -57,6 +61,35 @@ TEST(ReadoutText, RoundingAndSigns) {
   char small[8];
   EXPECT_EQ(readout_text(r, " — ", small, sizeof small), 7);
   EXPECT_EQ(std::string(small), "R.A. 0h");
+}
+
+// The modern sky's bodies: the magnitude to a tenth, rounded, no minus sign for a rounded 0;
+// the title names the sky and, outside the bodies' years, says they are not drawn.
+TEST(ReadoutText, BodiesAndTheTitle) {
+  PointerReadout r = place(302.5, -20.5, 2020);
+  r.star = 1621;
+  r.name = "Jupiter";
+  r.v_tenths = true;
+  const struct {
+    int v_centi;
+    const char* magnitude;
+  } cases[] = {{-200, "mag \u22122.0"},
+               {-246, "mag \u22122.5"},
+               {-4, "mag 0.0"},
+               {149, "mag 1.5"},
+               {-1274, "mag \u221212.7"}};
+  for (const auto& c : cases) {
+    r.v_centi = c.v_centi;
+    EXPECT_EQ(text(r).substr(0, text(r).find(" — ")), std::string("Jupiter, ") + c.magnitude)
+        << c.v_centi;
+  }
+  EXPECT_STREQ(host_title_name(SKY_ORIGINAL), "ORB");
+  EXPECT_STREQ(host_title_name(SKY_MODERN), "ORB \u2014 modern sky");
+  bodies_out_of_range = true;
+  EXPECT_STREQ(host_title_name(SKY_MODERN),
+               "ORB \u2014 modern sky, no Moon or planets before \u22122000 or after 3000");
+  EXPECT_STREQ(host_title_name(SKY_ORIGINAL), "ORB");
+  bodies_out_of_range = false;
 }
 
 }  // namespace

@@ -228,13 +228,16 @@ int program_data_credits(char* out, int size) {
   return 0;
 }
 
-void program_set_sky(ProgramSky) {}  // the card computes no sky
+void program_set_sky(ProgramSky) {}             // the card computes no sky
+void program_set_place(const ProgramPlace&) {}  // nor a place
 
 int program_positions_csv(char* out, int size) {
   // The card computes no sky: no rows.
   if (size > 0) out[0] = '\0';
   return 0;
 }
+
+bool program_bodies_out_of_range() { return false; }  // the card shows no bodies
 
 void program_pointer_readout(int, int, PointerReadout* out) {
   // The card shows no sky: nothing under the pointer.

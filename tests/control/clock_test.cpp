@@ -1,0 +1,258 @@
+// The place, the clock and the calendar through the program: Berlin's summer and winter time
+// to UT, the sidereal angle of the modern planispheres against ERFA at that UT, 29 February
+// in the modern sky (from the command line, in a run and through the Date row; shown on the
+// status panel and in the Date row's picture), the year's end of a leap year, the original
+// sky's 365 days untouched, and the sky switched while the program runs.
+#include <erfa.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "control/sky_instant.h"
+#include "control/sky_view.h"
+#include "control/state/program_state.h"
+#include "platform/host/text/zone_text.h"
+#include "platform/machine_io.h"
+#include "platform/program.h"
+#include "tests/control/program_test_host.h"
+#include "tests/platform/host/run_util.h"
+
+namespace {
+
+const std::string ORB = ORB_EXECUTABLE;
+constexpr double DEG = 3.14159265358979323846 / 180.0;
+
+// The place of a zone of the system's database at a longitude.
+ProgramPlace zone_place(const char* name, double longitude) {
+  static ProgramPlace p;
+  std::ifstream f(std::string("/usr/share/zoneinfo/") + name, std::ios::binary);
+  const std::vector<uint8_t> b{std::istreambuf_iterator<char>(f), {}};
+  EXPECT_TRUE(read_tzif(b.data(), b.size(), &p.zone)) << name;
+  p.zone_given = true;
+  p.longitude = longitude;
+  return p;
+}
+
+// Runs the program in the modern or original sky with these words and the clicks queued.
+void run_in(ProgramSky sky, std::vector<const char*> words) {
+  program_set_sky(sky);
+  run_program(static_cast<int>(words.size()), words.data());
+  program_set_sky(SKY_ORIGINAL);
+}
+
+double julian_date_0h(int y, int m, int d) {
+  double djm0, djm;
+  EXPECT_EQ(eraCal2jd(y, m, d, &djm0, &djm), 0);
+  return djm0 + djm;
+}
+
+TEST(Clock, BerlinSummerAndWinterTimeAsUt) {
+  struct Case {
+    const char* text;
+    int y, m, d;     // the UT date
+    double ut_hour;  // and hour
+  } cases[] = {
+      {"2024 7 1 22 0", 2024, 7, 1, 20.0},      // 22:00 CEST is 20:00 UT
+      {"2024 1 1 0 30", 2023, 12, 31, 23.5},    // 00:30 CET, 23:30 UT the day before
+      {"2024 3 31 3 0", 2024, 3, 31, 1.0},      // the first hour of summer time
+      {"2024 12 24 18 0", 2024, 12, 24, 17.0},  // winter
+  };
+  for (const Case& c : cases) {
+    program_set_place(zone_place("Europe/Berlin", 13.4));
+    test_host_reset();
+    run_in(SKY_MODERN, {"2", c.text, "5", "52.5", "180"});
+    const SkyInstant in = sky_instant(program_state);
+    EXPECT_DOUBLE_EQ(in.ut_day, julian_date_0h(c.y, c.m, c.d)) << c.text;
+    EXPECT_NEAR(in.ut_fraction * 24.0, c.ut_hour, 1e-9) << c.text;
+    // The planispheres turn by the local sidereal angle of that UT at 13.4 degrees east.
+    const double want = std::fmod(
+        eraGmst06(in.ut_day, in.ut_fraction, in.tt_day, in.tt_fraction) + 13.4 * DEG, 2 * M_PI);
+    program_set_sky(SKY_MODERN);
+    const double hour = sky_view(program_state).hour;
+    program_set_sky(SKY_ORIGINAL);
+    EXPECT_NEAR(std::remainder(hour - want, 2 * M_PI), 0.0, 1e-9) << c.text;
+  }
+  program_set_place(ProgramPlace{});
+}
+
+TEST(Clock, TheOriginalSkyAtTheLocalMeanTimeOfTheClock) {
+  // 22:00 CEST at 15 degrees east is 20:00 UT, 21:00 local mean time: the original sky's
+  // view and Sun are those of "2024 7 1 21 0" without a zone, while the panel shows 22:00.
+  program_set_place(zone_place("Europe/Berlin", 15.0));
+  test_host_reset();
+  run_in(SKY_ORIGINAL, {"2", "2024 7 1 22 0", "5", "52.5", "180"});
+  const SkyView zoned = sky_view(program_state);
+  const ProgramState clock = program_state;
+  program_set_place(ProgramPlace{});
+  test_host_reset();
+  run_in(SKY_ORIGINAL, {"2", "2024 7 1 21 0", "5", "52.5", "180"});
+  const SkyView plain = sky_view(program_state);
+  EXPECT_EQ(clock.minute_of_year - program_state.minute_of_year, 60);
+  EXPECT_DOUBLE_EQ(zoned.hour, plain.hour);
+  EXPECT_EQ(zoned.sun_minute, plain.sun_minute);
+  EXPECT_EQ(zoned.year, plain.year);
+  // Without a zone the longitude changes nothing in the original sky: its text is already
+  // local mean time.
+  ProgramPlace east{};
+  east.longitude = 100.0;
+  program_set_place(east);
+  EXPECT_DOUBLE_EQ(sky_view(program_state).hour, plain.hour);
+  program_set_place(ProgramPlace{});
+}
+
+constexpr int32_t DAY = 1440;
+constexpr int STEP_FORWARD_X = 80, STEP_ROW_Y = 136;  // one step forward
+
+TEST(Clock, TwentyNinthOfFebruaryInTheModernSky) {
+  // From the command line: day 59 of 2024 (31 + 28 days before it).
+  test_host_reset();
+  run_in(SKY_MODERN, {"2", "2024 2 29 21 0"});
+  EXPECT_EQ(program_state.minute_of_year, 59 * DAY + 21 * 60);
+  EXPECT_EQ(program_state.calendar, CALENDAR_GREGORIAN);
+  // A common year has none: 29 February 2023 is 1 March.
+  test_host_reset();
+  run_in(SKY_MODERN, {"2", "2023 2 29 21 0"});
+  EXPECT_EQ(program_state.minute_of_year, 59 * DAY + 21 * 60);
+  // The original's 365 days as they were: 29 February 2024 is 1 March there too.
+  test_host_reset();
+  run_in(SKY_ORIGINAL, {"2", "2024 2 29 21 0"});
+  EXPECT_EQ(program_state.minute_of_year, 59 * DAY + 21 * 60);
+  EXPECT_EQ(program_state.calendar, CALENDAR_365);
+
+  // A run of one-minute steps across the leap day and across the end of a leap year.
+  struct Case {
+    const char* text;
+    int32_t year, minute;  // after three steps
+  } runs[] = {
+      {"2024 2 28 23 58", 2024, 59 * DAY + 1},  // 29 February 0:01
+      {"2024 12 31 23 58", 2025, 1},            // 366 days, then 1 January 0:01
+      {"2023 12 31 23 58", 2024, 1},
+  };
+  for (const Case& c : runs) {
+    test_host_reset();
+    for (int i = 0; i < 3; i++) queue_click(STEP_FORWARD_X, STEP_ROW_Y);
+    run_in(SKY_MODERN, {"2", c.text, "1"});
+    EXPECT_EQ(program_state.year, c.year) << c.text;
+    EXPECT_EQ(program_state.minute_of_year, c.minute) << c.text;
+  }
+  // The original sky's year still has 365 days: 31 December 2024 + 3 minutes is 2025.
+  test_host_reset();
+  for (int i = 0; i < 3; i++) queue_click(STEP_FORWARD_X, STEP_ROW_Y);
+  run_in(SKY_ORIGINAL, {"2", "2024 12 31 23 58", "1"});
+  EXPECT_EQ(program_state.year, 2025);
+  EXPECT_EQ(program_state.minute_of_year, 1);
+
+  // Through the Date row: x = 135 + 59 picks 29 February in 2024; the leap year's scale
+  // reaches x 500, 31 December.
+  constexpr int DATE_ROW_Y = 40, OK_X = 600, OK_Y = 10;
+  test_host_reset();
+  queue_click(60, DATE_ROW_Y);
+  queue_click(135 + 59, 10);
+  queue_click(OK_X, OK_Y);
+  run_in(SKY_MODERN, {"2", "2024 6 1 21 0"});
+  EXPECT_EQ(program_state.minute_of_year, 59 * DAY + 21 * 60);
+  test_host_reset();
+  queue_click(60, DATE_ROW_Y);
+  queue_click(500, 10);
+  queue_click(OK_X, OK_Y);
+  run_in(SKY_MODERN, {"2", "2024 6 1 21 0"});
+  EXPECT_EQ(program_state.minute_of_year, 365 * DAY + 21 * 60);
+  test_host_reset();
+  queue_click(60, DATE_ROW_Y);
+  queue_click(500, 10);  // beyond a common year's scale: nothing picked
+  queue_click(OK_X, OK_Y);
+  run_in(SKY_MODERN, {"2", "2023 6 1 21 0"});
+  EXPECT_EQ(program_state.minute_of_year, 151 * DAY + 21 * 60);
+
+  // A year step keeps the date: 29 February 2024 + 1 year is 28 February 2025.
+  test_host_reset();
+  queue_click(STEP_FORWARD_X, STEP_ROW_Y);
+  run_in(SKY_MODERN, {"2", "2024 2 29 21 0", "100"});
+  EXPECT_EQ(program_state.year, 2124);
+  EXPECT_EQ(program_state.minute_of_year, 59 * DAY + 21 * 60);  // 2124 is a leap year
+  test_host_reset();
+  queue_click(STEP_FORWARD_X, STEP_ROW_Y);
+  run_in(SKY_MODERN, {"2", "2024 3 1 21 0", "100"});
+  EXPECT_EQ(program_state.minute_of_year, 60 * DAY + 21 * 60);  // still 1 March
+}
+
+TEST(Clock, TwentyNinthOfFebruaryShownOnThePanelAndTheDateScale) {
+  const std::string text = "clock_feb29.txt", png = "clock_feb29.png";
+  const std::string script = write_text("clock_feb29_script.txt", "click 60 40\nframes 1\n");
+  for (const char* year : {"2024", "2023"}) {
+    const std::string date = std::string(year) + " 2 29 21 0";
+    const OrbRun r = run_program(ORB, {"--headless", "--sky", "modern", "--script", script,
+                                       "--text", text, "--png", png, "66", date});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string shown = read_file(text);
+    const std::vector<uint8_t> picture = read_png(png);
+    const bool leap = std::string(year) == "2024";
+    EXPECT_NE(shown.find(leap ? "Date    2/29" : "Date    3/ 1"), std::string::npos) << shown;
+    // The Date row's scale: 1 March's full tick a day (a pixel) later in the leap year, and
+    // the bar's end a pixel further (its outline white, y 4..14).
+    const uint32_t white = pixel(picture, 135, 4);
+    EXPECT_EQ(pixel(picture, 135 + 60, 9) == white, leap) << year;
+    EXPECT_EQ(pixel(picture, 135 + 59, 9) == white, !leap) << year;
+    EXPECT_EQ(pixel(picture, 501, 9) == white, leap) << year;
+    if (!leap) {  // in 2024 x 500 is 31 December's short tick, in pink
+      EXPECT_EQ(pixel(picture, 500, 9), white) << year;
+    }
+  }
+}
+
+TEST(Clock, TheSkySwitchedWhileTheProgramRuns) {
+  // 29 February of the modern sky is 28 February in the original's year; 1 March of the
+  // original is 1 March of the modern sky's leap year, day 60.
+  test_host_reset();
+  queue_click(STEP_FORWARD_X, STEP_ROW_Y);
+  machine_request_sky(SKY_ORIGINAL);
+  run_in(SKY_MODERN, {"2", "2024 2 29 21 0", "0"});
+  EXPECT_EQ(program_state.calendar, CALENDAR_365);
+  EXPECT_EQ(program_state.minute_of_year, 58 * DAY + 21 * 60);
+  test_host_reset();
+  queue_click(STEP_FORWARD_X, STEP_ROW_Y);
+  machine_request_sky(SKY_MODERN);
+  run_in(SKY_ORIGINAL, {"2", "2024 3 1 21 0", "0"});
+  EXPECT_EQ(program_state.calendar, CALENDAR_GREGORIAN);
+  EXPECT_EQ(program_state.minute_of_year, 60 * DAY + 21 * 60);
+}
+
+// The recording's first line gives --longitude and --zone as they were given, and a replay
+// with them draws the same sky; --help lists both and F9.
+TEST(Clock, TheRecordingReplaysThePlaceAndTheClock) {
+  const std::string script = write_text("clock_rec_script.txt", "click 80 136\n");
+  const std::string rec = "clock_rec.txt", first = "clock_rec_1.csv", again = "clock_rec_2.csv";
+  const OrbRun r =
+      run_program(ORB, {"--headless", "--longitude", "13.4", "--zone", "Europe/Berlin", "--script",
+                        script, "--record", rec, "--positions", first, "66", "2024 7 1 22 0"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = read_file(rec);
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            "# ORB session: orb --headless --longitude 13.4 --zone Europe/Berlin --script "
+            "THIS-FILE ARGUMENTS replays it");
+  const OrbRun replay =
+      run_program(ORB, {"--headless", "--longitude", "13.4", "--zone", "Europe/Berlin", "--script",
+                        rec, "--positions", again, "66", "2024 7 1 22 0"});
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(read_file(first), read_file(again));
+  // A zone without --longitude says where it puts the observer, in one line.
+  const OrbRun said = run_program(ORB, {"--headless", "--zone", "Europe/Berlin", "66", "2024"});
+  EXPECT_EQ(said.status, 0);
+  EXPECT_EQ(said.err,
+            "orb: --zone Europe/Berlin: longitude 13.37 E, its principal place in zone1970.tab "
+            "(--longitude gives another)\n");
+  const OrbRun tokyo = run_program(ORB, {"--headless", "--zone", "+09:00", "66", "2024"});
+  EXPECT_EQ(tokyo.err,
+            "orb: --zone +09:00: longitude 135.00 E, the meridian of its offset (--longitude "
+            "gives another)\n");
+  const std::string help = run_program(ORB, {"--help"}).out;
+  EXPECT_NE(help.find("\n  --longitude DEG "), std::string::npos);
+  EXPECT_NE(help.find("\n  --zone Z "), std::string::npos);
+  EXPECT_NE(help.find("\n  F9 "), std::string::npos);
+}
+
+}  // namespace
