@@ -6,20 +6,15 @@
 #include "control/state/program_state.h"
 #include "data/sky_tables.h"
 #include "platform/dos_clock.h"
+#include "platform/program.h"
 #include "sky/angle.h"
 #include "ui/date_time.h"
 
 namespace {
 
-// Argument positions in argv (argv[0] is the program name).
-constexpr int ARG_FLAGS = 1;
-constexpr int ARG_DATE_TIME = 2;
-constexpr int ARG_STEP = 3;
-constexpr int ARG_ANGLE_1 = 4;
-constexpr int ARG_ANGLE_2 = 5;
-
 constexpr int32_t DEFAULT_FLAGS = MODE_PLANISPHERE_1 | FLAG_CONSTELLATIONS;  // 0x42
-constexpr int32_t DEFAULT_STEP = 5;                                          // minutes
+static_assert(DEFAULT_FLAGS == PROGRAM_DEFAULT_FLAGS, "the hosts' flags without an argument");
+constexpr int32_t DEFAULT_STEP = 5;                   // minutes
 constexpr int32_t LARGEST_MINUTE_STEP_ARGUMENT = 99;  // from 100 on the argument is years
 
 // Chart centre from the date: 179 units (about a degree) a day from 13500 (74.2 degrees) on

@@ -7,6 +7,17 @@
 
 #include <cstdint>
 
+// Argument positions in argv (argv[0] is the program name).
+constexpr int ARG_FLAGS = 1;
+constexpr int ARG_DATE_TIME = 2;
+constexpr int ARG_STEP = 3;
+constexpr int ARG_ANGLE_1 = 4;
+constexpr int ARG_ANGLE_2 = 5;
+
+// The state record's minute of the year before the command line is read: replaced by the
+// date-time text or the clock, and kept by a date-time text without a number.
+constexpr int32_t START_MINUTE = -20811;
+
 // Display flags: the integer conversion of the text ANDed with FLAG_PERSISTENT_MASK
 // ("-1" gives 0x153, "4" gives 0, "256" trace in mode 0).
 int32_t flags_from_text(const char* text);

@@ -1,7 +1,7 @@
 // What lies under the pointer, for the hosts' read-outs (see platform/program.h). Only reads
 // the program's state, the star position cache and the view rotation of the last pass.
 #include <cmath>
-
+#include "control/drawn_stars.h"
 #include "control/main_loop.h"
 #include "control/sky_view.h"
 #include "control/state/program_state.h"
@@ -41,14 +41,12 @@ constexpr int32_t NO_BODY = -1;
 // the stars and the Sun) if it is at least as near as best_distance. NO_BODY where there is
 // none.
 int32_t body_under(int32_t x, int32_t y, int32_t best_distance) {
-  const int16_t shade_half = static_cast<int16_t>(loop_state.sky_shade / 2);
-  const int16_t flags = lo16(program_state.display_flags);
-  if (body_dot_size(BODY_MOON, shade_half, flags) != BODY_NOT_DRAWN &&
+  if (body_shown(BODY_MOON) &&
       body_squared_distance(x, y, BODY_MOON) <= MOON_DISC_RADIUS * MOON_DISC_RADIUS)
     return BODY_MOON;
   int32_t best = NO_BODY;
   for (int32_t b = BODY_MERCURY; b < BODY_COUNT; b++) {
-    if (body_dot_size(b, shade_half, flags) == BODY_NOT_DRAWN) continue;
+    if (!body_shown(b)) continue;
     const int32_t d = body_squared_distance(x, y, b);
     if (d > best_distance) continue;
     if (d == best_distance && best != NO_BODY &&
@@ -65,18 +63,13 @@ int32_t body_under(int32_t x, int32_t y, int32_t best_distance) {
 // over the stars. READOUT_NO_STAR where there is none.
 int32_t star_under(int32_t x, int32_t y) {
   if (star_cache_count <= SUN_STAR) return READOUT_NO_STAR;
-  if (sun_disc_drawn(star_x[SUN_STAR], star_y[SUN_STAR]) &&
-      squared_distance(x, y, SUN_STAR) <= SUN_DISC_RADIUS * SUN_DISC_RADIUS)
+  if (sun_shown() && squared_distance(x, y, SUN_STAR) <= SUN_DISC_RADIUS * SUN_DISC_RADIUS)
     return SUN_STAR;
-  const int16_t shade_half = static_cast<int16_t>(loop_state.sky_shade / 2);
-  const int16_t flags = lo16(program_state.display_flags);
   int32_t best = READOUT_NO_STAR, best_distance = POINTER_STAR_RADIUS * POINTER_STAR_RADIUS;
   int16_t star = 0;
   for (int32_t w = FIRST_STAR_WORD; star < SUN_STAR;
        w += catalog_record_length(STAR_CATALOG[w]), ++star) {
-    if (star_dot_size(STAR_CATALOG[w], star_x[star], star_y[star], shade_half, flags) ==
-        STAR_NOT_DRAWN)
-      continue;
+    if (!star_shown(STAR_CATALOG[w], star)) continue;
     const int32_t d = squared_distance(x, y, star);
     if (d > best_distance) continue;
     if (d == best_distance && best != READOUT_NO_STAR &&

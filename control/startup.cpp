@@ -15,8 +15,8 @@
 
 namespace {
 
-// Start values of the state record before the command line is read.
-constexpr int32_t START_MINUTE = -20811;  // replaced by the date-time text or the clock
+// Start values of the state record before the command line is read (START_MINUTE,
+// control/command_line.h).
 constexpr int32_t START_AZIMUTH = 180 * UNITS_PER_DEGREE;  // 32760: looking south
 constexpr int32_t START_LATITUDE = 35 * UNITS_PER_DEGREE;  // 6370
 

@@ -48,24 +48,50 @@ struct ProgramPlace {
 // is called. Called by the host before program_main.
 void program_set_place(const ProgramPlace& place);
 
+// The flags the program takes when the command line gives none, as a flags argument would give
+// them: planisphere 1 with constellation lines. Read by the recorder, whose replay command
+// gives the clock's date-time, and so the flags before it.
+constexpr int32_t PROGRAM_DEFAULT_FLAGS = 66;
+
 // The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
 // positional arguments only (options already taken off by the host). Returns the exit status.
 int program_main(int argc, char** argv);
 
-// The star position cache as CSV rows "star,hr,x,y,name,designation\n" (no header), one row
-// per entry that is not hidden, from the last sky computation: the star number, its Bright
+// The star position cache as CSV rows "star,hr,x,y,name,designation,drawn\n" (no header), one
+// row per entry that is not hidden, from the last sky computation: the star number, its Bright
 // Star Catalogue number (0 for the Sun), its screen place, its IAU proper name ("Sun" for the
 // Sun) and its designation ("α Ori", "61 Cyg") in UTF-8, empty where there is none, quoted
-// as CSV needs; in the modern sky then a row for each of the Moon and the planets on the
-// chart, numbered on from the Sun's (STAR_COUNT + 1 the Moon, then Mercury, Venus, Mars,
-// Jupiter, Saturn), HR 0, the English name and an empty designation. Writes at most size bytes
-// including a terminating 0, whole rows only; returns the length written. Read by the host for
-// --positions and the script's `positions FILE`. The host may call it from inside a mouse query (a
-// script's `positions FILE` step is played while the program asks the mouse), so it must only read
-// the program's state, never change it.
+// as CSV needs, and 1 where the last picture shows it, 0 where not (off the screen, below the
+// horizon, behind the status panel, too faint for the sky's brightness), by the rule the
+// pointer read-out names stars by; in the modern sky then a row for each of the Moon and the
+// planets on the chart, numbered on from the Sun's (STAR_COUNT + 1 the Moon, then Mercury,
+// Venus, Mars, Jupiter, Saturn), HR 0, the English name and an empty designation. Writes at most
+// size bytes including a terminating 0, whole rows only; returns the length written. Read by the
+// host for --positions and the script's `positions FILE`. The host may call it from inside a mouse
+// query (a script's `positions FILE` step is played while the program asks the mouse), so it must
+// only read the program's state, never change it.
 int program_positions_csv(char* out, int size);
 constexpr int POSITIONS_CSV_ROW_MAX = 160;    // bytes of the longest row, its newline included
 constexpr int POSITIONS_CSV_ROWS_MAX = 2000;  // rows at the most: the star position cache's entries
+
+// A positional argument that the program reads in a way a person may not expect (a latitude
+// beyond the pole, a month 13, a step of 0, a text without a number, a sixth argument): the
+// program reads it as it always has, and the hosts say how before it starts, in a line of
+// their own: "WHAT 'ARGUMENT' HOW" ("latitude '95' is drawn as given, beyond the pole").
+constexpr int ARGUMENT_WHAT_MAX = 32;  // bytes of what, its 0 included
+constexpr int ARGUMENT_HOW_MAX = 200;  // bytes of how, its 0 included
+struct ArgumentNote {
+  int32_t argument;              // its place in argv, 1..argc - 1
+  char what[ARGUMENT_WHAT_MAX];  // what it is: "latitude", "date-time", "argument 6"
+  char how[ARGUMENT_HOW_MAX];    // how it is read: "is drawn as given, beyond the pole"
+};
+// One note for each of the five arguments, and one for all those after them.
+constexpr int ARGUMENT_NOTES_MAX = 6;
+
+// The notes on argv[1..argc-1] (the positional arguments as program_main takes them), in the
+// order of the arguments; returns their count, 0..ARGUMENT_NOTES_MAX. Only reads its
+// arguments. Called by the hosts before program_main.
+int program_argument_notes(int argc, char** argv, ArgumentNote notes[ARGUMENT_NOTES_MAX]);
 
 // The data the program carries and where they come from, for --version: lines ending in
 // '\n', a word for each kind of data and its text beside it ("  stars       1615 and the Sun,

@@ -22,7 +22,8 @@ run 130 pole_precession.gif --sky modern 256 "2000 1 1" 200 270 90
 # The Big Dipper from the year -100,000 to 100,000 in star chart 2, 1000 years a page, one
 # page in two kept.
 run 200 big_dipper.gif --gif-every 2 65 "-100000 1 1" 1000 185 55
-# A December night at 52° north, looking south, from 15:00 to 9:00, 20 minutes a page.
+# A December night at 52° north, looking south, from 15:00 to 9:40 the next morning, 20 minutes
+# a page.
 run 54 night.gif --gif-delay 8 66 "2026 12 20 15 0" 20 52 180
 # Mars's retrograde loop of 2020 in star chart 1 with trace and lines, in the modern sky:
 # the Step row's scale first set to 2 days (row 5, the scale at x 273, 了解), then 2 days a

@@ -29,3 +29,16 @@ int32_t parse_date_time(const char* text, int32_t* minute_of_year);
 // is 29 February, "2023 2 29" 1 March) and the minute is carried into years of their own
 // lengths, 0..527039 in a leap year.
 int32_t parse_date_time_in(const char* text, int32_t* minute_of_year, int32_t calendar);
+
+// The fields of a date-time text as parse_date_time reads them, for the notes on a text it
+// reads in a way a person may not expect (control/argument_notes.cpp).
+enum DateTimeField { DATE_YEAR, DATE_MONTH, DATE_DAY, DATE_HOUR, DATE_MINUTE, DATE_FIELDS };
+struct DateTimeFields {
+  int32_t count;               // fields read, 0..DATE_FIELDS; -1 for an empty or blank text
+  int32_t field[DATE_FIELDS];  // each field's value (the year without its sign), or its default
+  bool whole[DATE_FIELDS];     // the field's text was digits, a "-" before them at most
+  bool negative;               // the year's sign was read
+  bool cut;                    // the reading ended at a character other than the text's end
+                               // (a "/", a letter, a tab, a sixth field)
+};
+DateTimeFields read_date_time_fields(const char* text);

@@ -36,3 +36,22 @@ double text_to_double(const char* text) {
   if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) return negative ? -0.0 : 0.0;
   return std::strtod(text, nullptr);
 }
+
+const char* integer_end(const char* text) {
+  bool negative;
+  const char* p = skip_to_digits(text, &negative);
+  const char* digits = p;
+  while (is_digit(*p)) ++p;
+  return p == digits ? text : p;
+}
+
+const char* decimal_end(const char* text) {
+  bool negative;
+  const char* p = skip_to_digits(text, &negative);
+  const bool number = is_digit(p[0]) || (p[0] == '.' && is_digit(p[1]));
+  if (!number) return text;
+  if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) return p + 1;
+  char* end;
+  std::strtod(text, &end);
+  return end;
+}

@@ -19,3 +19,10 @@ int32_t text_to_int32(const char* text);
 // Notes: only decimal numbers are read. "inf", "nan" and hexadecimal texts are not numbers
 // (a text "0x10" reads as its leading 0). A number beyond the double range gives +-infinity.
 double text_to_double(const char* text);
+
+// Where the integer conversion and the decimal conversion stop reading text: past the white
+// space, the sign and the digits (and the decimal number's point and exponent) they read; text
+// itself when there is no number. For the notes on a text read in part
+// (control/argument_notes.cpp).
+const char* integer_end(const char* text);
+const char* decimal_end(const char* text);

@@ -231,9 +231,10 @@ TEST(Clock, TheRecordingReplaysThePlaceAndTheClock) {
                         script, "--record", rec, "--positions", first, "66", "2024 7 1 22 0"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string text = read_file(rec);
-  EXPECT_EQ(text.substr(0, text.find('\n')),
-            "# ORB session: orb --headless --longitude 13.4 --zone Europe/Berlin --script "
-            "THIS-FILE ARGUMENTS replays it");
+  const size_t second = text.find('\n') + 1;
+  EXPECT_EQ(text.substr(second, text.find('\n', second) - second),
+            "#   orb --headless --longitude '13.4' --zone 'Europe/Berlin' --script 'clock_rec.txt' "
+            "'66' '2024 7 1 22 0'");
   const OrbRun replay =
       run_program(ORB, {"--headless", "--longitude", "13.4", "--zone", "Europe/Berlin", "--script",
                         rec, "--positions", again, "66", "2024 7 1 22 0"});

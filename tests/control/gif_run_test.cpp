@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +70,17 @@ void expect_recording(const GifFrames& g, const std::vector<std::vector<uint8_t>
   }
   ASSERT_GE(first, 0) << "no frame is the first page of the run";
   EXPECT_EQ(picture_difference(g.pictures.back(), read_png(end_png)), "") << "the last frame";
+}
+
+// Waits at most seconds for the file at path to hold text (a message on standard error, a
+// title written out); returns whether it came.
+bool wait_for_text(const std::string& path, const std::string& text, int seconds) {
+  const std::time_t give_up = std::time(nullptr) + seconds;
+  while (read_file(path).find(text) == std::string::npos) {
+    if (std::time(nullptr) > give_up) return false;
+    usleep(10000);
+  }
+  return true;
 }
 
 // A run with trace: every page drawn over the last, the trails growing frame by frame.
@@ -197,6 +210,48 @@ TEST(GifRun, TheReadmeAnimationsAreCurrent) {
   }
 }
 
+// Each of the README's animations begins with the first page of its run, the picture the
+// program shows before its first step: no black frame of the machine being set up before it.
+// tools/animations.sh runs a stand-in for orb that runs orb as asked, then once more with the
+// same words but no script and no GIF, which writes that first page.
+TEST(GifRun, TheReadmeAnimationsBeginWithTheirFirstPage) {
+  mkdir("gif_first", 0755);
+  const std::string stand_in = write_text("gif_first/orb.sh", R"(#!/bin/sh
+"$ORB" "$@" || exit
+gif=
+n=$#
+while [ "$n" -gt 0 ]; do
+  a=$1
+  shift
+  n=$((n - 1))
+  case $a in
+    --script | --gif-every | --gif-delay) shift; n=$((n - 1)) ;;
+    --gif) gif=$1; shift; n=$((n - 1)) ;;
+    *) set -- "$@" "$a" ;;
+  esac
+done
+exec "$ORB" --png "$gif.first.png" "$@"
+)");
+  chmod(stand_in.c_str(), 0755);
+  OrbRun r = run_program(
+      "/bin/bash", {ORB_SOURCE_DIR "/tools/animations.sh", "gif_first", stand_in}, {"ORB=" + ORB});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* name : {"pole_precession.gif", "big_dipper.gif", "night.gif"}) {
+    const std::string gif = std::string("gif_first/") + name;
+    const GifFrames g = read_gif_frames(gif);
+    ASSERT_EQ(g.error, "") << name;
+    ASSERT_FALSE(g.pictures.empty()) << name;
+    // The first page as the program shows it; the picture written once it waits differs in
+    // the screen's last pixel at the most, which the program sets to the ground before each
+    // wait for the mouse.
+    std::vector<uint8_t> first = read_png(gif + ".first.png");
+    const size_t corner = first.size() - RGB_BYTES;
+    std::copy(g.pictures[0].begin() + corner, g.pictures[0].end(), first.begin() + corner);
+    EXPECT_EQ(picture_difference(g.pictures[0], first), "")
+        << name << ": its first frame is not the first page";
+  }
+}
+
 // The window: the same run gives the same GIF as headless, also when the window is closed in
 // the middle of the run; the title says that it records.
 TEST_F(XvfbFixture, GifInTheWindow) {
@@ -264,12 +319,13 @@ TEST_F(XvfbFixture, F11RecordsIntoTheNextNumbers) {
   sleep(1);
   EXPECT_EQ(title().rfind("ORB (recording orb-0003.gif)", 0), 0u) << title();
   xdo({"key", "F11"});
-  ASSERT_TRUE(wait_for_file("orb-0003.gif", 30));
+  // The name is taken when the recording starts: the file is whole once it is said to be.
+  ASSERT_TRUE(wait_for_text("gif_f11.err", "orb: the animation is in ", 30));
   EXPECT_EQ(title().rfind("ORB (recording", 0), std::string::npos) << title();
   xdo({"key", "F11"});
   sleep(1);
   xdo({"key", "F11"});
-  ASSERT_TRUE(wait_for_file("orb-0004.gif", 30));
+  ASSERT_TRUE(wait_for_text("gif_f11.err", "/orb-0004.gif\norb: the animation is in ", 30));
   close_window(orb);
 
   EXPECT_EQ(read_file("orb-0001.gif"), "older");
@@ -293,8 +349,9 @@ TEST_F(XvfbFixture, F11RecordsIntoTheNextNumbers) {
   sleep(1);
   EXPECT_EQ(title().rfind("ORB (recording gif_f11_given.gif)", 0), 0u) << title();
   xdo({"key", "F11"});
-  ASSERT_TRUE(wait_for_file("gif_f11_given.gif", 30));
+  ASSERT_TRUE(wait_for_text("gif_f11_given.err", "orb: the animation is in gif_f11_given.gif", 30));
   xdo({"key", "F11"});
+  ASSERT_TRUE(wait_for_text("gif_f11_given.err", "orb: recording the animation into ", 30));
   sleep(1);
   close_window(orb);
   EXPECT_EQ(read_file("gif_f11_given.err"), "orb: the animation is in gif_f11_given.gif\n"
@@ -312,6 +369,68 @@ TEST_F(XvfbFixture, F11RecordsIntoTheNextNumbers) {
     ASSERT_EQ(g.error, "") << name;
     ASSERT_EQ(g.pictures.size(), 1u) << name;
     EXPECT_EQ(picture_difference(g.pictures[0], read_png("gif_f11_want.png")), "") << name;
+  }
+}
+
+// Two windows in one folder pressing F11 together: each says the file it really writes, when
+// it starts and when it ends, and its title names that file while it records; the two take two
+// numbers.
+TEST_F(XvfbFixture, TwoWindowsRecordIntoTheFilesTheySay) {
+  mkdir("gif_two", 0755);
+  for (const char* name : {"gif_two/orb-0001.gif", "gif_two/orb-0002.gif", "gif_two/orb-0003.gif"})
+    std::remove(name);
+  const std::string errs[2] = {"gif_two_a.err", "gif_two_b.err"};
+  pid_t orbs[2];
+  std::string windows[2];
+  for (int i = 0; i < 2; i++) {
+    orbs[i] = start_child(
+        {"/bin/sh", "-c", "cd gif_two && exec \"$0\" \"$@\"", ORB, "66", "1993 5 10 21 30"},
+        window_env(), errs[i]);
+    const std::time_t give_up = std::time(nullptr) + 30;
+    while (windows[i].empty() && std::time(nullptr) < give_up) {
+      windows[i] =
+          run_program(xdotool, {"search", "--onlyvisible", "--pid", std::to_string(orbs[i])},
+                      {"DISPLAY=" + display})
+              .out;
+      windows[i] = windows[i].substr(0, windows[i].find('\n'));
+      if (windows[i].empty()) usleep(10000);
+    }
+    ASSERT_FALSE(windows[i].empty()) << "window " << i;
+  }
+  auto press_f11 = [&](int i) {
+    xdo({"windowfocus", "--sync", windows[i]});
+    xdo({"key", "F11"});
+  };
+  press_f11(0);
+  press_f11(1);
+  const std::string start = "orb: recording the animation into ", end = "orb: the animation is in ";
+  std::string names[2];
+  for (int i = 0; i < 2; i++) {
+    ASSERT_TRUE(wait_for_text(errs[i], start, 30)) << read_file(errs[i]);
+    const std::string said = read_file(errs[i]);
+    const size_t at = said.find("/orb-");
+    ASSERT_NE(at, std::string::npos) << said;
+    names[i] = said.substr(at + 1, std::string("orb-0001.gif").size());
+    // The title says the same name while it records.
+    const std::time_t give_up = std::time(nullptr) + 30;
+    std::string title;
+    do {
+      title = xdo({"getwindowname", windows[i]});
+    } while (title.rfind("ORB (recording orb-", 0) != 0 && std::time(nullptr) < give_up &&
+             usleep(10000) == 0);
+    EXPECT_EQ(title.rfind("ORB (recording " + names[i] + ")", 0), 0u) << title;
+  }
+  EXPECT_NE(names[0], names[1]);
+  press_f11(0);
+  press_f11(1);
+  char dir[4096];
+  ASSERT_NE(getcwd(dir, sizeof dir), nullptr);
+  for (int i = 0; i < 2; i++) {
+    ASSERT_TRUE(wait_for_text(errs[i], end, 30)) << read_file(errs[i]);
+    const std::string where = std::string(dir) + "/gif_two/" + names[i] + "\n";
+    EXPECT_EQ(read_file(errs[i]), start + where + end + where);
+    EXPECT_EQ(read_gif_frames("gif_two/" + names[i]).error, "") << names[i];
+    close_window(orbs[i]);
   }
 }
 

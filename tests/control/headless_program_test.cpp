@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,7 @@ std::string positions_here(std::vector<const char*> words) {
   run_program(static_cast<int>(words.size()), words.data());
   static char csv[POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1];
   program_positions_csv(csv, sizeof csv);
-  return std::string("star,hr,x,y,name,designation\n") + csv;
+  return std::string("star,hr,x,y,name,designation,drawn\n") + csv;
 }
 
 TEST(HeadlessProgram, PositionsOfAChart) {
@@ -48,10 +50,11 @@ TEST(HeadlessProgram, PositionsOfAChart) {
   EXPECT_NEAR(x, 328, 2);
   EXPECT_NEAR(y, 152, 2);
   // The header names the columns; Betelgeuse's row ends with its name and designation in
-  // UTF-8.
-  EXPECT_EQ(got.rfind("star,hr,x,y,name,designation\n", 0), 0u);
+  // UTF-8, and with 1: the chart shows it.
+  EXPECT_EQ(got.rfind("star,hr,x,y,name,designation,drawn\n", 0), 0u);
   const std::string row = got.substr(at, got.find('\n', at) - at);
-  EXPECT_EQ(row.substr(row.size() - std::string(",Betelgeuse,α Ori").size()), ",Betelgeuse,α Ori")
+  EXPECT_EQ(row.substr(row.size() - std::string(",Betelgeuse,α Ori,1").size()),
+            ",Betelgeuse,α Ori,1")
       << row;
 }
 
@@ -150,8 +153,9 @@ TEST(HeadlessProgram, ModernSky) {
   const std::string text = read_file(recording);
   std::remove(script.c_str());
   std::remove(recording.c_str());
-  EXPECT_EQ(text.substr(0, text.find('\n')),
-            "# ORB session: orb --headless --sky modern --script THIS-FILE ARGUMENTS replays it");
+  EXPECT_NE(text.find("\n#   orb --headless --sky modern --script '" + recording + "' '66' '"),
+            std::string::npos)
+      << text;
 
   const OrbRun bad = run_program(ORB, {"--headless", "--sky", "true", "66"});
   EXPECT_EQ(bad.status, 2);
@@ -172,6 +176,171 @@ TEST(HeadlessProgram, VersionNamesTheDataItCarries) {
                            "\n  theories    the modern sky's planets", "Simon et al. 1994",
                            "ELP 2000-82", "Berger 1978", "GNU Unifont", "GNU General Public"})
     EXPECT_NE(r.out.find(told), std::string::npos) << told << "\n" << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// Arguments the program reads in a way a person may not expect: each gives one warning on
+// standard error saying how it is read, while the run goes on exactly as before: the same
+// status, the panel showing what the program made of it, the same sky as the program run here.
+TEST(HeadlessProgram, OddArgumentsAreReadAsBeforeWithAWarning) {
+  const std::string csv = temp_path("odd.csv"), text = temp_path("odd.txt");
+  const struct {
+    std::vector<const char*> words;
+    const char* warning;  // the whole of standard error
+    const char* row;      // a row of the text screen as the program has always shown it
+  } cases[] = {
+      {{"66", "1993 5 10 21 30", "5", "95", "180"},
+       "orb: warning: latitude '95' is drawn as given, beyond the north pole\n",
+       " Lat.    95.0ﾟ"},
+      {{"66", "1993 5 10 21 30", "5", "35", "400"},
+       "orb: warning: azimuth '400' is taken as given, past a whole turn: the panel shows it "
+       "so, and the view is about that of 40 degrees\n",
+       " Azi.     400ﾟ"},
+      {{"66", "1993 5 10 21 30", "0"},
+       "orb: warning: step '0' is a step of 0 minutes: stepping leaves the time as it is\n",
+       " Step      0min"},
+      {{"66", "1993 13 10 21 30"},
+       "orb: warning: date-time '1993 13 10 21 30' is read as 1994 1/10 21:30: month 13 is "
+       "beyond 1..12 (the fields add up)\n",
+       " Year    1994\n Date    1/10"},
+      {{"66", ""},
+       "orb: warning: date-time '' holds no number: read as -2 12/17 13:09, the year -1 and the "
+       "start-up's minute\n",
+       " Year      -2\n Date   12/17\n Time   13: 9"},
+      {{"66", "x"},
+       "orb: warning: date-time 'x' holds no number: read as -1 12/17 13:09, the year 0 and the "
+       "start-up's minute\n",
+       " Year      -1"},
+      {{"66", "1993/5/10"},
+       "orb: warning: date-time '1993/5/10' is read as 1993 1/1 0:00: the reading stops after 1 "
+       "number, at a character that is no digit, '-', '.', blank or comma\n",
+       " Date    1/ 1"},
+      {{"66", "1993 5 10 21 30", "5", "35", "180", "x", "y"},
+       "orb: warning: argument 6 'x' and the 1 after it are passed over: ORB reads five "
+       "positional arguments\n",
+       " Azi.     180ﾟ"},
+      {{"4", "1993 5 10"},
+       "orb: warning: flags '4' are read as 0, star chart 1: of a whole number only the bits 1, "
+       "2, 16, 64 and 256 count\n",
+       " R.A."},
+      {{"80", "1993 5 10", "2.9", "52x", "100"},
+       "orb: warning: step '2.9' is read as 2 minutes, cut to its whole part\n"
+       "orb: warning: R.A. '52x' is read as 52 degrees: what follows the number is passed over\n"
+       "orb: warning: Dec. '100' is drawn as given, beyond the north pole\n",
+       " Dec.   100.0ﾟ"},
+      {{"66", "1993 5 10 21 30", "5", "35", "180"}, "", " Lat.    35.0ﾟ"},
+      {{"-1", "-3000 3 21", "1000", "-35", "270"}, "", " Step   1000 yr"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--headless", "--positions", csv, "--text", text};
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    const OrbRun r = run_program(ORB, args);
+    EXPECT_EQ(r.status, 0) << c.warning;
+    EXPECT_EQ(r.err, c.warning);
+    EXPECT_NE(read_file(text).find(c.row), std::string::npos) << read_file(text);
+    EXPECT_EQ(read_file(csv), positions_here(c.words)) << c.warning;
+  }
+  std::remove(csv.c_str());
+  std::remove(text.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// The `drawn` column against the picture's own pixels, in three views without the grid and the
+// lines (so that only the dots, the Sun, the panel and the horizon bar are drawn): star chart 1,
+// planisphere 1 at dusk (stars off the screen, below the horizon and too faint for the sky's
+// brightness) and by day (the Sun alone). Every star drawn has its pixel off the sky's ground;
+// every pixel off the ground lies on the dot of a star drawn or on the Sun; no star left out
+// shows where no drawn one lies.
+TEST(HeadlessProgram, PositionsSayWhichStarsThePictureShows) {
+  const std::string csv = temp_path("drawn.csv"), png = temp_path("drawn.png");
+  const struct {
+    std::vector<const char*> words;
+    int drawn_at_least, drawn_at_most;  // of the rows
+  } views[] = {
+      {{"0", "1993 1 1", "5", "90", "0"}, 100, 2000},
+      {{"2", "2026 12 20 17 30", "5", "52", "180"}, 10, 300},
+      {{"2", "2026 6 21 12 0", "5", "52", "180"}, 1, 1},
+  };
+  for (const auto& v : views) {
+    std::vector<std::string> args = {"--headless", "--positions", csv, "--png", png};
+    args.insert(args.end(), v.words.begin(), v.words.end());
+    const OrbRun r = run_program(ORB, args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<uint8_t> rgb = read_png(png);
+    const bool planisphere = v.words[0][0] == '2';
+    const int sky_bottom = planisphere ? 382 : 398;  // the horizon bar from 383 on
+    // The sky's own pixels: not the panel's box and the dots that reach into it, nor the first
+    // picture's two credit lines (8 x 8 text from (380, 360)).
+    auto on_sky = [&](int x, int y) {
+      return x >= 1 && x <= 638 && y >= 1 && y <= sky_bottom && !(x <= 126 && y <= 146) &&
+             !(x >= 379 && y >= 359 && y <= 378);
+    };
+    std::map<uint32_t, int> count;
+    for (int y = 0; y < 400; y++)
+      for (int x = 0; x < 640; x++)
+        if (on_sky(x, y)) count[pixel(rgb, x, y)]++;
+    uint32_t ground = 0;
+    int most = 0;
+    for (const auto& [colour, n] : count)
+      if (n > most) ground = colour, most = n;
+
+    struct Row {
+      int star, x, y;
+      bool drawn;
+    };
+    std::vector<Row> rows;
+    std::istringstream lines(read_file(csv));
+    std::string line;
+    std::getline(lines, line);
+    ASSERT_EQ(line, "star,hr,x,y,name,designation,drawn");
+    while (std::getline(lines, line)) {
+      Row row;
+      int hr;
+      ASSERT_EQ(std::sscanf(line.c_str(), "%d,%d,%d,%d", &row.star, &hr, &row.x, &row.y), 4);
+      ASSERT_TRUE(line.back() == '0' || line.back() == '1') << line;
+      row.drawn = line.back() == '1';
+      rows.push_back(row);
+    }
+    const Row* sun = nullptr;
+    for (const Row& row : rows)
+      if (row.star == 1615) sun = &row;
+    // A dot covers x - 1 .. x + 2 and y - 1 .. y + 2 at the most; the Sun's disc a radius of 5.
+    auto covered = [&](int x, int y) {
+      if (sun != nullptr && sun->drawn &&
+          (x - sun->x) * (x - sun->x) + (y - sun->y) * (y - sun->y) <= 36)
+        return true;
+      for (const Row& row : rows)
+        if (row.drawn && row.star != 1615 && x >= row.x - 1 && x <= row.x + 2 && y >= row.y - 1 &&
+            y <= row.y + 2)
+          return true;
+      return false;
+    };
+    int drawn = 0;
+    for (const Row& row : rows) {
+      drawn += row.drawn;
+      if (row.drawn && row.star != 1615) {
+        EXPECT_NE(pixel(rgb, row.x, row.y), ground) << "star " << row.star << " drawn";
+      } else if (!row.drawn && on_sky(row.x, row.y) && !covered(row.x, row.y)) {
+        EXPECT_EQ(pixel(rgb, row.x, row.y), ground) << "star " << row.star << " left out";
+      }
+    }
+    for (int y = 0; y < 400; y++)
+      for (int x = 0; x < 640; x++)
+        if (on_sky(x, y) && pixel(rgb, x, y) != ground) {
+          EXPECT_TRUE(covered(x, y)) << "(" << x << ", " << y << ") shows no star drawn";
+        }
+    EXPECT_GE(drawn, v.drawn_at_least) << v.words[1];
+    EXPECT_LE(drawn, v.drawn_at_most) << v.words[1];
+    EXPECT_LT(drawn, static_cast<int>(rows.size())) << v.words[1];
+  }
+  std::remove(csv.c_str());
+  std::remove(png.c_str());
 }
 
 }  // namespace

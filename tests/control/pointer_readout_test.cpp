@@ -102,9 +102,10 @@ TEST(PointerReadout, TheModernSkysPlanetsAndTheirRows) {
   static char csv[POSITIONS_CSV_ROW_MAX * POSITIONS_CSV_ROWS_MAX];
   program_positions_csv(csv, sizeof csv);
   char row[64];
-  std::snprintf(row, sizeof row, "\n%d,0,%d,%d,Jupiter,\n", STAR_COUNT + 1 + BODY_JUPITER, jx, jy);
+  std::snprintf(row, sizeof row, "\n%d,0,%d,%d,Jupiter,,1\n", STAR_COUNT + 1 + BODY_JUPITER, jx,
+                jy);
   EXPECT_NE(std::string(csv).find(row), std::string::npos) << row;
-  EXPECT_NE(std::string(csv).find(",Sun,\n"), std::string::npos);
+  EXPECT_NE(std::string(csv).find(",Sun,,"), std::string::npos);
   EXPECT_FALSE(program_bodies_out_of_range());
   EXPECT_STREQ(host_title_name(SKY_MODERN), "ORB \u2014 modern sky");
   // In 3001 no Moon or planet is drawn, listed or named, and the title says so.

@@ -350,11 +350,14 @@ TEST(PositionsCsv, WholeRowsOfTheLastPassOnly) {
     EXPECT_EQ(x, star_x[star]);
     EXPECT_EQ(y, star_y[star]);
     EXPECT_EQ(hr, star == SUN_STAR ? 0 : STAR_HR[star]);
-    // Then its names, as the table holds them (none of them needs quotes).
+    // Then its names, as the table holds them (none of them needs quotes), and whether it is
+    // drawn (the picture's pixels are the test of that, headless_program_test.cpp).
     const char* names = p;
     for (int comma = 0; comma < 4; ++comma) names = std::strchr(names, ',') + 1;
-    EXPECT_EQ(std::string(names, std::strchr(p, '\n')),
-              std::string(STAR_NAMES[star].proper) + "," + STAR_NAMES[star].designation);
+    const std::string rest(names, std::strchr(p, '\n'));
+    const std::string named =
+        std::string(STAR_NAMES[star].proper) + "," + STAR_NAMES[star].designation + ",";
+    EXPECT_TRUE(rest == named + "0" || rest == named + "1") << rest;
     ++rows;
   }
   EXPECT_EQ(rows, shown);

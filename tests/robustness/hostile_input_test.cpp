@@ -1,15 +1,17 @@
 // The real orb executable, headless, on hostile input: positional arguments that are huge,
 // empty, binary or out of every range run to a defined picture (status 0, a year the panel
-// shows within -100000..100000); scripts that are binary, endless or enormous either run or
-// stop with one message line and status 2; nothing crashes or hangs (each run has a time
-// limit).
+// shows within -100000..100000, warnings at most); scripts that are binary, endless or enormous
+// either run or stop with one message line and status 2; nothing crashes or hangs (each run has a
+// time limit).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/program.h"
 #include "tests/platform/host/run_util.h"
 
 namespace {
@@ -59,7 +61,15 @@ TEST(HostileInput, PositionalArgumentsGiveADefinedPicture) {
     const OrbRun r = run_program(ORB, args, {}, RUN_SECONDS);
     const std::string shown = read_file(text);
     EXPECT_EQ(r.status, 0) << "case " << n - 1 << ": " << r.err;
-    EXPECT_EQ(r.err, "") << "case " << n - 1;
+    // Only warnings, one line for each odd argument at the most, saying how it is read, the
+    // person's bytes quoted.
+    std::istringstream lines(r.err);
+    int warnings = 0;
+    for (std::string line; std::getline(lines, line); warnings++) {
+      EXPECT_EQ(line.rfind("orb: warning: ", 0), 0u) << "case " << n - 1 << ": " << line;
+      for (char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "case " << n - 1 << ": " << line;
+    }
+    EXPECT_LE(warnings, ARGUMENT_NOTES_MAX) << "case " << n - 1;
     const long year = shown_year(shown);
     EXPECT_TRUE(year >= -100000 && year <= 100000)
         << "case " << n - 1 << " shows year " << year << "\n"

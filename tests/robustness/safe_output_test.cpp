@@ -94,6 +94,28 @@ class SmallDisk {
   bool mounted = false;
 };
 
+// A GIF that fails on a full disk gives its space back at once: the script's shot taken later
+// in the run and --text at its end are written, the older GIF stays, and the one failure is
+// the one reported.
+TEST(SafeOutput, AGifThatFailsGivesItsSpaceBackAtOnce) {
+  SmallDisk disk;
+  std::string why;
+  if (!disk.mount_on("starve", &why)) GTEST_SKIP() << why;
+  const std::string d = disk.dir;
+  write_text(d + "/g.gif", "older");
+  const std::string script =
+      write_text("safe_output_starve.script",
+                 "click 110 136\nframes 3000\nshot " + d + "/s.png\nframes 2000\n");
+  OrbRun r = run_program(ORB, {"--headless", "--script", script, "--gif", d + "/g.gif", "--text",
+                               d + "/t.txt", "66", DATE});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "orb: cannot write " + d + "/g.gif: " + NO_SPACE + "\n");
+  EXPECT_EQ(read_file(d + "/g.gif"), "older");
+  EXPECT_NE(read_file(d + "/t.txt").find("Year    1993"), std::string::npos);
+  read_png(d + "/s.png");
+  EXPECT_EQ(names_in(d), (std::vector<std::string>{"g.gif", "s.png", "t.txt"}));
+}
+
 // The files of a run: their paths and what they held.
 struct Outputs {
   std::vector<std::string> paths;
@@ -332,40 +354,93 @@ TEST(SafeOutput, TwoOptionsNamingOneFileAreRefused) {
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
-// A recording of a run with many long positional arguments: its opening comment takes as many
-// lines as it needs, each one the script reader takes, and the recording replays to the same
-// picture.
-TEST(SafeOutput, ARecordingWithALongCommandLineReplays) {
-  std::string script = write_text("safe_output_long.script", "click 300 200\nclick 40 24\n");
-  std::vector<std::string> args = {"66", DATE, "5", "35", "180"};
-  for (int i = 1; i <= 200; i++) args.push_back(std::to_string(i));
-  args.push_back(std::string(300, 'x'));
-  std::vector<std::string> rec = {
-      "--headless",          "--script", script, "--record", "safe_output_long.rec", "--png",
-      "safe_output_long.png"};
-  rec.insert(rec.end(), args.begin(), args.end());
-  OrbRun r = run_program(ORB, rec);
-  ASSERT_EQ(r.status, 0) << r.err;
-  std::istringstream lines(read_file("safe_output_long.rec"));
-  int comment_lines = 0;
-  for (std::string line; std::getline(lines, line);) {
-    EXPECT_LE(line.size(), static_cast<size_t>(SCRIPT_LINE_MAX));
-    comment_lines += line.rfind("#", 0) == 0;
-  }
-  EXPECT_GT(comment_lines, 2);
-  std::vector<std::string> replay = {"--headless", "--script", "safe_output_long.rec", "--png",
-                                     "safe_output_long_replay.png"};
-  replay.insert(replay.end(), args.begin(), args.end());
-  r = run_program(ORB, replay);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(
-      picture_difference(read_png("safe_output_long_replay.png"), read_png("safe_output_long.png")),
-      "");
+// The replay command of a recording: its lines that begin with "#   ", taken without it.
+std::string replay_command(const std::string& recording) {
+  std::istringstream lines(read_file(recording));
+  std::string command;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("#   ", 0) == 0) command += line.substr(4) + "\n";
+  return command;
 }
 
-// The window's F12 on a full disk: each picture that cannot be written is reported with its
-// directory, and leaves no file and takes no number; with room again the next one is
-// orb-0001.png. A recording to /dev/full is reported at once, while the window stays open.
+// Runs the command in a POSIX shell with orb standing for the function given; returns what it
+// prints.
+OrbRun run_in_shell(const std::string& orb_function, const std::string& command) {
+  return run_program("/bin/sh", {"-c", "orb() { " + orb_function + "; }\n" + command, ORB}, {}, 60);
+}
+
+// A recording's opening comment is a command that a POSIX shell runs to replay the session:
+// every argument whole, whatever it holds (quotes, a backslash, "$(...)", a newline, a word
+// that looks like an option, words too long for one line), the date-time the clock gave when
+// there was none, every line one the script reader takes; run, it gives the same picture.
+TEST(SafeOutput, ARecordingsCommandReplaysItInAShell) {
+  std::string script = write_text("safe_output_shell.script", "click 300 200\nclick 40 24\n");
+  std::vector<std::string> many = {"66", DATE, "5", "35", "180"};
+  for (int i = 1; i <= 200; i++) many.push_back(std::to_string(i));
+  many.push_back(std::string(300, 'x'));
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> words;
+  } cases[] = {
+      {{},
+       {"66", DATE, "5", "35", "180'\"\\ $(touch safe_output_shell.ran)\nz", "--png",
+        std::string(1500, 'q') + "'" + std::string(1500, 'r')}},
+      {{}, many},
+      {{"--sky", "modern"}, {}},
+      {{}, {"--", "1993 5 10"}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string rec = "safe_output_shell_" + std::to_string(n) + ".rec";
+    const std::string png = "safe_output_shell_" + std::to_string(n++) + ".png";
+    std::vector<std::string> args = {"--headless", "--script", script, "--record",
+                                     rec,          "--png",    png};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back("--");
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    OrbRun r = run_program(ORB, args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(read_file(rec));
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_LE(line.size(), static_cast<size_t>(SCRIPT_LINE_MAX));
+    const std::string command = replay_command(rec);
+
+    // The words the shell hands over, one a line in brackets.
+    std::vector<std::string> want = {"--headless"};
+    want.insert(want.end(), c.options.begin(), c.options.end());
+    want.insert(want.end(), {"--script", rec});
+    std::vector<std::string> words = c.words;
+    if (words.empty()) {  // the clock's date-time, as the recording names it
+      const std::string text = read_file(rec);
+      const size_t at = text.find("# the clock read \"");
+      ASSERT_NE(at, std::string::npos) << text;
+      const size_t from = at + std::string("# the clock read \"").size();
+      words = {"66", text.substr(from, text.find('"', from) - from)};
+    }
+    if (std::find_if(words.begin(), words.end(),
+                     [](const std::string& w) { return w.rfind("--", 0) == 0; }) != words.end())
+      want.push_back("--");
+    want.insert(want.end(), words.begin(), words.end());
+    std::string listed;
+    for (const std::string& w : want) listed += "[" + w + "]\n";
+    r = run_in_shell("for a; do printf '[%s]\\n' \"$a\"; done", command);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, listed) << command;
+    EXPECT_FALSE(read_file("safe_output_shell.ran", nullptr) != "" ||
+                 access("safe_output_shell.ran", F_OK) == 0)
+        << "the shell ran what an argument held";
+
+    // And run: the same picture.
+    const std::string replayed = "safe_output_shell_replay.png";
+    r = run_in_shell("\"$0\" --png " + replayed + " \"$@\"", command);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(picture_difference(read_png(replayed), read_png(png)), "") << command;
+  }
+}
+
+// The window's F12 and F11 on a full disk: each picture or animation that cannot be written is
+// reported with its directory, and leaves no file and takes no number; with room again the next one
+// is orb-0001.png. A recording to /dev/full is reported at once, while the window stays open.
 class SafeOutputWindow : public XvfbFixture {};
 
 TEST_F(SafeOutputWindow, F12OnAFullDiskAndARecordingThatFailsAtOnce) {
@@ -398,6 +473,13 @@ TEST_F(SafeOutputWindow, F12OnAFullDiskAndARecordingThatFailsAtOnce) {
     give_up = std::time(nullptr) + 30;
     while (read_file(err_path) != want && std::time(nullptr) < give_up) usleep(10000);
   }
+  // F11 names the animation it cannot write as its start and F12 name theirs, and leaves
+  // nothing behind.
+  xdo({"key", "F11"});
+  want += "orb: cannot write " + dir + "/orb-0001.gif: " + NO_SPACE + "\n";
+  give_up = std::time(nullptr) + 30;
+  while (read_file(err_path) != want && std::time(nullptr) < give_up) usleep(10000);
+  EXPECT_EQ(read_file(err_path), want);
   EXPECT_EQ(names_in(dir), std::vector<std::string>{"filler"});
   disk.unfill();
   xdo({"key", "F12"});

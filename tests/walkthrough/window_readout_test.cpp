@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -180,6 +181,46 @@ TEST_F(WindowReadout, StarChart) {
   xdo({"key", "F10"});
   sleep(1);
   EXPECT_EQ(differences(capture(tag + "_after.png"), &beside), 0) << "the label is gone";
+  finish();
+}
+
+// F10's label reads over whatever lies beneath it: over the grid of a star chart, its box is
+// an opaque backdrop, nothing of the picture showing through between the letters (white text
+// on black, with a grey edge: every pixel of the box grey).
+TEST_F(WindowReadout, TheLabelHidesThePictureBehindIt) {
+  start("readout_label", {"16", "1993 1 1", "5", "90", "0"});
+  const Pixel empty = empty_sky(csv);
+  ASSERT_GE(empty.x, 0);
+  point(empty, [](const std::string& t) { return starts(t, "ORB — R.A. "); });
+  const std::vector<uint8_t> want = read_png(tag + "_want.png");
+  if (capture(tag + "_before.png").empty()) GTEST_SKIP() << "ImageMagick's import is not installed";
+  xdo({"key", "F10"});
+  // The label's box: the pixels right of the pointer (11 x 17 from its tip) that differ from
+  // the headless picture, once there are enough of them to be the label.
+  int left = 640, right = -1, top = 400, bottom = -1;
+  std::vector<uint8_t> seen;
+  for (std::time_t give_up = std::time(nullptr) + TITLE_WAIT_S;
+       right - left < 100 && std::time(nullptr) < give_up;) {
+    seen = capture(tag + "_label.png");
+    left = 640, right = -1, top = 400, bottom = -1;
+    for (int y = 0; y < 400; ++y)
+      for (int x = empty.x + 11; x < 640; ++x)
+        if (pixel(seen, x, y) != pixel(want, x, y)) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+  }
+  ASSERT_GE(right - left, 100) << "no label";
+  auto grey = [](uint32_t c) { return (c >> 16) == ((c >> 8) & 0xFF) && (c >> 16) == (c & 0xFF); };
+  int covered = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      covered += !grey(pixel(want, x, y));
+      EXPECT_TRUE(grey(pixel(seen, x, y)))
+          << "(" << x << ", " << y << ") shows the picture through the label";
+    }
+  EXPECT_GT(covered, 10) << "the label lies over the grid";
+  xdo({"key", "F10"});
   finish();
 }
 

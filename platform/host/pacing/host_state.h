@@ -69,7 +69,9 @@ struct GifRecording {
   bool full = false;                // the size limit was reached: no more frames are added
   int32_t number = 0;               // numbered: NNNN
   char name[OUTPUT_PATH_MAX] = {};  // where it goes: --gif's FILE, or orb-NNNN.gif
-  int64_t pages = 0;                // pages shown since it started (one in --gif-every is kept)
+  bool pictured = false;            // it has its first frame: blank screens are frames now
+  int64_t pages = 0;                // pages shown since its first frame, that one included
+                                    // (one in --gif-every is kept)
   int64_t bytes = 0;                // bytes written
   int64_t pages_at_check = -1;      // host_pages_shown and event_queue.changes_handed when the
   int64_t changes_at_check = -1;    // screen of a waiting program was last looked at

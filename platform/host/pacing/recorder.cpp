@@ -8,9 +8,11 @@
 
 #include "platform/dos_clock.h"
 #include "platform/host/pacing/mouse_script.h"
+#include "platform/host/text/cmdline.h"
 #include "platform/host/text/message.h"
 #include "platform/host/text/zone_text.h"
 #include "platform/machine_io.h"
+#include "platform/program.h"
 
 constexpr int DATE_TIME_WORD = 2;  // the positional argument that holds the date-time text
 
@@ -18,11 +20,15 @@ static char record_line[SCRIPT_LINE_MAX + 2];  // the line being written, its ne
 
 // Writes the n bytes of record_line, one whole line, to the recording: each line reaches the
 // file as it is written, so that a session cut short (a crash, a kill) is kept up to its last
-// whole line. The first write that fails is reported at once; nothing more is written then.
+// whole line. The first write that fails is reported at once; nothing more is written then,
+// and the file is given up there and then, so that the room it took (a full disk) is free
+// again for the run's other files; an older recording stays.
 static void put_line(int n) {
   if (recorder.file.error != 0) return;
   int error = output_write(&recorder.file, record_line, static_cast<size_t>(n));
-  if (error != 0) host_exit_status = host_report_unwritable("", host_options.record_path, error);
+  if (error == 0) return;
+  host_exit_status = host_report_unwritable("", host_options.record_path, error);
+  output_abort(&recorder.file);
 }
 
 // Formats one line (ending in its newline, never longer than the script reader takes) and
@@ -35,25 +41,120 @@ static void put_line(int n) {
   if (n >= 0 && n < static_cast<int>(sizeof record_line)) put_line(n);
 }
 
-// The opening comment's list of the positional arguments, quoted, in as many comment lines as
-// the script reader's line length calls for.
-static void put_arguments(int count, char** words) {
-  static const char FIRST[] = "# arguments:", MORE[] = "#   ";
-  char quoted[quote_room(QUOTE_PATH_BYTES)];
-  int n = std::snprintf(record_line, sizeof record_line, "%s", FIRST);
-  for (int i = 1; i < count; i++) {
-    message_quote(words[i], QUOTE_PATH_BYTES, quoted, sizeof quoted);
-    int word = static_cast<int>(std::strlen(quoted)) + 3;  // " 'WORD'"
-    if (n + word > SCRIPT_LINE_MAX) {
-      record_line[n++] = '\n';
-      put_line(n);
-      n = std::snprintf(record_line, sizeof record_line, "%s", MORE);
-    }
-    n += std::snprintf(record_line + n, sizeof record_line - static_cast<size_t>(n), " '%s'",
-                       quoted);
+// The replay command: a line a POSIX shell runs, written after COMMAND_PREFIX in as many comment
+// lines as the script reader's line length calls for. Every argument is single-quoted, a quote
+// in it written '\'', so that nothing in it is read by the shell; a line too long goes on in
+// the next one after a backslash (between two words, or after closing the quote, to open it
+// again there), and a newline within an argument is written as it is, within its quotes.
+constexpr char COMMAND_PREFIX[] = "#   ";
+constexpr int COMMAND_RESERVE = 3;           // room kept at a line's end: "'", " \" or "'\"
+constexpr char QUOTE_IN_QUOTES[] = "'\\''";  // a quote: out of the quotes, escaped, back in
+constexpr int QUOTE_IN_QUOTES_BYTES = 4;
+
+static int command_n;  // bytes of record_line of the command line being written
+
+static void command_line_begins() {
+  command_n = std::snprintf(record_line, sizeof record_line, "%s", COMMAND_PREFIX);
+}
+
+static void command_line_ends() {
+  record_line[command_n++] = '\n';
+  put_line(command_n);
+  command_line_begins();
+}
+
+// Whether k more bytes fit in the line, with the room kept at its end.
+static bool command_room(int k) { return command_n + k <= SCRIPT_LINE_MAX - COMMAND_RESERVE; }
+
+// The blank before a word of k bytes, or the line's end and its continuation where the word
+// would not fit.
+static void command_blank(int k) {
+  if (!command_room(k + 1)) {
+    record_line[command_n++] = ' ';
+    record_line[command_n++] = '\\';
+    command_line_ends();
+  } else {
+    record_line[command_n++] = ' ';
   }
-  record_line[n++] = '\n';
-  put_line(n);
+}
+
+// One of the host's own words, which the shell takes as it is: "--headless".
+static void put_command_word(const char* word) {
+  const int k = static_cast<int>(std::strlen(word));
+  command_blank(k);
+  std::memcpy(record_line + command_n, word, static_cast<size_t>(k));
+  command_n += k;
+}
+
+// A word as the person gave it, single-quoted.
+static void put_command_argument(const char* word) {
+  command_blank(2);  // "'x" at least
+  record_line[command_n++] = '\'';
+  for (const char* c = word; *c != '\0'; c++) {
+    if (*c == '\n') {  // within the quotes the line goes on in the next comment line
+      command_line_ends();
+      continue;
+    }
+    const int k = *c == '\'' ? QUOTE_IN_QUOTES_BYTES : 1;
+    if (!command_room(k)) {
+      record_line[command_n++] = '\'';
+      record_line[command_n++] = '\\';
+      command_line_ends();
+      record_line[command_n++] = '\'';
+    }
+    if (*c == '\'')
+      std::memcpy(record_line + command_n, QUOTE_IN_QUOTES, QUOTE_IN_QUOTES_BYTES);
+    else
+      record_line[command_n] = *c;
+    command_n += k;
+  }
+  record_line[command_n++] = '\'';
+}
+
+// The command that replays the recording: the headless host, the options that shape the
+// session, the recording as its script, and the positional arguments (after "--" when one of
+// them looks like an option). clock, when not null, is added as the date-time, with the flags
+// before it where the person gave none.
+static void put_command(int count, char** words, const char* clock) {
+  command_line_begins();
+  static const char ORB[] = "orb";
+  std::memcpy(record_line + command_n, ORB, sizeof ORB - 1);
+  command_n += static_cast<int>(sizeof ORB - 1);
+  put_command_word("--headless");
+  if (host_options.sky == SKY_MODERN) {
+    put_command_word("--sky");
+    put_command_word("modern");
+  }
+  if (host_options.longitude_given) {
+    // The longitude as the number it was read as, in the fewest digits that read back the same.
+    char number[32];
+    int digits = 1;
+    do {
+      std::snprintf(number, sizeof number, "%.*g", digits, host_options.longitude);
+    } while (std::strtod(number, nullptr) != host_options.longitude && ++digits <= 17);
+    put_command_word("--longitude");
+    put_command_argument(number);
+  }
+  if (host_options.zone != nullptr) {
+    put_command_word("--zone");
+    put_command_argument(host_options.zone);
+  }
+  if (host_options.no_mouse) put_command_word("--no-mouse");
+  put_command_word("--script");
+  put_command_argument(host_options.record_path);
+  bool like_an_option = false;
+  for (int i = 1; i < count; i++)
+    like_an_option |= is_option_word(words[i]) || std::strcmp(words[i], "--") == 0;
+  if (like_an_option) put_command_word("--");
+  for (int i = 1; i < count; i++) put_command_argument(words[i]);
+  if (clock != nullptr) {
+    char flags[16];
+    std::snprintf(flags, sizeof flags, "%d", static_cast<int>(PROGRAM_DEFAULT_FLAGS));
+    if (count <= 1) put_command_argument(flags);
+    put_command_argument(clock);
+  }
+  record_line[command_n++] = '\n';
+  put_line(command_n);
 }
 
 bool recorder_open(int count, char** words) {
@@ -63,35 +164,23 @@ bool recorder_open(int count, char** words) {
     return false;
   }
   recorder.recording = true;
-  // The first line is the command that replays the file, the sky included.
-  // The place and clock: the longitude as the number it was read as (so that the replay
-  // reads the same), and --zone as given, a UTC offset or a zone name of the database, which
-  // holds no blank or quote once it has been read.
-  char place[ZONE_TEXT_MAX + 64] = "";
-  int n = 0;
-  if (host_options.longitude_given) {
-    int digits = 1;  // the fewest digits that read back as the same number
-    char number[32];
-    do {
-      std::snprintf(number, sizeof number, "%.*g", digits, host_options.longitude);
-    } while (std::strtod(number, nullptr) != host_options.longitude && ++digits <= 17);
-    n = std::snprintf(place, sizeof place, "--longitude %s ", number);
-  }
-  if (host_options.zone != nullptr && n >= 0 && n < static_cast<int>(sizeof place))
-    std::snprintf(place + n, sizeof place - static_cast<size_t>(n), "--zone %.*s ", ZONE_TEXT_MAX,
-                  host_options.zone);
-  put_format("# ORB session: orb --headless %s%s--script THIS-FILE ARGUMENTS replays it\n",
-             host_options.sky == SKY_MODERN ? "--sky modern " : "", place);
-  put_arguments(count, words);
+  put_format(
+      "# ORB session; a POSIX shell replays it with the command on the lines that begin with "
+      "\"%s\", taken without it:\n",
+      COMMAND_PREFIX);
+  char clock[64];
+  const char* given = nullptr;
   if (count <= DATE_TIME_WORD) {
     // Without a date-time text the program reads the clock: the replay needs it given.
     DosDate d;
     DosTime t;
     dos_get_date(&d);
     dos_get_time(&t);
-    put_format("# the clock read \"%d %d %d %d %d\": give it as the date-time\n", d.year, d.month,
-               d.day, t.hour, t.minute);
+    std::snprintf(clock, sizeof clock, "%d %d %d %d %d", d.year, d.month, d.day, t.hour, t.minute);
+    put_format("# the clock read \"%s\": the command gives it as the date-time\n", clock);
+    given = clock;
   }
+  put_command(count, words, given);
   return true;
 }
 

@@ -1,8 +1,9 @@
 // The recorder of --record: the mouse changes the machine is handed, written as a mouse script
 // that the script player (platform/host/pacing/script_player.h) plays back to the same run.
 //
-// What it writes: a comment with the positional arguments (and the clock, when the program
-// takes its date from it), then one line for each change in the order the machine took them
+// What it writes: a comment with the command that replays it, as a POSIX shell takes it (and
+// the clock, when the program takes its date from it), then one line for each change in the order
+// the machine took them
 // ("move X Y", "down left", "up right", ...), and before a change "frames N" where the
 // program showed pages in between. N is counted the way the player counts: from the point
 // where a player of the recording would go on after the change before (the program has
@@ -13,7 +14,7 @@
 // the replay to the same last picture.
 //
 // Every line of it is one the script reader takes (SCRIPT_LINE_MAX,
-// platform/host/pacing/mouse_script.h): a long list of arguments goes over several comment lines.
+// platform/host/pacing/mouse_script.h): a long command goes over several comment lines.
 // The lines are written whole, one at a time, to a file beside the recording's name that takes its
 // place when the run ends (platform/host/files/output_file.h): until then an older recording stays
 // as it was, and a session cut short leaves the file beside it with every line up to the last

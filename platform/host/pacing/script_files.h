@@ -8,6 +8,6 @@
 void host_write_shot(const char* path, const char* where);
 // The 25 rows of the text screen as UTF-8 lines, trailing blanks cut.
 void host_write_text(const char* path, const char* where);
-// The header line, then one row star,hr,x,y,name,designation per star position cache entry
+// The header line, then one row star,hr,x,y,name,designation,drawn per star position cache entry
 // not hidden (program_positions_csv, platform/program.h).
 void host_write_positions(const char* path, const char* where);

@@ -23,12 +23,27 @@ bool gif_recording_active() {
   return gif_recording.recording && !gif_recording.full && gif_recording.file.error == 0;
 }
 
+// Reports that the recording cannot be written: --gif's file as the person named it, a numbered
+// one with its directory, as its start and F12's pictures are named.
+static void report_unwritable(int error) {
+  GifRecording& r = gif_recording;
+  if (r.numbered) {
+    numbered_say_where("cannot write", r.name, error);
+    host_exit_status = HOST_STATUS_FAILED;
+  } else {
+    host_exit_status = host_report_unwritable("", r.name, error);
+  }
+}
+
 // Notes the recording's first failure and reports it at once, as --record's are: the run
-// goes on, the recording takes no more frames, and it is given up when it ends.
+// goes on and the recording takes no more frames. Its file is given up there and then, so that
+// the room it took (a full disk) is free again for the run's other files; an older file stays.
 static void failed(int error) {
   GifRecording& r = gif_recording;
   if (r.file.error == 0) r.file.error = error;
-  host_exit_status = host_report_unwritable("", r.name, r.file.error);
+  report_unwritable(r.file.error);
+  output_abort(&r.file);
+  if (r.numbered) numbered_release(r.name);
 }
 
 // Writes bytes the encoder made. A frame that would pass the size limit is left out, and
@@ -59,8 +74,24 @@ static void put(GifBytes b, bool frame) {
     r.bytes += size;
 }
 
-// The screen as it is now becomes the next frame.
-static void add_frame() { put(gif_frame(gif_rgb, host_options.gif_delay), true); }
+// Whether the picture is one colour all over: the machine's blank screen, as the program shows
+// it while it sets the machine up, before its first picture.
+static bool blank(const uint8_t rgb[SCREEN_RGB_BYTES]) {
+  for (int i = RGB_BYTES; i < SCREEN_RGB_BYTES; i++)
+    if (rgb[i] != rgb[i % RGB_BYTES]) return false;
+  return true;
+}
+
+// The picture in gif_rgb becomes the next frame. A recording begins with a picture: until its
+// first frame a blank screen is passed over (so that an animation neither opens nor flashes on
+// black). Returns whether it became a frame.
+static bool add_frame() {
+  GifRecording& r = gif_recording;
+  if (!r.pictured && blank(gif_rgb)) return false;
+  r.pictured = true;
+  put(gif_frame(gif_rgb, host_options.gif_delay), true);
+  return true;
+}
 
 // The screen as it is now becomes the next frame when it differs from the last one.
 static void add_frame_if_changed() {
@@ -68,22 +99,15 @@ static void add_frame_if_changed() {
   if (gif_differs(gif_rgb)) add_frame();
 }
 
-// Puts the whole file in place: --gif's replaces an older file, a numbered one takes the
-// first free number from its own on. Returns 0 or the errno.
-static int commit() {
-  GifRecording& r = gif_recording;
-  if (!r.numbered) return output_commit(&r.file);
-  return numbered_commit(&r.file, NUMBERED_ANIMATIONS, &r.number, r.name);
-}
-
-// Starts a recording into gif_recording.name (set, with numbered): the file and the GIF's
-// opening bytes, written through, so that a file that takes nothing fails here.
+// Starts a recording into gif_recording.name (set, with numbered: a name it has taken, whose
+// empty file the recording replaces when it ends): the file and the GIF's opening bytes, written
+// through, so that a file that takes nothing fails here.
 static bool start() {
   GifRecording& r = gif_recording;
-  int error = r.numbered ? output_open_new(&r.file, ".") : output_open(&r.file, r.name);
+  int error = output_open(&r.file, r.name);
   if (error != 0) {
+    report_unwritable(error);
     gif_recording_abandon();
-    host_exit_status = host_report_unwritable("", r.name, error);
     return false;
   }
   r.recording = true;
@@ -112,15 +136,17 @@ void gif_recording_abandon() {
   GifRecording& r = gif_recording;
   gif_end();
   output_abort(&r.file);
+  if (r.numbered) numbered_release(r.name);
   r.recording = false;
 }
 
+// One page in --gif-every N is kept, counted from the first page that became a frame.
 void gif_recording_page() {
+  GifRecording& r = gif_recording;
   if (!gif_recording_active()) return;
-  gif_recording.pages++;
-  if ((gif_recording.pages - 1) % host_options.gif_every != 0) return;
+  if (r.pictured && r.pages++ % host_options.gif_every != 0) return;
   machine_compose_rgb(gif_rgb);
-  add_frame();
+  if (add_frame() && r.pages == 0) r.pages = 1;
 }
 
 void gif_recording_poll(bool wait) {
@@ -137,13 +163,15 @@ void gif_recording_poll(bool wait) {
 static void end(bool say_where) {
   GifRecording& r = gif_recording;
   if (!r.recording) return;
+  r.pictured = true;  // the screen as it ends is a frame even when blank: never a GIF of none
   if (gif_recording_active()) add_frame_if_changed();
   put(gif_end(), false);  // the trailer
   if (r.file.error != 0) {
     output_abort(&r.file);  // the failure was reported when it came; an older file stays
-  } else if (int error = commit(); error != 0) {
+  } else if (int error = output_commit(&r.file); error != 0) {
     output_abort(&r.file);
-    host_exit_status = host_report_unwritable("", r.name, error);
+    report_unwritable(error);
+    if (r.numbered) numbered_release(r.name);
   } else if (r.numbered) {
     numbered_say_where("the animation is in", r.name, 0);
   } else if (say_where) {
@@ -163,14 +191,15 @@ void gif_recording_toggle() {
     end(true);
     return;
   }
-  // The first number whose name is free; the file takes it (or the next free one) at the end.
+  // The first number whose name is free, taken at once: the name said now is the one the
+  // recording ends in, also beside another ORB's recording in the same directory.
   int n = numbered_first_free(NUMBERED_ANIMATIONS);
-  if (n > NUMBERED_FILES_MAX) {
-    host_exit_status = host_report_unwritable("", NUMBERED_ANIMATIONS.none_free, EEXIST);
+  if (int error = numbered_reserve(NUMBERED_ANIMATIONS, &n, r.name); error != 0) {
+    numbered_say_where("cannot write", r.name, error);
+    host_exit_status = HOST_STATUS_FAILED;
     r = GifRecording{};
     return;
   }
-  numbered_name(NUMBERED_ANIMATIONS, n, r.name);
   r.numbered = true;
   r.number = n;
   if (!start()) {

@@ -1,6 +1,8 @@
-// The GIF recording of a run: --gif FILE from the first page the program shows, and in the
+// The GIF recording of a run: --gif FILE from the first picture the program shows, and in the
 // window F11's recordings into orb-0001.gif, orb-0002.gif, ... in the current directory,
-// never over an older file. One recording at a time: F11 during --gif's ends it.
+// never over an older file, each taking its number when it starts (numbered_reserve,
+// platform/host/run/numbered_file.h), so that the name it says is the one it ends in. One
+// recording at a time: F11 during --gif's ends it.
 //
 // What becomes a frame (platform/host/files/gif_file.h encodes it): every page the program shows
 // (one in --gif-every N, the first of each N), shown --gif-delay CS hundredths of a second;

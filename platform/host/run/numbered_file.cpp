@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include "platform/host/text/message.h"
 
 static OutputFile picture_file;  // F12's picture being written
+
+constexpr mode_t NUMBERED_FILE_MODE = 0666;  // a new file's mode, the umask taken off
 
 void numbered_name(const NumberedKind& kind, int n, char name[NUMBERED_NAME_BYTES]) {
   if (n > NUMBERED_FILES_MAX)
@@ -40,6 +43,24 @@ int numbered_commit(OutputFile* f, const NumberedKind& kind, int* number,
     int error = output_commit_new(f, name);
     if (error != EEXIST) return error;
   }
+}
+
+int numbered_reserve(const NumberedKind& kind, int* number, char name[NUMBERED_NAME_BYTES]) {
+  for (;; ++*number) {
+    numbered_name(kind, *number, name);
+    if (*number > NUMBERED_FILES_MAX) return EEXIST;
+    int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NUMBERED_FILE_MODE);
+    if (fd >= 0) {
+      close(fd);
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+}
+
+void numbered_release(const char* name) {
+  struct stat st;
+  if (lstat(name, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) unlink(name);
 }
 
 void numbered_say_where(const char* what, const char* name, int error) {

@@ -3,7 +3,9 @@
 // whose name is free, never over an older file. A file is written whole beside its name first
 // (output_open_new, platform/host/files/output_file.h) and put in place under a number only
 // at the end (numbered_commit), so that a file that cannot be written takes no number and one
-// that appeared meanwhile (another ORB in the same directory) is passed over.
+// that appeared meanwhile (another ORB in the same directory) is passed over; a recording
+// written as it goes takes its number at its start instead (numbered_reserve), so that the
+// name it announces is the one it ends in.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,18 @@ int numbered_first_free(const NumberedKind& kind);
 // when no number from *number on is free. The caller gives f up on failure (output_abort).
 int numbered_commit(OutputFile* f, const NumberedKind& kind, int* number,
                     char name[NUMBERED_NAME_BYTES]);
+
+// Takes the first name from number *number on that nothing stands at, by making an empty file
+// there that no other writer can make too (O_EXCL): a recording written as it goes holds its
+// name from its start so (output_open of that name replaces the empty file at the end), and
+// another ORB in the same directory takes the next number. *number and name then say which
+// one it took. Returns 0, or the errno of what failed: EEXIST, with name none_free, when no
+// number from *number on is free.
+int numbered_reserve(const NumberedKind& kind, int* number, char name[NUMBERED_NAME_BYTES]);
+
+// Gives a name taken by numbered_reserve back: its file is removed while it is still the empty
+// file made there.
+void numbered_release(const char* name);
 
 // Says on standard error where the file name of the current directory is: "orb: WHAT DIR/NAME",
 // then ": REASON" for a nonzero errno error (the directory quoted as message_quote does, the

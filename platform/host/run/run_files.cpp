@@ -10,7 +10,7 @@
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
-const char* const POSITIONS_CSV_HEADER = "star,hr,x,y,name,designation\n";
+const char* const POSITIONS_CSV_HEADER = "star,hr,x,y,name,designation,drawn\n";
 
 static uint8_t output_rgb[SCREEN_RGB_BYTES];  // the picture being written
 static char output_text[TEXT_DUMP_MAX];       // the text dump being written

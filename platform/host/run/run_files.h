@@ -22,4 +22,4 @@ constexpr int TEXT_DUMP_MAX = 8192;  // bytes of the text dump: 25 rows of at mo
 // Bytes of the CSV rows: every row the program can write, and the terminating 0.
 constexpr int POSITIONS_CSV_MAX = POSITIONS_CSV_ROWS_MAX * POSITIONS_CSV_ROW_MAX + 1;
 extern const char* const
-    POSITIONS_CSV_HEADER;  // the CSV's first line "star,hr,x,y,name,designation\n"
+    POSITIONS_CSV_HEADER;  // the CSV's first line "star,hr,x,y,name,designation,drawn\n"

@@ -26,7 +26,9 @@ const char* const HOST_USAGE =
     "              R.A. in a star chart (degrees, not hours; default from the date)\n"
     "  angle2      degrees: the view's azimuth in a planisphere (default 180, south), the\n"
     "              chart centre's declination in a star chart (default 0)\n"
-    "  Each argument needs the ones before it.\n"
+    "  Each argument needs the ones before it. An argument read in a way you may not\n"
+    "  expect (a latitude beyond 90, month 13, a step of 0, a sixth argument) is read so,\n"
+    "  with a warning on standard error that says how.\n"
     "\n"
     "Dates and times:\n"
     "  Without a date-time ORB shows the sky now: by day planisphere 1 is a blue sky with\n"
@@ -45,8 +47,10 @@ const char* const HOST_USAGE =
     "  --png FILE          when the run ends, write the screen as a 640 x 400 PNG\n"
     "  --text FILE         when the run ends, write the 25 text rows as UTF-8 lines\n"
     "  --positions FILE    when the run ends, write the star positions as CSV\n"
-    "                      star,hr,x,y,name,designation (names: IAU WGSN, UTF-8; the\n"
-    "                      modern sky's Moon and planets after the Sun, hr 0)\n"
+    "                      star,hr,x,y,name,designation,drawn, a row for each star\n"
+    "                      the sky computed, on the screen or not; drawn is 1 where\n"
+    "                      the picture shows it (names: IAU WGSN, UTF-8); the modern\n"
+    "                      sky's Moon and planets after the Sun, hr 0\n"
     "  --sky original|modern  the sky: the original's (default), or the modern one, every\n"
     "                      star by its space motion and the long-term precession, right at\n"
     "                      every year, with the true Sun; and the Moon and the planets\n"
@@ -120,8 +124,7 @@ static bool read_longitude(const char* v, double* out) {
   return true;
 }
 
-// True for a word of the form "--" letter ...: an option. "--5" or "-1" are not options.
-static bool is_option_word(const char* w) {
+bool is_option_word(const char* w) {
   if (w[0] != '-' || w[1] != '-') return false;
   char c = w[2];
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

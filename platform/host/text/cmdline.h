@@ -47,6 +47,9 @@ enum CmdlineResult : uint8_t {
   CMDLINE_BAD,      // a bad option: err holds the message; exit 2
 };
 
+// True for a word of the form "--" letter ...: an option ("--5" and "-1" are not options).
+bool is_option_word(const char* word);
+
 // Splits argv into options and positional arguments.
 // An option is a word that starts with "--" followed by a letter; a lone "--" ends the options;
 // every other word (also "-1", "--5", "-500 3 21 12") is positional and kept in its order.

@@ -11,8 +11,11 @@ constexpr int LABEL_POINTS_PER_SCALE = 7;  // the font's size: 7 points a screen
 constexpr int LABEL_POINTS_MIN = 11;       // held to 11..40, so that it reads at scale 1 and
 constexpr int LABEL_POINTS_MAX = 40;       // stays small full screen
 constexpr int LABEL_PADDING = 4;           // output pixels around the text
-constexpr uint8_t LABEL_BOX_ALPHA = 200;   // the box's opacity over the picture
+// The label's backdrop: black and opaque, so that no line, grid or star of the picture shows
+// between the letters, with a grey edge that sets it off from a black sky.
 const SDL_Color LABEL_TEXT_COLOUR = {255, 255, 255, SDL_ALPHA_OPAQUE};
+const SDL_Color LABEL_BOX_COLOUR = {0, 0, 0, SDL_ALPHA_OPAQUE};
+const SDL_Color LABEL_EDGE_COLOUR = {112, 112, 112, SDL_ALPHA_OPAQUE};
 
 PointerLabel pointer_label;
 
@@ -65,9 +68,13 @@ void label_render(const PictureGeometry& g) {
   if (box.y + box.h > g.out_h) box.y = tip_y - box.h - LABEL_PADDING;
   box.x = SDL_max(box.x, 0);
   box.y = SDL_max(box.y, 0);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, LABEL_BOX_ALPHA);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, LABEL_BOX_COLOUR.r, LABEL_BOX_COLOUR.g, LABEL_BOX_COLOUR.b,
+                         LABEL_BOX_COLOUR.a);
   SDL_RenderFillRect(renderer, &box);
+  SDL_SetRenderDrawColor(renderer, LABEL_EDGE_COLOUR.r, LABEL_EDGE_COLOUR.g, LABEL_EDGE_COLOUR.b,
+                         LABEL_EDGE_COLOUR.a);
+  SDL_RenderDrawRect(renderer, &box);
   const SDL_Rect text = {box.x + LABEL_PADDING, box.y + LABEL_PADDING, pointer_label.w,
                          pointer_label.h};
   SDL_RenderCopy(renderer, pointer_label.texture, nullptr, &text);

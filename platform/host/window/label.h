@@ -1,6 +1,6 @@
-// F10's label beside the pointer: the read-out a part a line, white on a dark box, in DejaVu
-// Sans (fonts-dejavu-core; the path is found when the program is built), drawn by SDL_ttf
-// over the picture and the black around it.
+// F10's label beside the pointer: the read-out a part a line, white on an opaque black box
+// with a grey edge, in DejaVu Sans (fonts-dejavu-core; the path is found when the program is
+// built), drawn by SDL_ttf over the picture and the black around it.
 #pragma once
 
 #include <SDL.h>

@@ -49,8 +49,8 @@ TEST(Headless, ScriptedClicksMatchTheGoldenFiles) {
   EXPECT_EQ(r.err, "");
   expect_golden_png("headless_card.png", "headless_card");
   expect_golden_text("headless_card.txt", "headless_card");
-  EXPECT_EQ(read_file("headless_card.csv"), "star,hr,x,y,name,designation\n");
-  EXPECT_EQ(read_file("headless_card_mid.csv"), "star,hr,x,y,name,designation\n");
+  EXPECT_EQ(read_file("headless_card.csv"), "star,hr,x,y,name,designation,drawn\n");
+  EXPECT_EQ(read_file("headless_card_mid.csv"), "star,hr,x,y,name,designation,drawn\n");
 
   // The shot in the middle has the first mark only, and the report of the first click.
   std::vector<uint8_t> mid = read_png("headless_card_mid.png");

@@ -122,7 +122,7 @@ TEST_F(Player, FileStepsWriteAtTheirPlaceInTheScript) {
   EXPECT_TRUE(written);
   read_file("player_a.png", &written);
   EXPECT_TRUE(written);
-  EXPECT_EQ(read_file("player_a.csv"), "star,hr,x,y,name,designation\n0,0,1,2\n");
+  EXPECT_EQ(read_file("player_a.csv"), "star,hr,x,y,name,designation,drawn\n0,0,1,2\n");
   EXPECT_EQ(host_exit_status, 0);
 }
 

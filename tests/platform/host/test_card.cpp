@@ -231,6 +231,8 @@ int program_data_credits(char* out, int size) {
 void program_set_sky(ProgramSky) {}             // the card computes no sky
 void program_set_place(const ProgramPlace&) {}  // nor a place
 
+int program_argument_notes(int, char**, ArgumentNote*) { return 0; }  // the card reads none
+
 int program_positions_csv(char* out, int size) {
   // The card computes no sky: no rows.
   if (size > 0) out[0] = '\0';
