@@ -21,17 +21,12 @@
 #include "sky/sky_pass.h"
 #include "ui/menu_bar.h"
 #include "ui/screen_composition.h"
+#include "ui/ui_globals.h"
 
 static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
 static_assert(YEAR_LIMIT <= PRECESSION_YEAR_LIMIT, "the modern sky's tables cover every year");
 
 namespace {
-
-// The Sun's longitude: (minute * 100) / 802 units, 179.55 a day (65536 in the 365 days), from
-// -14364 (281.1 degrees) at 1 January 00:00.
-constexpr int32_t SUN_UNITS_PER_802_MINUTES = 100;
-constexpr int32_t SUN_MINUTES = 802;
-constexpr int32_t SUN_LONGITUDE_AT_1_JANUARY = -14364;
 
 // Twilight shade of MODE_PLANISPHERE_1 from the Sun's X (16384 sin altitude): X / 400 + 12,
 // held to 0..15 (12 at the horizon, 0 from X = -4800, 15 from X = 1200).
@@ -78,8 +73,7 @@ void compute_sky() {
   const ProgramState& s = program_state;
   const int16_t mode = display_mode();
   const SkyView v = sky_view(s);
-  STAR_CATALOG[SUN_LONGITUDE_WORD] =
-      lo16((v.sun_minute * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
+  STAR_CATALOG[SUN_LONGITUDE_WORD] = sun_longitude(v.sun_minute);
 
   if (shown_sky == SKY_MODERN) {
     modern_sky_pass(sky_instant(s), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
@@ -239,6 +233,11 @@ bool input_wait() {
         l.run_mode = RUN_NONE;
         return true;
       }
+      if (machine_take_redraw()) {  // the host changed the view or the names: no click
+        mouse_hide();
+        l.caches_stale = true;  // recomputed by the next full redraw
+        return true;
+      }
       mouse_wait_change(nullptr, nullptr, &left, &right);
     }
     int16_t x, y;
@@ -283,6 +282,8 @@ bool point_on_sky(int16_t x, int16_t y) {
   const Region r = region_of(x, y);
   return r != STATUS_PANEL && r != MENU_BAR;
 }
+void program_set_labels(bool on) { labels_shown = on; }
+bool program_labels() { return labels_shown; }
 
 void main_loop() {
   for (;;) {

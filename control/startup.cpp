@@ -1,6 +1,7 @@
 // The program's entry: start-up, the main loop, the exit sequence.
 #include "control/command_line.h"
 #include "control/exit_sequence.h"
+#include "control/find_by_name.h"
 #include "control/main_loop.h"
 #include "control/sky_view.h"
 #include "control/state/calendar.h"
@@ -79,6 +80,7 @@ int program_main(int argc, char** argv) {
   // 12 to 15: the command line, or the clock for the date and time.
   read_command_line(argc, argv);
   bring_time_into_range();
+  go_to_start_target();  // the host's --centre, in the view the command line made
 
   // 16, 17: without a mouse driver straight to the exit; otherwise the main loop.
   if (!mouse_found) {

@@ -64,6 +64,11 @@ void machine_pointer(int* x, int* y, bool* shown);
 // machine_end_requested (platform/program.h).
 void machine_request_end();
 
+// The person changed something the program shows outside its own screens (the names on the
+// chart, a view picked by name: platform/program.h): the program composes its picture again at
+// its wait for a click, which returns for it at once, and recomputes the sky first.
+// Nothing of it reaches the program as a mouse event.
+void machine_request_redraw();
 // The person asked for the other sky (the window's F9, the page's button): the mouse waits
 // return until the program takes the request with machine_take_sky_request
 // (platform/program.h), which it does in its input wait and before each frame of a run.

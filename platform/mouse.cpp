@@ -123,7 +123,7 @@ void mouse_wait_change(int16_t* x, int16_t* y, int16_t* left, int16_t* right) {
   host_poll(false);
   if (!x && !y && !left && !right) return;
   for (;;) {
-    if (wait_over()) return;
+    if (wait_over() || redraw_requested) return;  // the program takes the redraw at its wait
     bool changed = take_change(x, mouse_state.x);
     changed |= take_change(y, mouse_state.y);
     changed |= take_change(left, button_state(LEFT));

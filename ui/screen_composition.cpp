@@ -6,6 +6,7 @@
 #include "data/sky_tables.h"
 #include "draw/constellations.h"
 #include "draw/grid.h"
+#include "draw/labels.h"
 #include "draw/stars.h"
 #include "draw/text8.h"
 #include "platform/console.h"
@@ -87,6 +88,18 @@ static void draw_button_glyphs() {
     }
 }
 
+// The names on the chart, clear of the panel's box and of the first picture's credit.
+static void draw_picture_labels(int16_t sky_shade) {
+  const ProgramState& s = program_state;
+  LabelBox keep_free[2] = {{0, 0, PANEL_RIGHT + 1, PANEL_BOTTOM + 1}, {}};
+  int32_t keep = 1;
+  if (credit_pending != 0)
+    keep_free[keep++] = LabelBox{
+        CREDIT_X, CREDIT_Y, static_cast<int16_t>(CREDIT_X + CREDIT_MAX_CHARS * TEXT8_ADVANCE - 1),
+        static_cast<int16_t>(CREDIT_Y + 2 * CREDIT_LINE_STEP - 1)};
+  draw_labels(static_cast<int16_t>(sky_shade / 2), lo16(s.display_flags), keep_free, keep);
+}
+
 void compose_screen(int16_t sky_shade, int16_t clear) {
   const ProgramState& s = program_state;
   if (clear == 1) {
@@ -97,6 +110,10 @@ void compose_screen(int16_t sky_shade, int16_t clear) {
   // A sky brighter than night leaves the constellation lines out, whatever the flag says.
   if ((s.display_flags & FLAG_CONSTELLATIONS) && sky_shade == 0) draw_constellations();
   draw_stars(static_cast<int16_t>(sky_shade / 2), lo16(s.display_flags), lo16(s.view_azimuth));
+  if (labels_shown)
+    draw_picture_labels(sky_shade);
+  else
+    placed_label_count = 0;
 
   int16_t green =
       sky_shade > SHADE_GREEN_FROM ? static_cast<int16_t>(sky_shade - SHADE_GREEN_FROM) : 0;

@@ -24,3 +24,7 @@ extern int16_t credit_pending;
 // the next one that clears the page. Read for the words of the view shown
 // (program_start_words), which say when the picture has lost them.
 extern int16_t credit_shown;
+
+// True while the pictures carry the names on the chart (draw/labels.h): the host's --labels
+// and its key (program_set_labels, platform/program.h). False at start.
+extern bool labels_shown;

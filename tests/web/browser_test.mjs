@@ -745,7 +745,7 @@ try {
     ['a phone, 390 × 844 at ratio 3', PHONE, true, true],
     ['the phone turned, 844 × 390', { ...PHONE, width: 844, height: 390 }, true, false],
     ['a phone, 412 × 915 at ratio 2.625', { ...PHONE, width: 412, height: 915, deviceScaleFactor: 2.625 }, true, true],
-    ['a tablet, 820 × 1180 at ratio 2', { ...PHONE, width: 820, height: 1180, deviceScaleFactor: 2 }, false, false],
+    ['a tablet, 820 × 1180 at ratio 2', { ...PHONE, width: 820, height: 1180, deviceScaleFactor: 2 }, true, false],
     ['a laptop, 1366 × 768', { width: 1366, height: 768 }, false, false],
     ['a desktop, 1920 × 1080', { width: 1920, height: 1080 }, false, false],
   ];
@@ -1009,6 +1009,44 @@ try {
     } finally {
       served.kill();
     }
+  }
+
+  // ---- The search box and the names on the chart -----------------------------------------------
+  // A name typed into the box turns the view to it as --centre does, the names button draws
+  // the names as --labels does; each is the picture drawn again, without the first picture's
+  // credit, as the quit menu opened and closed by two right clicks draws it headless.
+  {
+    const ARGS = ['0', '2000 1 1'];
+    const REDRAW = ['rclick 300 200', 'rclick 300 200'];
+    const page = await openPage(ARGS);
+    await page.type('#find', 'alpha Lyr');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    let state = await orbState(page);
+    check(state.found && state.found.ok && state.found.text.startsWith('Vega, α Lyr, HR 7001: R.A. 18h'),
+          `the search box finds alpha Lyr (${state.found && state.found.text})`);
+    await expectPicture(page, ARGS, REDRAW, 'alpha Lyr typed into the search box', ['--centre', 'Vega']);
+    await page.$eval('#find', b => { b.value = ''; });
+    await page.type('#find', 'Vgea');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    state = await orbState(page);
+    check(state.found && !state.found.ok && state.found.text.includes('the nearest names: Vega') &&
+          await page.$eval('#note', n => n.classList.contains('error')),
+          'an unknown name says so, with the nearest names');
+    await expectPicture(page, ARGS, REDRAW, 'and leaves the view', ['--centre', 'Vega']);
+    await page.click('#namesKey');
+    await settle(page);
+    await expectPicture(page, ARGS, REDRAW, 'Names', ['--centre', 'Vega', '--labels']);
+    // The address holds the view found and the names; opened anew, the same picture.
+    const link = new URL(page.url()).searchParams;
+    check(link.get('labels') === '1' && !link.has('centre'),
+          `the address holds the names and the view found (${page.url().slice(base.length)})`);
+    const again = await openPage([], VIEWPORT, '', { url: page.url() });
+    const differ = await samePicture(page, again);
+    check(differ === 0, 'and opened in a new page draws the same picture' + (differ ? ` (${differ} differ)` : ''));
+    await again.close();
+    await page.close();
   }
 
   // ---- Figures: sizes and the time to the first screen ----------------------------------------

@@ -139,6 +139,11 @@ static void put_command(int count, char** words, const char* clock) {
     put_command_word("--zone");
     put_command_argument(host_options.zone);
   }
+  if (host_options.labels) put_command_word("--labels");
+  if (host_options.centre != nullptr) {
+    put_command_word("--centre");
+    put_command_argument(host_options.centre);
+  }
   if (host_options.no_mouse) put_command_word("--no-mouse");
   put_command_word("--script");
   put_command_argument(host_options.record_path);

@@ -60,6 +60,12 @@ const char* const HOST_USAGE =
     "  --zone Z            read the date-time on the clocks of zone Z: a UTC offset\n"
     "                      (+09:00) or a zone of the system's time-zone database\n"
     "                      (Europe/Berlin); the web page takes UTC offsets only\n"
+    "  --centre WHAT       start centred on a star or body: an IAU name (Vega), a Bayer or\n"
+    "                      Flamsteed designation (\"alpha Lyr\", \"63 Cyg\"), HR 7001, the\n"
+    "                      Sun, in the modern sky the Moon or a planet; a planisphere turns\n"
+    "                      toward it\n"
+    "  --labels            draw the names of the bright stars and of the constellations\n"
+    "                      into the picture\n"
     "  --gif FILE          write the pages shown as a looping animated GIF (at most 256 MiB)\n"
     "  --gif-delay CS      show each frame of a GIF CS hundredths of a second, 1..65535\n"
     "                      (default 4)\n"
@@ -89,6 +95,8 @@ const char* const HOST_USAGE =
     "  F9                  switch the sky, original and modern, as the title shows\n"
     "  F10                 a label beside the pointer showing what the title shows; F10\n"
     "                      again hides it\n"
+    "  F7                  the names of the bright stars and of the constellations on\n"
+    "                      the chart (as --labels); F7 again takes them off\n"
     "  The program itself reads no keyboard. After the quit menu's keep-the-picture\n"
     "  choice (and after the message about a missing mouse) the window shows what the\n"
     "  program left on the screen until it is closed, clicked or a key is pressed.\n"
@@ -183,6 +191,11 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       opt->fullscreen = true;
     } else if (std::strcmp(w, "--no-mouse") == 0) {
       opt->no_mouse = true;
+    } else if (std::strcmp(w, "--labels") == 0) {
+      opt->labels = true;
+    } else if (std::strcmp(w, "--centre") == 0) {
+      opt->centre = take_value(argc, argv, &i, "the name of a star or body", err);
+      bad = opt->centre == nullptr;
     } else if (std::strcmp(w, "--help") == 0) {
       opt->help = true;
     } else if (std::strcmp(w, "--version") == 0) {

@@ -36,6 +36,8 @@ struct HostOptions {
   bool longitude_given = false;           // --longitude DEG: the observer's longitude
   double longitude = 0.0;                 //   degrees east, -180..180
   const char* zone = nullptr;             // --zone Z: a UTC offset or a zone of the database
+  const char* centre = nullptr;           // --centre WHAT: start turned toward a star or body
+  bool labels = false;                    // --labels: names of stars and constellations drawn
   bool help = false;                      // --help
   bool version = false;                   // --version
 };

@@ -113,6 +113,19 @@ EM_JS(int, page_start_credit, (), { return Module.orbStartCredit; });
 // The program has ended with status: the page offers to start it again.
 EM_JS(void, page_ended, (int status), { Module.orbEnded(status); });
 
+// The text of the page's search box (Module.orbFindText) into out, at most size - 1 bytes of
+// UTF-8 and a terminating 0; returns its whole length in bytes.
+EM_JS(int, page_find_text, (char* out, int size), {
+  const text = String(Module.orbFindText || "");
+  stringToUTF8(text, out, size);
+  return lengthBytesUTF8(text);
+});
+
+// What the search found, one line of UTF-8; found clear when nothing was (the page says so as
+// an error).
+EM_JS(void, page_found, (const char* text, int found),
+      { Module.orbFound(UTF8ToString(text), found); });
+
 // ---- The picture ---------------------------------------------------------------------------
 
 // Reads what lies under the machine's pointer at (px, py) in the picture the program last
@@ -358,6 +371,40 @@ static bool web_place() {
   }
   program_set_place(place);
   return true;
+}
+
+// ---- The page's search box and names button --------------------------------------------------
+
+// The search box's text looked up (program_find_by_name); what it found turns the view there
+// (program_go_to_found), and the program draws its picture again at its wait. The page calls
+// it while the program sleeps or runs; it only reads and sets the program's state between two
+// of its mouse queries, on the page's one thread.
+extern "C" EMSCRIPTEN_KEEPALIVE void orb_find() {
+  static char what[FIND_NAME_MAX + 1];
+  static FoundTarget found;
+  if (page_find_text(what, sizeof what) > FIND_NAME_MAX) {
+    // Longer than a name: looked up as the FIND_NAME_MAX + 1 bytes it is at least, refused.
+    static char too_long[FIND_NAME_MAX + 2];
+    for (int i = 0; i <= FIND_NAME_MAX; i++) too_long[i] = ' ';
+    program_find_by_name(too_long, &found);
+  } else {
+    program_find_by_name(what, &found);
+  }
+  const bool ok = found.result == FIND_FOUND && !host_run_ended;
+  if (ok) {
+    program_go_to_found(found);
+    machine_request_redraw();
+    page_wake();
+  }
+  page_found(found.text, ok);
+}
+
+// The names on the chart on (on not 0) or off; the program draws its picture again.
+extern "C" EMSCRIPTEN_KEEPALIVE void orb_set_labels(int on) {
+  program_set_labels(on != 0);
+  if (host_run_ended) return;
+  machine_request_redraw();
+  page_wake();
 }
 
 // ---- The run ---------------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 //              (platform/host/run/gif_recording.h)
 //   F12        the picture as the person sees it into the next free orb-NNNN.png
 //              (platform/host/run/numbered_file.h)
+//   F7         the names on the chart on or off (program_set_labels): the program draws its
+//              picture again at its wait (machine_request_redraw), or with its next page
 // A key of its own: its name in HostKey, its key in host_key, what it does in take_key.
 #include "platform/host/window/keys.h"
 
@@ -22,8 +24,17 @@
 #include "platform/host/window/title.h"
 #include "platform/host/window/video.h"
 #include "platform/machine_io.h"
+#include "platform/program.h"
 
-enum HostKey { KEY_NONE, KEY_FULL_SCREEN, KEY_SKY, KEY_LABEL, KEY_ANIMATION, KEY_PICTURE };
+enum HostKey {
+  KEY_NONE,
+  KEY_FULL_SCREEN,
+  KEY_SKY,
+  KEY_LABEL,
+  KEY_ANIMATION,
+  KEY_PICTURE,
+  KEY_NAMES
+};
 
 static HostKey host_key(const SDL_Keysym& k) {
   switch (k.sym) {
@@ -33,6 +44,7 @@ static HostKey host_key(const SDL_Keysym& k) {
     case SDLK_F10: return KEY_LABEL;
     case SDLK_F11: return KEY_ANIMATION;
     case SDLK_F12: return KEY_PICTURE;
+    case SDLK_F7: return KEY_NAMES;
     default: return KEY_NONE;
   }
 }
@@ -58,6 +70,10 @@ bool take_key(const SDL_KeyboardEvent& k) {
       show_title();
       break;
     case KEY_PICTURE: host_write_numbered_picture(window_video.frame_rgb); break;  // as shown
+    case KEY_NAMES:
+      program_set_labels(!program_labels());
+      machine_request_redraw();
+      break;
     case KEY_NONE: break;
   }
   return true;

@@ -239,6 +239,10 @@ int program_positions_csv(char* out, int size) {
   return 0;
 }
 
+void program_find_by_name(const char*, FoundTarget* out) { *out = FoundTarget{}; }
+void program_set_start_target(const char*) {}
+void program_set_labels(bool) {}
+bool program_labels() { return false; }
 bool program_bodies_out_of_range() { return false; }  // the card shows no bodies
 
 void program_pointer_readout(int, int, PointerReadout* out) {
