@@ -14,6 +14,7 @@ namespace {
 
 constexpr int32_t DEFAULT_FLAGS = MODE_PLANISPHERE_1 | FLAG_CONSTELLATIONS;  // 0x42
 static_assert(DEFAULT_FLAGS == PROGRAM_DEFAULT_FLAGS, "the hosts' flags without an argument");
+static_assert(ARG_DATE_TIME == PROGRAM_DATE_TIME_ARGUMENT, "the hosts' date-time argument");
 constexpr int32_t DEFAULT_STEP = 5;                   // minutes
 constexpr int32_t LARGEST_MINUTE_STEP_ARGUMENT = 99;  // from 100 on the argument is years
 

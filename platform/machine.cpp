@@ -5,6 +5,7 @@
 
 #include "platform/machine_io.h"
 #include "platform/program.h"
+#include "platform/typed_entry.h"
 
 GraphicsMemory graphics;
 GraphicCharger grcg;
@@ -85,6 +86,7 @@ void machine_reset() {
   text_clear(ATTR_WHITE);
   std::memset(&mouse_state, 0, sizeof mouse_state);
   mouse_state.resident = true;
+  entry_reset();
   end_requested = false;
   redraw_requested = false;
   sky_request = NO_SKY_REQUEST;

@@ -121,7 +121,8 @@ constexpr int16_t NO_SKY_REQUEST = -1;
 
 // Puts every record above into its power-on state: both pages clear, page 0 shown and drawn,
 // the standard eight-colour palette, charger off, text screen blank in white, cursor home,
-// pointer at (0, 0) hidden, no presses, driver resident, no end or redraw requested.
+// pointer at (0, 0) hidden, no presses, driver resident, no entry waiting, no end or redraw
+// requested.
 // Called once before the program starts (the records start that way anyway) and by tests.
 void machine_reset();
 

@@ -13,6 +13,7 @@
 
 #include "platform/graphics_layout.h"
 #include "platform/program.h"
+#include "platform/typed_entry_layout.h"
 
 // ---- Implemented by the host, called by the machine -------------------------------------
 
@@ -55,6 +56,12 @@ void mouse_host_move(int x, int y);
 // Button MOUSE_LEFT or MOUSE_RIGHT went down or up (other numbers are ignored). Counts
 // presses as the driver does.
 void mouse_host_button(int button, bool down);
+
+// An entry typed into the host's type-in box, or a switch of the language
+// (platform/typed_entry.h): it waits for the program in place of any entry not yet taken. Handed
+// over by the hosts' event queue where a mouse change would be, one change of the queue. A text
+// longer than ENTRY_TEXT_MAX - 1 bytes is cut there; a kind outside the list is ignored.
+void machine_host_entry(EntryKind kind, const char* text);
 
 // The pointer as the machine keeps it: position and whether the program shows it.
 void machine_pointer(int* x, int* y, bool* shown);

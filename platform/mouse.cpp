@@ -3,6 +3,7 @@
 
 #include "platform/machine.h"
 #include "platform/machine_io.h"
+#include "platform/typed_entry.h"
 
 constexpr int LEFT = MOUSE_LEFT, RIGHT = MOUSE_RIGHT;
 constexpr int32_t PRESS_COUNT_MAX = 32767;  // a press count is a signed 16-bit word
@@ -129,6 +130,7 @@ void mouse_wait_change(int16_t* x, int16_t* y, int16_t* left, int16_t* right) {
     changed |= take_change(left, button_state(LEFT));
     changed |= take_change(right, button_state(RIGHT));
     if (changed) return;
+    if ((left || right) && entry_waiting()) return;  // a typed entry ends a wait for a button
     host_poll(true);
   }
 }

@@ -35,6 +35,19 @@ bool program_set_start_step(const char* text);
 // them, program_start_words). Called by the web host before program_main.
 void program_set_start_credit(bool drawn);
 
+// The language of the screens' texts: the original's Japanese (the default), or English in
+// the machine's one-cell glyphs, each text fitting the box and the click bounds of its
+// Japanese (ui/screen_texts.h).
+enum ProgramLanguage : uint8_t {
+  LANGUAGE_JAPANESE,
+  LANGUAGE_ENGLISH,
+};
+
+// Chooses the language for the runs of program_main that follow; LANGUAGE_JAPANESE until it
+// is called. Called by the host (--lang) before program_main; a switch while the program runs
+// comes to it as a typed entry (platform/typed_entry.h).
+void program_set_language(ProgramLanguage language);
+
 // The observer's place and the clock the date-time text is read on, as the host's --longitude
 // and --zone give them.
 struct ProgramPlace {
@@ -52,6 +65,9 @@ void program_set_place(const ProgramPlace& place);
 // them: planisphere 1 with constellation lines. Read by the recorder, whose replay command
 // gives the clock's date-time, and so the flags before it.
 constexpr int32_t PROGRAM_DEFAULT_FLAGS = 66;
+// The positional argument that holds the date-time text (argv[2] of program_main): without it
+// the program reads the clock.
+constexpr int PROGRAM_DATE_TIME_ARGUMENT = 2;
 
 // The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
 // positional arguments only (options already taken off by the host). Returns the exit status.
@@ -145,6 +161,26 @@ constexpr int32_t READOUT_NO_STAR = -1;
 // picture or the pointer moves; like program_positions_csv it only reads.
 void program_pointer_readout(int x, int y, PointerReadout* out);
 
+// ---- Keys for the panel ------------------------------------------------------------------
+
+// The keys of the window and the page that work the panel and the navigation strips, each as
+// one click of the left button that a person could make.
+enum PanelKey : uint8_t {
+  PANEL_KEY_LEFT,          // the bottom strip left of its middle: the view turns
+  PANEL_KEY_RIGHT,         // the bottom strip right of its middle
+  PANEL_KEY_UP,            // the right strip above its middle (star charts): the chart tilts
+  PANEL_KEY_DOWN,          // the right strip below its middle
+  PANEL_KEY_RUN,           // the fast-forward cell: a run starts, or the run going on stops
+  PANEL_KEY_STEP_BACK,     // the one-step-backward cell
+  PANEL_KEY_STEP_FORWARD,  // the one-step-forward cell
+  PANEL_KEYS
+};
+
+// Where the click of a panel key goes, in screen pixels, in the program's present mode; false
+// where the key has no place now (up and down in a planisphere, which has no right strip).
+// The host queues the click there (a move, the left button down and up) as the person's, so
+// that the program takes it as any click and a recording replays it. Only reads.
+bool program_panel_key_click(PanelKey key, int* x, int* y);
 // True once after each machine_request_redraw (platform/machine_io.h): the host changed what the
 // picture shows (names on the chart, a view picked by name). Read and cleared by the main
 // loop's input wait, which then leaves the wait to recompute and redraw. Implemented by the

@@ -12,13 +12,13 @@
 #include "platform/console.h"
 #include "platform/glio.h"
 #include "sky/angle.h"
+#include "ui/screen_texts.h"
 #include "ui/status_panel.h"
 #include "ui/ui_globals.h"
 
 // The program and its version, in the title line and the first credit line.
 #define PROGRAM_NAME "ORB.EXE v" ORB_VERSION
 
-constexpr char TITLE_MARK[] = "\x81\xA1";  // "■"
 // The two credit lines of the first picture, 8 x 8 text from x 380: at most 32 characters
 // each, so that they end inside the screen.
 constexpr char CREDIT_PROGRAM[] = PROGRAM_NAME " star chart";
@@ -119,7 +119,8 @@ void compose_screen(int16_t sky_shade, int16_t clear) {
       sky_shade > SHADE_GREEN_FROM ? static_cast<int16_t>(sky_shade - SHADE_GREEN_FROM) : 0;
   glio_palette(BACKGROUND_ENTRY, static_cast<int16_t>((green << PALETTE_GREEN_SHIFT) + sky_shade));
 
-  console_printf("\x1B[01;01H\x1B[3%dm%s %s", TITLE_TEXT_COLOUR, TITLE_MARK, PROGRAM_NAME);
+  console_printf("\x1B[01;01H\x1B[3%dm%s %s", TITLE_TEXT_COLOUR, screen_text(TEXT_TITLE_MARK),
+                 PROGRAM_NAME);
   bool chart = !is_planisphere(s.display_flags);
   draw_status_row(STATUS_ROW_YEAR, ROW_TEXT_COLOUR, s.year);
   draw_status_row(STATUS_ROW_DATE, ROW_TEXT_COLOUR, s.minute_of_year);

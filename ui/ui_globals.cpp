@@ -9,4 +9,6 @@ const char* const STEP_UNIT_LABELS[STEP_UNITS] = {"min", "hr", "day", "yr"};
 
 int16_t credit_pending = 1;
 int16_t credit_shown = 0;
+
+ProgramLanguage screen_language = LANGUAGE_JAPANESE;
 bool labels_shown = false;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/program.h"  // ProgramLanguage
+
 // ---- Time-step units ----------------------------------------------------------------------
 
 constexpr int32_t STEP_UNITS = 4;                    // minutes, hours, days, years
@@ -25,6 +27,11 @@ extern int16_t credit_pending;
 // (program_start_words), which say when the picture has lost them.
 extern int16_t credit_shown;
 
+// ---- Language ------------------------------------------------------------------------------
+
+// The language the screens' texts are drawn in (ui/screen_texts.h); LANGUAGE_JAPANESE, the
+// original's, unless the host asked for another (program_set_language).
+extern ProgramLanguage screen_language;
 // True while the pictures carry the names on the chart (draw/labels.h): the host's --labels
 // and its key (program_set_labels, platform/program.h). False at start.
 extern bool labels_shown;

@@ -403,6 +403,38 @@ try {
     await page.close();
   }
 
+  // ---- The panel's keys, the date-time field and the language button ----------------------------
+  // Each gives the headless picture of the clicks or the typed values it stands for; a letter
+  // typed into the field is not taken, and a key typed there is the field's, not the panel's.
+  {
+    const page = await openPage(ARGS);
+    // Each key wakes the program (the panel's keys, the field's Enter): it has taken the key once
+    // it sleeps again.
+    const press = async key => {
+      const waits = await waitsNow(page);
+      await page.keyboard.press(key);
+      await settledAfter(page, waits);
+    };
+    await press('Period');  // one step forward: a click on ▶
+    await expectPicture(page, ARGS, ['click 80 136'], 'the key . is a click on ▶');
+    await press('ArrowLeft');  // the bottom strip left of its middle
+    await page.click('#dateTime');
+    await page.keyboard.type('2026 12 20 21 0x.');  // x is not taken; . is the field's here
+    await press('Enter');
+    await press('Comma');  // one step back: a click on ◁
+    const waits = await waitsNow(page);
+    await page.click('#language');
+    await settledAfter(page, waits);
+    await expectPicture(page, ARGS, ['click 80 136', 'click 220 392',
+                                     'type date-time 2026 12 20 21 0.', 'click 48 136',
+                                     'type language en'],
+                        'the arrow, the date-time field, the key , and English');
+    const link = new URL(page.url()).searchParams;
+    check(link.get('lang') === 'en' && link.getAll('a')[1] === '2026 12 20 20 55',
+          `the address holds the English screens and the date typed, a step back (${page.url().slice(base.length)})`);
+    await page.close();
+  }
+
   // ---- Save PNG and Record video: the browser's own downloads ---------------------------------
   {
     const page = await openPage(ARGS);

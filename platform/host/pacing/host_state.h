@@ -12,6 +12,8 @@
 #include "platform/host/files/output_file.h"
 #include "platform/host/pacing/mouse_script.h"
 #include "platform/host/text/cmdline.h"
+#include "platform/host/text/zone_text.h"
+#include "platform/typed_entry.h"
 
 // Where the script player (platform/host/pacing/script_player.h) stands.
 struct ScriptPlayer {
@@ -24,10 +26,11 @@ struct ScriptPlayer {
                               // this; -1 when no such wait is running
 };
 
-// One mouse change on its way to the machine.
+// One change on its way to the machine: of the mouse, or a typed entry.
 enum MouseChangeKind : uint8_t {
   CHANGE_MOVE,    // the pointer goes to (x, y)
   CHANGE_BUTTON,  // button goes down or up
+  CHANGE_ENTRY,   // a typed entry (platform/typed_entry.h): entry and text
 };
 struct MouseChange {
   MouseChangeKind kind;
@@ -35,6 +38,8 @@ struct MouseChange {
   uint8_t button;    // CHANGE_BUTTON: MOUSE_LEFT or MOUSE_RIGHT (platform/machine_io.h)
   bool down;         // CHANGE_BUTTON: went down (true) or up
   int16_t x, y;      // CHANGE_MOVE: screen pixels, x 0..639, y 0..399
+  EntryKind entry;   // CHANGE_ENTRY: what was typed, its text 0-terminated
+  char text[ENTRY_TEXT_MAX];
 };
 
 constexpr int EVENT_QUEUE_MAX = 64;  // changes that can wait; the window leaves the rest of
@@ -49,6 +54,9 @@ struct EventQueue {
   int64_t pages_at_poll = -1;           // host_pages_shown at the poll before this one; -1
                                         // before the first
   int64_t changes_handed = 0;           // changes handed to the machine since the start
+  bool entry_handed = false;            // the last change was a typed entry and the program
+                                        // has not waited for the mouse since: the page it
+                                        // shows for it does not count as taking it in
 };
 
 // Where the recorder of --record (platform/host/pacing/recorder.h) stands.
@@ -77,12 +85,24 @@ struct GifRecording {
   int64_t changes_at_check = -1;    // screen of a waiting program was last looked at
 };
 
+// The zone the computer's clock was read in: a run of the modern sky without a date-time and
+// without --zone reads the clock as the civil time of the computer's own zone (main(),
+// platform/host/main.cpp). The recorder's replay command gives it as --zone (and --longitude)
+// beside the clock's date-time, so that the replay shows the same sky.
+struct ClockZone {
+  bool used = false;
+  char zone[ZONE_TEXT_MAX + 1] = {};  // --zone's text: the database's name, or a UTC offset
+  bool longitude_given = false;       // the replay gives --longitude longitude too
+  double longitude = 0.0;             //   degrees east
+};
+
 extern HostOptions host_options;    // the options of the command line
 extern MouseScript host_script;     // the script of --script; no steps without one
 extern ScriptPlayer script_player;  // where the script stands
 extern EventQueue event_queue;      // the mouse changes on their way to the machine
 extern Recorder recorder;           // the recording of --record
 extern GifRecording gif_recording;  // the GIF of --gif or F11
+extern ClockZone clock_zone;        // the zone of the computer's clock, where it was read in one
 extern int64_t host_pages_shown;    // pages the program has shown (host_show_page calls)
 extern bool host_run_ended;         // the run has ended and the end-of-run files are written
 extern int host_exit_status;        // 0, or HOST_STATUS_FAILED once a file could not be written

@@ -52,6 +52,9 @@ static ScriptPlay script_play(bool wait) {
         queue_button(button, false, false);
         return PLAY_QUEUED;
       }
+      case SCRIPT_TYPE:
+        queue_entry(static_cast<EntryKind>(step.a), script_name(host_script, step), false);
+        return PLAY_QUEUED;
       case SCRIPT_FRAMES: script_player.frames_until = script_player.frames_seen + step.a; break;
       case SCRIPT_SHOT:
       case SCRIPT_TEXT:

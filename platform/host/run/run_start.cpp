@@ -36,6 +36,7 @@ int run_program() {
   machine_reset();
   mouse_host_set_driver(!host_options.no_mouse);
   program_set_sky(host_options.sky);
+  program_set_language(host_options.language);
   program_set_labels(host_options.labels);
   program_set_start_target(host_options.centre);
   return program_main(program_words.count, program_words.words.data());

@@ -32,7 +32,9 @@ const char* const HOST_USAGE =
     "\n"
     "Dates and times:\n"
     "  Without a date-time ORB shows the sky now: by day planisphere 1 is a blue sky with\n"
-    "  the Sun. For tonight in Berlin at 22:00 on its clocks: orb --sky modern --zone\n"
+    "  the Sun. The modern sky reads the clock in the computer's time zone (TZ, else\n"
+    "  /etc/localtime) at that zone's place, so orb --sky modern is the sky of now where\n"
+    "  you are. For tonight in Berlin at 22:00 on its clocks: orb --sky modern --zone\n"
     "  Europe/Berlin 66 \"$(date '+%Y %m %d') 22 0\" 5 52.5 180.\n"
     "  The time is the local mean time at --longitude (at 0, UT); with --zone it is the\n"
     "  time on that zone's clocks, summer time included (22:00 CEST in Berlin is 20:00 UT).\n"
@@ -60,6 +62,10 @@ const char* const HOST_USAGE =
     "  --zone Z            read the date-time on the clocks of zone Z: a UTC offset\n"
     "                      (+09:00) or a zone of the system's time-zone database\n"
     "                      (Europe/Berlin); the web page takes UTC offsets only\n"
+    "                      (default in the modern sky without a date-time: the\n"
+    "                      computer's zone)\n"
+    "  --lang en|ja        the screens' texts in English (en) or in the original's\n"
+    "                      Japanese (ja, the default)\n"
     "  --centre WHAT       start centred on a star or body: an IAU name (Vega), a Bayer or\n"
     "                      Flamsteed designation (\"alpha Lyr\", \"63 Cyg\"), HR 7001, the\n"
     "                      Sun, in the modern sky the Moon or a planet; a planisphere turns\n"
@@ -83,6 +89,9 @@ const char* const HOST_USAGE =
     "  frames N            nothing happens while the program shows N more pages\n"
     "  shot FILE           write the screen now, as --png would; text FILE and\n"
     "                      positions FILE as --text and --positions would\n"
+    "  type KIND TEXT      TEXT typed into the window's box for KIND: date-time (the\n"
+    "                      date-time argument's form), latitude (degrees), name; or\n"
+    "                      language en|ja, as the window's language key\n"
     "  One command a line; '#' starts a comment; X and Y are screen pixels. A line holds\n"
     "  at most 1024 bytes, a script at most 10000000 lines; a UTF-8 byte-order mark is\n"
     "  passed over at the start of the first line only.\n"
@@ -95,6 +104,19 @@ const char* const HOST_USAGE =
     "  F9                  switch the sky, original and modern, as the title shows\n"
     "  F10                 a label beside the pointer showing what the title shows; F10\n"
     "                      again hides it\n"
+    "  F2                  a box to type a date-time in, \"2026 12 20 21 0\"; Enter goes\n"
+    "                      there (as the menus' OK would), Esc closes the box\n"
+    "  F4                  a box to type the latitude in, degrees from -90 to 90\n"
+    "  F3                  a box to type a star's or body's name in, as --centre takes it;\n"
+    "                      Enter goes there and says where it stands\n"
+    "  F8                  the screens in English, and again in Japanese\n"
+    "  Left, Right         a click on the bottom strip left or right of its middle: the\n"
+    "                      view turns\n"
+    "  Up, Down            a click on the right strip above or below its middle: a star\n"
+    "                      chart tilts\n"
+    "  Space               a click on the fast-forward button: time runs, or stops\n"
+    "  , and .             one step of time back, one forward\n"
+    "  The panel's keys are clicks of the mouse, recorded by --record as clicks.\n"
     "  F7                  the names of the bright stars and of the constellations on\n"
     "                      the chart (as --labels); F7 again takes them off\n"
     "  The program itself reads no keyboard. After the quit menu's keep-the-picture\n"
@@ -245,6 +267,20 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       } else {
         char quoted[quote_room(QUOTE_OPTION_BYTES)];
         std::snprintf(err, MESSAGE_MAX, "option --sky needs original or modern, not '%s'",
+                      message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+        bad = true;
+      }
+    } else if (std::strcmp(w, "--lang") == 0) {
+      const char* v = take_value(argc, argv, &i, "en or ja", err);
+      if (v == nullptr) {
+        bad = true;
+      } else if (std::strcmp(v, "en") == 0) {
+        opt->language = LANGUAGE_ENGLISH;
+      } else if (std::strcmp(v, "ja") == 0) {
+        opt->language = LANGUAGE_JAPANESE;
+      } else {
+        char quoted[quote_room(QUOTE_OPTION_BYTES)];
+        std::snprintf(err, MESSAGE_MAX, "option --lang needs en or ja, not '%s'",
                       message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
         bad = true;
       }

@@ -26,6 +26,7 @@ void program_set_start_target(const char*) {}
 void program_set_labels(bool) {}
 bool program_labels() { return false; }
 void program_pointer_readout(int, int, PointerReadout* out) { *out = PointerReadout{}; }
+bool program_panel_key_click(PanelKey, int*, int*) { return false; }
 bool program_bodies_out_of_range() { return false; }
 
 namespace {
