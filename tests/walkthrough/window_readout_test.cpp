@@ -232,6 +232,8 @@ TEST_F(WindowReadout, TheLabelHidesThePictureBehindIt) {
   start("readout_label", {"16", "1993 1 1", "5", "90", "0"});
   const Pixel empty = empty_sky(csv);
   ASSERT_GE(empty.x, 0);
+  // By way of the panel: the title of the sky where the pointer starts is not the one waited for.
+  point({60, 60}, [](const std::string& t) { return t == "ORB"; });
   point(empty, [](const std::string& t) { return starts(t, "ORB — R.A. "); });
   const std::vector<uint8_t> want = read_png(tag + "_want.png");
   xdo({"key", "F10"});
@@ -275,8 +277,8 @@ TEST_F(WindowReadout, PlanisphereSunAndHorizon) {
   EXPECT_NE(title.find(" — Alt. +7"), std::string::npos) << "about 78 degrees high: " << title;
   // The horizon point of the view: altitude 0 at the azimuth of the view as drawn, 180
   // degrees as the program turns it (32760 units, 179.93 degrees after its 10431 per radian).
-  title =
-      point({320, 384}, [](const std::string& t) { return t.find("Alt.") != std::string::npos; });
+  title = point({320, 384},
+                [](const std::string& t) { return t.find(" — Alt. +0.0°") != std::string::npos; });
   EXPECT_NE(title.find(" — Alt. +0.0°, Az. 179.9°"), std::string::npos) << title;
   finish();
 }
