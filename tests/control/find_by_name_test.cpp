@@ -3,6 +3,8 @@
 // program places on its pictures (--labels).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -24,9 +26,10 @@ namespace {
 
 const std::string ORB = ORB_EXECUTABLE;
 
+// A file name of this test process's own: the tests run at the same time, each in a process of
+// its own, and two may start within the same millisecond (the random seed's clock).
 std::string temp_path(const std::string& name) {
-  return "find_by_name_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-         name;
+  return "find_by_name_" + std::to_string(getpid()) + "_" + name;
 }
 
 // The HR number of what WHAT names (0 for the Sun), or -1 when it names nothing.
