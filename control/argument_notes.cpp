@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "control/command_line.h"
+#include "control/sky_view.h"
 #include "control/state/calendar.h"
 #include "control/state/number_text.h"
 #include "control/state/program_state.h"
@@ -51,13 +52,13 @@ void put_flags(ArgumentNote* note, int* n, int32_t flags) {
     put(note, n, "%s%s", i == 0 ? " with " : i == count - 1 ? " and " : ", ", layers[i]);
 }
 
-// A year and a minute of its year as the panel shows them: "1994 1/10 21:30".
-void put_date(ArgumentNote* note, int* n, int32_t year, int32_t minute) {
+// A year and a minute of its year in the calendar as the panel shows them: "1994 1/10 21:30".
+void put_date(ArgumentNote* note, int* n, int32_t calendar, int32_t year, int32_t minute) {
   const int32_t day = minute / MINUTES_PER_DAY + 1;
   int32_t month = 1;
-  while (month < MONTHS && DAYS_BEFORE_MONTH[month] < day) ++month;
+  while (month < MONTHS && days_before_month(calendar, year, month + 1) < day) ++month;
   put(note, n, "%d %d/%d %d:%02d", static_cast<int>(year), static_cast<int>(month),
-      static_cast<int>(day - DAYS_BEFORE_MONTH[month - 1]),
+      static_cast<int>(day - days_before_month(calendar, year, month)),
       static_cast<int>(minute % MINUTES_PER_DAY / MINUTES_PER_HOUR),
       static_cast<int>(minute % MINUTES_PER_HOUR));
 }
@@ -86,21 +87,22 @@ bool note_flags(const char* text, ArgumentNote* note) {
 
 // The date-time text: no number, a field beyond its range (they add up), a field that is no
 // whole number, a reading that stops before the text's end, a year held at the calendar's end.
-bool note_date_time(const char* text, ArgumentNote* note) {
+// The days of a month and the date it is read as are those of the calendar the text is read in.
+bool note_date_time(const char* text, int32_t calendar, ArgumentNote* note) {
   int n = 0;
   const DateTimeFields f = read_date_time_fields(text);
   int32_t minute = START_MINUTE;
-  const int32_t year = parse_date_time(text, &minute);
-  const YearAndMinute ym = carry_whole_years(year, minute);
+  const int32_t year = parse_date_time_in(text, &minute, calendar);
+  const YearAndMinute ym = carry_years(calendar, year, minute);
   const int32_t shown_year = clamp_year(ym.year);
   if (f.count <= 0) {
     put(note, &n, "holds no number: read as ");
-    put_date(note, &n, shown_year, ym.minute);
+    put_date(note, &n, calendar, shown_year, ym.minute);
     put(note, &n, ", the year %d and the start-up's minute", static_cast<int>(year));
     return true;
   }
   put(note, &n, "is read as ");
-  put_date(note, &n, shown_year, ym.minute);
+  put_date(note, &n, calendar, shown_year, ym.minute);
   const int start = n;
   const char* sep = ": ";
   bool out_of_range = false;
@@ -108,8 +110,9 @@ bool note_date_time(const char* text, ArgumentNote* note) {
     put(note, &n, "%smonth %d is beyond 1..12", sep, static_cast<int>(f.field[DATE_MONTH]));
     sep = ", ";
   } else {
-    const int32_t days =
-        DAYS_BEFORE_MONTH[f.field[DATE_MONTH]] - DAYS_BEFORE_MONTH[f.field[DATE_MONTH] - 1];
+    const int64_t month_year = (f.negative ? -int64_t{f.field[DATE_YEAR]} : f.field[DATE_YEAR]);
+    const int32_t days = days_before_month(calendar, month_year, f.field[DATE_MONTH] + 1) -
+                         days_before_month(calendar, month_year, f.field[DATE_MONTH]);
     if (f.field[DATE_DAY] < 1 || f.field[DATE_DAY] > days) {
       put(note, &n, "%sday %d is beyond the %d days of month %d", sep,
           static_cast<int>(f.field[DATE_DAY]), static_cast<int>(days),
@@ -215,6 +218,8 @@ int program_argument_notes(int argc, char** argv, ArgumentNote notes[ARGUMENT_NO
   int count = 0;
   // The angles' meaning follows the flags, which come before them.
   const bool planisphere = argc > ARG_FLAGS && is_planisphere(flags_from_text(argv[ARG_FLAGS]));
+  // The date-time is read in the calendar of the sky the program is set to (program_set_sky).
+  const int32_t calendar = shown_sky == SKY_MODERN ? CALENDAR_GREGORIAN : CALENDAR_365;
   for (int i = 1; i < argc && i <= ARG_ANGLE_2; ++i) {
     ArgumentNote* note = &notes[count];
     *note = ArgumentNote{};
@@ -223,7 +228,9 @@ int program_argument_notes(int argc, char** argv, ArgumentNote notes[ARGUMENT_NO
     bool noted = false;
     switch (i) {
       case ARG_FLAGS: what = "flags", noted = note_flags(argv[i], note); break;
-      case ARG_DATE_TIME: what = "date-time", noted = note_date_time(argv[i], note); break;
+      case ARG_DATE_TIME:
+        what = "date-time", noted = note_date_time(argv[i], calendar, note);
+        break;
       case ARG_STEP: what = "step", noted = note_step(argv[i], note); break;
       case ARG_ANGLE_1:
         what = planisphere ? "latitude" : "R.A.";

@@ -247,6 +247,40 @@ TEST(HeadlessProgram, OddArgumentsAreReadAsBeforeWithAWarning) {
   std::remove(text.c_str());
 }
 
+// In the modern sky the date-time is a Gregorian date: 29 February of a leap year is a day of
+// its own and no odd argument, and a day beyond a month is told by that month's own days.
+TEST(HeadlessProgram, OddDatesOfTheModernSkyAreToldInItsCalendar) {
+  const std::string text = temp_path("odd_modern.txt");
+  const struct {
+    const char* date_time;
+    const char* warning;  // the whole of standard error
+    const char* rows;     // the Year and Date rows of the text screen
+  } cases[] = {
+      {"2024 2 29 12 0", "", " Year    2024\n Date    2/29"},
+      {"2024 2 30 12 0",
+       "orb: warning: date-time '2024 2 30 12 0' is read as 2024 3/1 12:00: day 30 is beyond "
+       "the 29 days of month 2 (the fields add up)\n",
+       " Year    2024\n Date    3/ 1"},
+      {"2023 2 29 12 0",
+       "orb: warning: date-time '2023 2 29 12 0' is read as 2023 3/1 12:00: day 29 is beyond "
+       "the 28 days of month 2 (the fields add up)\n",
+       " Year    2023\n Date    3/ 1"},
+      {"2024 12 31 23 59", "", " Year    2024\n Date   12/31"},
+      {"2024 13 1 0 0",
+       "orb: warning: date-time '2024 13 1 0 0' is read as 2025 1/1 0:00: month 13 is beyond "
+       "1..12 (the fields add up)\n",
+       " Year    2025\n Date    1/ 1"},
+  };
+  for (const auto& c : cases) {
+    const OrbRun r =
+        run_program(ORB, {"--headless", "--sky", "modern", "--text", text, "66", c.date_time});
+    EXPECT_EQ(r.status, 0) << c.date_time;
+    EXPECT_EQ(r.err, c.warning);
+    EXPECT_NE(read_file(text).find(c.rows), std::string::npos) << read_file(text);
+  }
+  std::remove(text.c_str());
+}
+
 }  // namespace
 
 namespace {

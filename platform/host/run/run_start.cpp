@@ -15,7 +15,10 @@ CmdlineResult run_read_command_line(int argc, char** argv, char err[MESSAGE_MAX]
   program_words.count = 0;
   const CmdlineResult result = parse_command_line(
       argc, argv, &host_options, program_words.words.data(), &program_words.count, err);
-  if (result == CMDLINE_RUN) host_warn_arguments(program_words.count, program_words.words.data());
+  if (result == CMDLINE_RUN) {
+    program_set_sky(host_options.sky);  // the notes read the date-time in that sky's calendar
+    host_warn_arguments(program_words.count, program_words.words.data());
+  }
   return result;
 }
 
