@@ -95,14 +95,15 @@ bool note_date_time(const char* text, int32_t calendar, ArgumentNote* note) {
   const int32_t year = parse_date_time_in(text, &minute, calendar);
   const YearAndMinute ym = carry_years(calendar, year, minute);
   const int32_t shown_year = clamp_year(ym.year);
+  const int32_t shown_minute = hold_year(calendar, ym).minute;
   if (f.count <= 0) {
     put(note, &n, "holds no number: read as ");
-    put_date(note, &n, calendar, shown_year, ym.minute);
+    put_date(note, &n, calendar, shown_year, shown_minute);
     put(note, &n, ", the year %d and the start-up's minute", static_cast<int>(year));
     return true;
   }
   put(note, &n, "is read as ");
-  put_date(note, &n, calendar, shown_year, ym.minute);
+  put_date(note, &n, calendar, shown_year, shown_minute);
   const int start = n;
   const char* sep = ": ";
   bool out_of_range = false;
