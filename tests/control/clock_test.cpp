@@ -263,6 +263,21 @@ TEST(Clock, TheRecordingReplaysThePlaceAndTheClock) {
                         rec, "--positions", again, "66", "2024 7 1 22 0"});
   ASSERT_EQ(replay.status, 0) << replay.err;
   EXPECT_EQ(read_file(first), read_file(again));
+  // The longitude is written as a person writes it, in no more digits than read back the same.
+  for (const auto& [given, written] :
+       std::vector<std::pair<const char*, const char*>>{{"180", "'180'"},
+                                                        {"-100", "'-100'"},
+                                                        {"-87.490", "'-87.49'"},
+                                                        {"1e-5", "'1e-05'"},
+                                                        {"-0", "'-0'"}}) {
+    ASSERT_EQ(run_program(ORB, {"--headless", "--longitude", given, "--script", script, "--record",
+                                rec, "66", "2024 7 1 22 0"})
+                  .status,
+              0);
+    EXPECT_NE(read_file(rec).find(std::string("--longitude ") + written + " "), std::string::npos)
+        << given << "\n"
+        << read_file(rec);
+  }
   // A zone without --longitude says where it puts the observer, in one line.
   const OrbRun said = run_program(ORB, {"--headless", "--zone", "Europe/Berlin", "66", "2024"});
   EXPECT_EQ(said.status, 0);

@@ -1,6 +1,7 @@
 // The recorder: the changes handed to the machine, as a mouse script.
 #include "platform/host/pacing/recorder.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -126,12 +127,16 @@ static void put_command(int count, char** words, const char* clock) {
     put_command_word("modern");
   }
   if (host_options.longitude_given) {
-    // The longitude as the number it was read as, in the fewest digits that read back the same.
+    // The longitude as the number it was read as, in the fewest digits that read back the same,
+    // and without an exponent where a person writes none ("180", not "1.8e+02").
+    const double longitude = host_options.longitude;
+    const bool plain = std::fabs(longitude) >= 1e-4;
     char number[32];
     int digits = 1;
     do {
-      std::snprintf(number, sizeof number, "%.*g", digits, host_options.longitude);
-    } while (std::strtod(number, nullptr) != host_options.longitude && ++digits <= 17);
+      std::snprintf(number, sizeof number, "%.*g", digits, longitude);
+    } while ((std::strtod(number, nullptr) != longitude || (plain && std::strchr(number, 'e'))) &&
+             ++digits <= 17);
     put_command_word("--longitude");
     put_command_argument(number);
   }
