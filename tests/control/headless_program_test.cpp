@@ -377,4 +377,56 @@ TEST(HeadlessProgram, PositionsSayWhichStarsThePictureShows) {
   std::remove(png.c_str());
 }
 
+// A disc the picture covers whole, the Sun's behind the horizon bar or the Moon's behind the
+// status panel, is not drawn, while one that shows a single row of pixels is: the `drawn`
+// column against the disc's white pixels left on the sky.
+TEST(HeadlessProgram, PositionsSayWhetherADiscShowsPastThePanelAndTheBar) {
+  const std::string csv = temp_path("disc.csv"), png = temp_path("disc.png");
+  const struct {
+    std::vector<const char*> words;  // after --sky modern
+    const char* body;
+    bool drawn;
+  } cases[] = {
+      // Berlin's sunset of 21 June 2024 (21:33 CEST): the top row of the disc at 21:36, none
+      // of it at 21:40.
+      {{"--zone", "Europe/Berlin", "2", "2024 6 21 21 36", "5", "52.52", "310"}, "Sun", true},
+      {{"--zone", "Europe/Berlin", "2", "2024 6 21 21 40", "5", "52.52", "310"}, "Sun", false},
+      // The first-quarter Moon of 20 January 2021 under the panel, and in the open.
+      {{"0", "2021 1 20 21 2", "5", "350", "-11"}, "Moon", false},
+      {{"0", "2021 1 20 21 2", "5", "5", "5"}, "Moon", true},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--headless", "--sky", "modern", "--positions",
+                                     csv,          "--png", png};
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    const OrbRun r = run_program(ORB, args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string rows = read_file(csv);
+    int x = 0, y = 0, found = 0;
+    std::istringstream lines(rows);
+    std::string line, drawn;
+    while (std::getline(lines, line))
+      if (line.find(std::string(",") + c.body + ",,") != std::string::npos) {
+        ASSERT_EQ(std::sscanf(line.c_str(), "%*d,0,%d,%d", &x, &y), 2) << line;
+        drawn = line.substr(line.size() - 1);
+        found++;
+      }
+    ASSERT_EQ(found, 1) << c.body << "\n" << rows;
+    const std::vector<uint8_t> rgb = read_png(png);
+    const bool planisphere = c.words.back() == std::string("310");
+    int white = 0;
+    for (int dy = -5; dy <= 5; dy++)
+      for (int dx = -5; dx <= 5; dx++) {
+        const int px = x + dx, py = y + dy;
+        const bool open = px >= 0 && px < 640 && py >= 0 && py < (planisphere ? 384 : 400) &&
+                          !(px <= 124 && py <= 145);
+        if (dx * dx + dy * dy <= 30 && open && pixel(rgb, px, py) == 0xFFFFFF) white++;
+      }
+    EXPECT_EQ(white > 0, c.drawn) << c.body << " " << c.words[c.words.size() - 4];
+    EXPECT_EQ(drawn, c.drawn ? "1" : "0") << c.body << " " << c.words[c.words.size() - 4];
+  }
+  std::remove(csv.c_str());
+  std::remove(png.c_str());
+}
+
 }  // namespace
