@@ -1,7 +1,8 @@
 // The whole frame cycle of a continuous run, phase by phase, on the real catalog: the sky pass,
 // the graticule pass, the composition of the picture into the drawing page and the text screen
 // (grid and constellation lines on), and the composition of the shown page and the text screen
-// into the RGB picture a person sees; then the four together.
+// into the RGB picture a person sees; then the four together; and the composition with the
+// names on the chart (--labels).
 //
 //   taskset -c 2 build/orb_bench --benchmark_filter=Frame --benchmark_repetitions=5
 //
@@ -36,14 +37,18 @@ constexpr int16_t CLEAR_PAGE = 1;
 // and constellation lines on. The sky pass gets the record's view as the main loop hands it
 // over.
 // The modern sky's frames are the same with its pass.
+// With labels, the names on the chart are drawn too (--labels).
 struct Frame {
   int32_t flags;
   ProgramSky sky;
+  bool labels;
 };
-const Frame CHART{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_CHART_1, SKY_ORIGINAL};
-const Frame PLANISPHERE{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_PLANISPHERE_1, SKY_ORIGINAL};
-const Frame MODERN_CHART{CHART.flags, SKY_MODERN};
-const Frame MODERN_PLANISPHERE{PLANISPHERE.flags, SKY_MODERN};
+const Frame CHART{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_CHART_1, SKY_ORIGINAL, false};
+const Frame PLANISPHERE{FLAG_GRID | FLAG_CONSTELLATIONS | MODE_PLANISPHERE_1, SKY_ORIGINAL, false};
+const Frame MODERN_CHART{CHART.flags, SKY_MODERN, false};
+const Frame MODERN_PLANISPHERE{PLANISPHERE.flags, SKY_MODERN, false};
+const Frame CHART_LABELS{CHART.flags, SKY_ORIGINAL, true};
+const Frame PLANISPHERE_LABELS{PLANISPHERE.flags, SKY_ORIGINAL, true};
 
 void pass_of(const Frame& f, const SkyView& v) {
   if (f.sky == SKY_MODERN) {
@@ -73,6 +78,7 @@ void set_up(const Frame& f) {
 enum Phase { SKY_PASS = 1, GRATICULE_PASS = 2, COMPOSE_SCREEN = 4, COMPOSE_RGB = 8, WHOLE = 15 };
 
 void BM_Frame(benchmark::State& state, const Frame f, int phases) {
+  program_set_labels(f.labels);
   set_up(f);
   const SkyView v = sky_view(program_state);
   for (auto _ : state) {
@@ -84,6 +90,7 @@ void BM_Frame(benchmark::State& state, const Frame f, int phases) {
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());  // frames
+  program_set_labels(false);
 }
 
 BENCHMARK_CAPTURE(BM_Frame, chart_sky_pass, CHART, SKY_PASS);
@@ -96,6 +103,8 @@ BENCHMARK_CAPTURE(BM_Frame, planisphere_graticule_pass, PLANISPHERE, GRATICULE_P
 BENCHMARK_CAPTURE(BM_Frame, planisphere_compose_screen, PLANISPHERE, COMPOSE_SCREEN);
 BENCHMARK_CAPTURE(BM_Frame, planisphere_compose_rgb, PLANISPHERE, COMPOSE_RGB);
 BENCHMARK_CAPTURE(BM_Frame, planisphere_whole_cycle, PLANISPHERE, WHOLE);
+BENCHMARK_CAPTURE(BM_Frame, chart_compose_screen_labels, CHART_LABELS, COMPOSE_SCREEN);
+BENCHMARK_CAPTURE(BM_Frame, planisphere_compose_screen_labels, PLANISPHERE_LABELS, COMPOSE_SCREEN);
 BENCHMARK_CAPTURE(BM_Frame, modern_chart_sky_pass, MODERN_CHART, SKY_PASS);
 BENCHMARK_CAPTURE(BM_Frame, modern_chart_whole_cycle, MODERN_CHART, WHOLE);
 BENCHMARK_CAPTURE(BM_Frame, modern_planisphere_sky_pass, MODERN_PLANISPHERE, SKY_PASS);

@@ -7,13 +7,16 @@
 #include "control/sky_view.h"
 #include "control/state/calendar.h"
 #include "control/state/program_state.h"
+#include "control/typed_values.h"
 #include "data/screen_layout.h"
 #include "data/sky_tables.h"
 #include "data/star_catalog.h"
+#include "platform/console.h"
 #include "platform/glio.h"
 #include "platform/mouse.h"
 #include "platform/ports.h"
 #include "platform/program.h"
+#include "platform/typed_entry.h"
 #include "sky/graticule_pass.h"
 #include "sky/modern_sky.h"
 #include "sky/precession.h"
@@ -21,17 +24,12 @@
 #include "sky/sky_pass.h"
 #include "ui/menu_bar.h"
 #include "ui/screen_composition.h"
+#include "ui/ui_globals.h"
 
 static_assert(MODE_CHART_2 == MODE_EQUINOX_2000, "star chart 2 is the sky pass's equinox of 2000");
 static_assert(YEAR_LIMIT <= PRECESSION_YEAR_LIMIT, "the modern sky's tables cover every year");
 
 namespace {
-
-// The Sun's longitude: (minute * 100) / 802 units, 179.55 a day (65536 in the 365 days), from
-// -14364 (281.1 degrees) at 1 January 00:00.
-constexpr int32_t SUN_UNITS_PER_802_MINUTES = 100;
-constexpr int32_t SUN_MINUTES = 802;
-constexpr int32_t SUN_LONGITUDE_AT_1_JANUARY = -14364;
 
 // Twilight shade of MODE_PLANISPHERE_1 from the Sun's X (16384 sin altitude): X / 400 + 12,
 // held to 0..15 (12 at the horizon, 0 from X = -4800, 15 from X = 1200).
@@ -39,6 +37,8 @@ constexpr int32_t SHADE_X_PER_STEP = 400;
 constexpr int32_t SHADE_AT_HORIZON = 12;
 constexpr int16_t SHADE_DARKEST = 0;
 constexpr int16_t SHADE_BRIGHTEST = 15;
+
+constexpr char CLEAR_TEXT_SCREEN[] = "\x1b[2J";  // every cell blank, the cursor home
 
 // The pixel set to the background before every wait (the screen's bottom-right corner).
 constexpr int16_t CORNER_X = 639, CORNER_Y = 399;
@@ -78,8 +78,7 @@ void compute_sky() {
   const ProgramState& s = program_state;
   const int16_t mode = display_mode();
   const SkyView v = sky_view(s);
-  STAR_CATALOG[SUN_LONGITUDE_WORD] =
-      lo16((v.sun_minute * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES + SUN_LONGITUDE_AT_1_JANUARY);
+  STAR_CATALOG[SUN_LONGITUDE_WORD] = sun_longitude(v.sun_minute);
 
   if (shown_sky == SKY_MODERN) {
     modern_sky_pass(sky_instant(s), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
@@ -137,7 +136,9 @@ bool run_check() {
   mouse_left_press(&left_state, &left_count, &x, &y);
   mouse_right_press(&right_state, &right_count, &x, &y);
   const int32_t presses = left_count + right_count + (left_state != 0) + (right_state != 0);
-  if (presses > 0) {  // the click that stops the run does nothing else
+  // A value typed during the run stops it as a click would, and is taken by the input wait
+  // that follows.
+  if (presses > 0 || entry_waiting()) {  // the click that stops the run does nothing else
     l.recompute = 0;
     l.run_mode = RUN_NONE;
     mouse_wait_release();
@@ -218,8 +219,32 @@ void right_click() {
   l.open_row = l.open_row == 0 ? 1 : 0;
 }
 
-// Waits for clicks and dispatches them until one leaves the wait. False when the person has
-// asked to end the program instead.
+// A value typed into the host's boxes, taken as a menu's OK takes a picked value: the menu
+// closes, the time does not move, and the sky is recomputed (or, for a switch of the
+// language, only drawn again). A refused entry leaves everything as it was and the wait goes on.
+void typed_entry() {
+  LoopState& l = loop_state;
+  TypedEntry entry;
+  entry_take(&entry);
+  const TypedResult result = take_typed_entry(entry);
+  if (result == TYPED_REFUSED) {
+    l.leave_wait = 0;
+    return;
+  }
+  program_state.display_flags &= FLAG_CLEAR_RUNNING;
+  program_state.pending_value = NO_PENDING;
+  l.open_row = 0;
+  l.run_mode = RUN_NONE;
+  l.step_direction = 0.0;
+  l.leave_wait = 1;
+  l.recompute = result == TYPED_APPLIED ? 1 : 0;
+  // The rows of one language are not as wide as those of the other: the text screen is
+  // cleared, and the full redraw that follows writes every row again in the new one.
+  if (result == TYPED_REDRAW) console_printf("%s", CLEAR_TEXT_SCREEN);
+}
+
+// Waits for clicks (and typed values) and dispatches them until one leaves the wait. False
+// when the person has asked to end the program instead.
 bool input_wait() {
   LoopState& l = loop_state;
   do {
@@ -230,7 +255,7 @@ bool input_wait() {
     glio_pset(CORNER_X, CORNER_Y, PALETTE_BLACK);
     mouse_show();
     int16_t left = 0, right = 0;
-    while (left == 0 && right == 0) {
+    while (left == 0 && right == 0 && !entry_waiting()) {
       if (take_end_request()) return false;  // every wait would now return at once
       if (take_sky_request()) {              // computed and drawn again, the time unchanged
         mouse_hide();
@@ -239,7 +264,17 @@ bool input_wait() {
         l.run_mode = RUN_NONE;
         return true;
       }
+      if (machine_take_redraw()) {  // the host changed the view or the names: no click
+        mouse_hide();
+        l.caches_stale = true;  // recomputed by the next full redraw
+        return true;
+      }
       mouse_wait_change(nullptr, nullptr, &left, &right);
+    }
+    if (left == 0 && right == 0) {
+      mouse_hide();
+      typed_entry();
+      continue;
     }
     int16_t x, y;
     mouse_status(&x, &y, &left, &right);
@@ -285,6 +320,9 @@ bool point_on_sky(int16_t x, int16_t y) {
   const Region r = region_of(x, y);
   return r != STATUS_PANEL && r != MENU_BAR;
 }
+void program_set_language(ProgramLanguage language) { screen_language = language; }
+void program_set_labels(bool on) { labels_shown = on; }
+bool program_labels() { return labels_shown; }
 
 void main_loop() {
   for (;;) {

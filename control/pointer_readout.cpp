@@ -1,8 +1,10 @@
 // What lies under the pointer, for the hosts' read-outs (see platform/program.h). Only reads
-// the program's state, the star position cache and the view rotation of the last pass.
+// the program's state, the star position cache and the view rotation of the last pass. Over
+// the empty sky the place is the pointer's; with a star, the Sun or a body under it, its own.
 #include <cmath>
 #include "control/drawn_stars.h"
 #include "control/main_loop.h"
+#include "control/own_place.h"
 #include "control/sky_view.h"
 #include "control/state/program_state.h"
 #include "data/star_catalog.h"
@@ -17,8 +19,6 @@
 
 namespace {
 
-constexpr double DEGREES_PER_RADIAN = 57.295779513082320876798155;
-constexpr int32_t EQUINOX_OF_CHART_2 = 2000;
 // A star is under the pointer within this many pixels of its place; the Sun within its disc.
 constexpr int32_t POINTER_STAR_RADIUS = 4;
 
@@ -32,8 +32,6 @@ int32_t body_squared_distance(int32_t x, int32_t y, int32_t body) {
   return dx * dx + dy * dy;
 }
 
-// The read-out's number of a body: after the Sun's, as the positions list numbers them.
-constexpr int32_t FIRST_BODY_NUMBER = STAR_COUNT + 1;
 constexpr int32_t NO_BODY = -1;
 
 // The Moon or planet drawn under (x, y): the Moon where (x, y) lies on its disc (drawn over
@@ -107,21 +105,15 @@ void program_pointer_readout(int x, int y, PointerReadout* out) {
                                  ? POINTER_STAR_RADIUS * POINTER_STAR_RADIUS
                                  : squared_distance(x, y, static_cast<int16_t>(star));
   const int32_t body = body_under(x, y, under_star);
+  // A star or body named: its own place, not the pointer's, in the view the picture was drawn
+  // with.
   if (body != NO_BODY) {
-    out->star = FIRST_BODY_NUMBER + body;
-    out->hr = 0;
-    out->name = BODY_NAMES[body];
-    out->designation = "";
-    out->v_centi = static_cast<int32_t>(std::lround(body_places[body].magnitude * 100.0));
-    out->v_tenths = true;
+    own_body_place(body, program_state.year, static_cast<int16_t>(mode), view_rotation, out);
     return;
   }
   if (star == READOUT_NO_STAR) return;
-  out->star = star;
-  out->hr = STAR_HR[star];
-  out->name = STAR_NAMES[star].proper;
-  out->designation = STAR_NAMES[star].designation;
-  out->v_centi = STAR_NAMES[star].v_centi;
+  own_place(star, program_state.year, static_cast<int16_t>(mode), STAR_CATALOG[SUN_LONGITUDE_WORD],
+            view_rotation, out);
 }
 
 bool program_bodies_out_of_range() {

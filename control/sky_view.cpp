@@ -18,11 +18,21 @@ constexpr double UNITS_PER_RADIAN = 10431.0;
 constexpr double MINUTES_PER_SIDEREAL_TURN = 1436.06557377;
 constexpr double SIDEREAL_TURNS_AT_1_JANUARY = 0.28125;
 
+// The Sun's longitude: (minute * 100) / 802 units from -14364 at 1 January 00:00.
+constexpr int32_t SUN_UNITS_PER_802_MINUTES = 100;
+constexpr int32_t SUN_MINUTES = 802;
+constexpr int32_t SUN_LONGITUDE_AT_1_JANUARY = -14364;
+
 }  // namespace
 
 ProgramSky shown_sky = SKY_ORIGINAL;
 
 void program_set_sky(ProgramSky sky) { shown_sky = sky; }
+
+int16_t sun_longitude(int32_t minute_of_year) {
+  return lo16((minute_of_year * SUN_UNITS_PER_802_MINUTES) / SUN_MINUTES +
+              SUN_LONGITUDE_AT_1_JANUARY);
+}
 
 SkyView sky_view(const ProgramState& s) {
   SkyView v;

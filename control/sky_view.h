@@ -37,3 +37,8 @@ struct SkyView {
 //   Star-chart modes: hour = chart_ra / 10431 - pi, pole = chart_dec / 10431 - pi / 2,
 //     azimuth = 0.
 SkyView sky_view(const ProgramState& s);
+
+// The Sun's ecliptic longitude of date for a minute of the year, the word the main loop writes
+// into the Sun's record before each pass: (minute * 100) / 802 units, 179.55 a day (65536 in
+// the 365 days), from -14364 (281.1 degrees) at 1 January 00:00, in 16 bits.
+int16_t sun_longitude(int32_t minute_of_year);

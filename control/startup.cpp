@@ -1,6 +1,7 @@
 // The program's entry: start-up, the main loop, the exit sequence.
 #include "control/command_line.h"
 #include "control/exit_sequence.h"
+#include "control/find_by_name.h"
 #include "control/main_loop.h"
 #include "control/sky_view.h"
 #include "control/state/calendar.h"
@@ -12,6 +13,7 @@
 #include "platform/ports.h"
 #include "platform/program.h"
 #include "sky/angle.h"
+#include "ui/screen_texts.h"
 
 namespace {
 
@@ -30,13 +32,6 @@ constexpr int16_t PALETTE_MODE_4096 = 1;
 // Console set-up (\x1b is ESC): 25-line text screen, function-key line hidden, text screen
 // cleared, white text, cursor hidden.
 const char* const CONSOLE_SET_UP = "\x1b[>3l\x1b[>1h\x1b*\x1b[37m\x1b[>5h";
-
-// No mouse driver is resident; the program is ended. In Shift-JIS:
-const char* const NO_MOUSE_MESSAGE =
-    // "マウスドライバが常駐していません。 強制終了します。"
-    "\x83\x7d\x83\x45\x83\x58\x83\x68\x83\x89\x83\x43\x83\x6f\x82\xaa\x8f\xed\x92\x93\x82\xb5"
-    "\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1\x81\x42\x20\x8b\xad\x90\xa7\x8f\x49\x97\xb9\x82"
-    "\xb5\x82\xdc\x82\xb7\x81\x42";
 
 // The end of start-up: whatever the command line gave, the minute is brought into its year
 // (whole years carried with a floor division) and the year into -100000..100000, so that the
@@ -80,10 +75,11 @@ int program_main(int argc, char** argv) {
   // 12 to 15: the command line, or the clock for the date and time.
   read_command_line(argc, argv);
   bring_time_into_range();
+  go_to_start_target();  // the host's --centre, in the view the command line made
 
   // 16, 17: without a mouse driver straight to the exit; otherwise the main loop.
   if (!mouse_found) {
-    console_puts(NO_MOUSE_MESSAGE);
+    console_puts(screen_text(TEXT_NO_MOUSE));
     quit_state = QUIT_NO_MOUSE;
   } else {
     main_loop();

@@ -11,3 +11,6 @@ constexpr int32_t SUN_RECORD = 10509;
 
 // Words of CONSTELLATION_LINES, the closing -3 included.
 constexpr int32_t CONSTELLATION_LINE_WORDS = 879;
+
+// Figures of the line list, entries of CONSTELLATION_FIGURES.
+constexpr int32_t CONSTELLATION_FIGURE_COUNT = 84;

@@ -82,3 +82,17 @@ void plot_dot(int16_t x, int16_t y, int16_t colour, int16_t size) {
   }
   charger_off();
 }
+
+void plot_row(int16_t x, int16_t y, uint8_t bits, int16_t colour) {
+  if (bits == 0 || y < 0 || y > SCREEN_LAST_Y || x > SCREEN_LAST_X || x <= -PIXELS_PER_BYTE) return;
+  // A row starting left of the screen keeps the bits that land on it.
+  if (x < 0) {
+    bits = static_cast<uint8_t>(bits << -x);
+    x = 0;
+  }
+  const int32_t column = x / PIXELS_PER_BYTE, b = x % PIXELS_PER_BYTE;
+  charger_on(colour);
+  put_byte(y, column, static_cast<uint8_t>(bits >> b));
+  if (b != FIRST_BIT) put_byte(y, column + 1, static_cast<uint8_t>(bits << (PIXELS_PER_BYTE - b)));
+  charger_off();
+}

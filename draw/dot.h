@@ -31,3 +31,9 @@ constexpr int16_t DOT_SIZES = 16;  // the star plotting hands over sizes 0..15 o
 // edges (x - 1 at x = 0, x + 2 at x = 638, row 400, ...) are not drawn: nothing wraps into
 // the neighbouring row and nothing is written outside the page.
 void plot_dot(int16_t x, int16_t y, int16_t colour, int16_t size);
+
+// Sets the pixels of one row segment on the drawing page to colour: pixel x + i of row y for
+// each set bit 7 - i of bits (bit 7 the leftmost, as a font's row), others left as they are.
+// Pixels beyond the screen's edges are not drawn. The same masked writes through the charger
+// as plot_dot: one or two bytes. Used by the 8 x 16 text of the names on the chart.
+void plot_row(int16_t x, int16_t y, uint8_t bits, int16_t colour);

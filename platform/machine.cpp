@@ -5,6 +5,7 @@
 
 #include "platform/machine_io.h"
 #include "platform/program.h"
+#include "platform/typed_entry.h"
 
 GraphicsMemory graphics;
 GraphicCharger grcg;
@@ -14,6 +15,7 @@ TextMemory text_memory;
 ConsoleState console_state;
 MouseState mouse_state;
 bool end_requested;
+bool redraw_requested;
 int16_t sky_request = NO_SKY_REQUEST;
 
 // The standard palette of the eight-colour mode: colour number bit 0 blue, bit 1 red,
@@ -47,6 +49,14 @@ void machine_request_end() { end_requested = true; }
 
 bool machine_end_requested() { return end_requested; }
 
+void machine_request_redraw() { redraw_requested = true; }
+
+bool machine_take_redraw() {
+  const bool r = redraw_requested;
+  redraw_requested = false;
+  return r;
+}
+
 void machine_request_sky(ProgramSky sky) { sky_request = static_cast<int16_t>(sky); }
 
 bool machine_take_sky_request(ProgramSky* sky) {
@@ -76,7 +86,9 @@ void machine_reset() {
   text_clear(ATTR_WHITE);
   std::memset(&mouse_state, 0, sizeof mouse_state);
   mouse_state.resident = true;
+  entry_reset();
   end_requested = false;
+  redraw_requested = false;
   sky_request = NO_SKY_REQUEST;
 }
 

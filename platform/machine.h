@@ -108,16 +108,21 @@ extern MouseState mouse_state;  // the driver's view of the pointer and buttons
 
 // ---- The whole machine -----------------------------------------------------------------
 
-extern bool end_requested;   // the person has asked to end the program (machine_request_end);
-                             // from then on every mouse wait returns at once
-extern int16_t sky_request;  // the sky the person has asked for (machine_request_sky) and the
-                             // program has not yet taken, or NO_SKY_REQUEST; while there is
-                             // one every mouse wait returns at once
+extern bool end_requested;     // the person has asked to end the program (machine_request_end);
+                               // from then on every mouse wait returns at once
+extern bool redraw_requested;  // the host asked for the picture again (machine_request_redraw);
+                               // mouse_wait_change returns at once until the program takes it
+extern bool end_requested;     // the person has asked to end the program (machine_request_end);
+                               // from then on every mouse wait returns at once
+extern int16_t sky_request;    // the sky the person has asked for (machine_request_sky) and the
+                               // program has not yet taken, or NO_SKY_REQUEST; while there is
+                               // one every mouse wait returns at once
 constexpr int16_t NO_SKY_REQUEST = -1;
 
 // Puts every record above into its power-on state: both pages clear, page 0 shown and drawn,
 // the standard eight-colour palette, charger off, text screen blank in white, cursor home,
-// pointer at (0, 0) hidden, no presses, driver resident, no end requested.
+// pointer at (0, 0) hidden, no presses, driver resident, no entry waiting, no end or redraw
+// requested.
 // Called once before the program starts (the records start that way anyway) and by tests.
 void machine_reset();
 

@@ -13,6 +13,7 @@
 
 #include "platform/graphics_layout.h"
 #include "platform/program.h"
+#include "platform/typed_entry_layout.h"
 
 // ---- Implemented by the host, called by the machine -------------------------------------
 
@@ -56,6 +57,12 @@ void mouse_host_move(int x, int y);
 // presses as the driver does.
 void mouse_host_button(int button, bool down);
 
+// An entry typed into the host's type-in box, or a switch of the language
+// (platform/typed_entry.h): it waits for the program in place of any entry not yet taken. Handed
+// over by the hosts' event queue where a mouse change would be, one change of the queue. A text
+// longer than ENTRY_TEXT_MAX - 1 bytes is cut there; a kind outside the list is ignored.
+void machine_host_entry(EntryKind kind, const char* text);
+
 // The pointer as the machine keeps it: position and whether the program shows it.
 void machine_pointer(int* x, int* y, bool* shown);
 
@@ -64,6 +71,11 @@ void machine_pointer(int* x, int* y, bool* shown);
 // machine_end_requested (platform/program.h).
 void machine_request_end();
 
+// The person changed something the program shows outside its own screens (the names on the
+// chart, a view picked by name: platform/program.h): the program composes its picture again at
+// its wait for a click, which returns for it at once, and recomputes the sky first.
+// Nothing of it reaches the program as a mouse event.
+void machine_request_redraw();
 // The person asked for the other sky (the window's F9, the page's button): the mouse waits
 // return until the program takes the request with machine_take_sky_request
 // (platform/program.h), which it does in its input wait and before each frame of a run.

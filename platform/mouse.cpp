@@ -3,6 +3,7 @@
 
 #include "platform/machine.h"
 #include "platform/machine_io.h"
+#include "platform/typed_entry.h"
 
 constexpr int LEFT = MOUSE_LEFT, RIGHT = MOUSE_RIGHT;
 constexpr int32_t PRESS_COUNT_MAX = 32767;  // a press count is a signed 16-bit word
@@ -123,12 +124,13 @@ void mouse_wait_change(int16_t* x, int16_t* y, int16_t* left, int16_t* right) {
   host_poll(false);
   if (!x && !y && !left && !right) return;
   for (;;) {
-    if (wait_over()) return;
+    if (wait_over() || redraw_requested) return;  // the program takes the redraw at its wait
     bool changed = take_change(x, mouse_state.x);
     changed |= take_change(y, mouse_state.y);
     changed |= take_change(left, button_state(LEFT));
     changed |= take_change(right, button_state(RIGHT));
     if (changed) return;
+    if ((left || right) && entry_waiting()) return;  // a typed entry ends a wait for a button
     host_poll(true);
   }
 }

@@ -43,7 +43,10 @@ void mouse_right_press(int16_t* state, int16_t* count, int16_t* x, int16_t* y);
 
 // Waits until one of the values whose pointer is not null differs from the value stored there,
 // then stores every watched value that differs and returns. With all four pointers null, or
-// without a driver, or after machine_request_end, returns at once.
+// without a driver, or after machine_request_end, returns at once; while a redraw asked for by
+// machine_request_redraw is pending (platform/machine_io.h), returns at once with nothing
+// changed. A wait that watches a button also returns, storing nothing, while a typed entry
+// waits (platform/typed_entry.h).
 void mouse_wait_change(int16_t* x, int16_t* y, int16_t* left, int16_t* right);
 
 // Waits until both buttons are up.

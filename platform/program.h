@@ -21,6 +21,19 @@ enum ProgramSky : uint8_t {
 // Called by the host (--sky) before program_main.
 void program_set_sky(ProgramSky sky);
 
+// The language of the screens' texts: the original's Japanese (the default), or English in
+// the machine's one-cell glyphs, each text fitting the box and the click bounds of its
+// Japanese (ui/screen_texts.h).
+enum ProgramLanguage : uint8_t {
+  LANGUAGE_JAPANESE,
+  LANGUAGE_ENGLISH,
+};
+
+// Chooses the language for the runs of program_main that follow; LANGUAGE_JAPANESE until it
+// is called. Called by the host (--lang) before program_main; a switch while the program runs
+// comes to it as a typed entry (platform/typed_entry.h).
+void program_set_language(ProgramLanguage language);
+
 // The observer's place and the clock the date-time text is read on, as the host's --longitude
 // and --zone give them.
 struct ProgramPlace {
@@ -99,11 +112,13 @@ struct PointerReadout {
   int32_t v_centi;          // its visual magnitude in hundredths
   bool v_tenths;            // the magnitude is shown to a tenth (the Moon and the planets,
                             // whose magnitude formulas hold about that)
-  double ra_deg;            // the place under the pointer: right ascension 0..360 degrees
+  double ra_deg;            // the place of the star or body named, or under the pointer over
+                            //   the empty sky: right ascension 0..360 degrees
   double dec_deg;           //   and declination -90..90 degrees
   int32_t equinox;          //   of the equator and equinox of this year (2000 in star chart 2)
   bool horizontal;          // a planisphere: altitude and azimuth are given
-  double altitude_deg;      //   above the horizon, -90..90 degrees
+  double altitude_deg;      //   above the horizon, -90..90 degrees (the star's own, or the
+                            //   pointer's)
   double azimuth_deg;       //   0..360 degrees from north through east
 };
 constexpr int32_t READOUT_NO_STAR = -1;
@@ -115,6 +130,32 @@ constexpr int32_t READOUT_NO_STAR = -1;
 // picture or the pointer moves; like program_positions_csv it only reads.
 void program_pointer_readout(int x, int y, PointerReadout* out);
 
+// ---- Keys for the panel ------------------------------------------------------------------
+
+// The keys of the window and the page that work the panel and the navigation strips, each as
+// one click of the left button that a person could make.
+enum PanelKey : uint8_t {
+  PANEL_KEY_LEFT,          // the bottom strip left of its middle: the view turns
+  PANEL_KEY_RIGHT,         // the bottom strip right of its middle
+  PANEL_KEY_UP,            // the right strip above its middle (star charts): the chart tilts
+  PANEL_KEY_DOWN,          // the right strip below its middle
+  PANEL_KEY_RUN,           // the fast-forward cell: a run starts, or the run going on stops
+  PANEL_KEY_STEP_BACK,     // the one-step-backward cell
+  PANEL_KEY_STEP_FORWARD,  // the one-step-forward cell
+  PANEL_KEYS
+};
+
+// Where the click of a panel key goes, in screen pixels, in the program's present mode; false
+// where the key has no place now (up and down in a planisphere, which has no right strip).
+// The host queues the click there (a move, the left button down and up) as the person's, so
+// that the program takes it as any click and a recording replays it. Only reads.
+bool program_panel_key_click(PanelKey key, int* x, int* y);
+// True once after each machine_request_redraw (platform/machine_io.h): the host changed what the
+// picture shows (names on the chart, a view picked by name). Read and cleared by the main
+// loop's input wait, which then leaves the wait to recompute and redraw. Implemented by the
+// machine (platform/machine.cpp); a pending request ends mouse_wait_change at once.
+bool machine_take_redraw();
+
 // True when the last sky computed was the modern sky at an instant outside the years of the
 // Moon's and the planets' theories, so that it shows none of them; the hosts' titles say so.
 // Like program_pointer_readout it only reads.
@@ -125,6 +166,73 @@ bool program_bodies_out_of_range();
 // leaves through its exit sequence as the quit menu's OK with erase would. Implemented by the
 // machine (platform/machine.cpp).
 bool machine_end_requested();
+
+// ---- Finding a star or body by name ------------------------------------------------------
+// Implemented by control/find_by_name.cpp. Called by the hosts: --centre WHAT on the command
+// line, the window's name box, the page's search box. Both calls are made between two mouse
+// queries of the program (or before program_main), on the program's one thread.
+
+constexpr int FIND_NAME_MAX = 64;  // bytes of the longest WHAT looked up (longer: FIND_NOT_A_NAME)
+constexpr int FIND_SUGGESTIONS_MAX = 4;  // names offered for an unknown WHAT, nearest first
+constexpr int FIND_TEXT_MAX = 320;       // bytes of FoundTarget::text with its terminating 0
+
+enum FindResult : uint8_t {
+  FIND_FOUND,            // a star, the Sun or a body: the centre below is set
+  FIND_UNKNOWN,          // a name, but none known: suggestions holds the nearest ones
+  FIND_NOT_A_NAME,       // empty, only blanks, longer than FIND_NAME_MAX, not UTF-8 text
+  FIND_NOT_IN_THIS_SKY,  // a body that only the modern sky shows (--sky modern)
+};
+
+// What program_find_by_name found for a WHAT, and where the view goes for it, worked out from
+// the program's state at the call (its year, date, time, mode, latitude and sky).
+struct FoundTarget {
+  FindResult result;
+  PointerReadout place;  // as the read-out gives it for the star or body itself: name,
+                         // designation, HR number, magnitude, its own R.A. and Dec. (equinox
+                         // of the mode), and in the planispheres its own altitude and azimuth
+  int32_t body;          // a body of the modern sky (its number), or FOUND_NO_BODY for a star
+                         // or the Sun (place.star then names it)
+  bool planisphere;      // the state is a planisphere: view_azimuth below, else the chart centre
+  int32_t chart_ra;      // star charts: the new chart_ra and chart_dec (binary angles of the
+  int32_t chart_dec;     //   state record) that put the target on the centre pixel
+  int32_t view_azimuth;  // planispheres: the new view_azimuth that turns the view toward it
+  bool below_horizon;    // planispheres: the target stands below the horizon (altitude < 0)
+  int32_t suggestion_count;                       // FIND_UNKNOWN: 0..FIND_SUGGESTIONS_MAX
+  const char* suggestions[FIND_SUGGESTIONS_MAX];  //   names and designations it resembles
+                                                  //   (UTF-8, static), nearest first
+  char text[FIND_TEXT_MAX];  // one line for a person, UTF-8, no newline, in every case:
+                             // "Sirius, α CMa, HR 2491: Alt. −12.3°, Az. 143.0° (below the
+                             // horizon)", "no star or body is named "Vgea"; the nearest
+                             // names: Vega, Vela, ..."
+};
+constexpr int32_t FOUND_NO_BODY = -1;
+
+// Looks WHAT up: an IAU star name ("Vega", any case, diacritics optional), a Bayer
+// designation with the constellation's abbreviation, name or genitive ("α Lyr", "alpha Lyr",
+// "alf lyr", "θ1 Ori", "theta¹ Ori"), a Flamsteed number ("61 Cyg"), "HR 7001", "Sun", or in
+// the modern sky a body ("Jupiter", "Moon"). Blanks around and between words do not matter.
+// Fills *out; only reads the program's state, never changes it.
+void program_find_by_name(const char* what, FoundTarget* out);
+
+// Applies a FIND_FOUND result to the state record: chart_ra and chart_dec, or view_azimuth.
+// Nothing else changes; the host then calls machine_request_redraw (platform/machine_io.h) so
+// that the program recomputes and redraws at its wait. Any other result changes nothing.
+void program_go_to_found(const FoundTarget& found);
+
+// WHAT for start-up: after the command line, the view goes to it as program_go_to_found
+// would, if it is found then. Called by the host (--centre) before program_main; the text is
+// copied (at most FIND_NAME_MAX bytes). nullptr or "" for none.
+void program_set_start_target(const char* what);
+
+// ---- Names on the chart --------------------------------------------------------------------
+
+// Whether the pictures carry the names of the bright stars and of the constellations (drawn
+// into graphics memory with the machine's 8 x 16 characters, so PNGs and GIFs hold them);
+// off until called. Called by the host (--labels, its key) before program_main or between two
+// mouse queries; the next picture the program composes shows the change (the host calls
+// machine_request_redraw for one at once).
+void program_set_labels(bool on);
+bool program_labels();
 
 // The sky the person asked for since the last call (machine_request_sky): true with *sky
 // once for each request. Implemented by the machine; read by the program's main loop, which

@@ -9,7 +9,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 format=$(command -v clang-format-14 || command -v clang-format || true)
 [ -n "$format" ] || { echo "format.sh: clang-format-14 is not installed" >&2; exit 1; }
-generated=(data/star_catalog.cpp data/constellation_lines.cpp data/star_names.cpp
+generated=(data/star_catalog.cpp data/constellation_lines.cpp data/star_names.cpp data/constellation_names.cpp
            data/modern_sky.cpp)
 mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' |
                      grep -v -x -F "${generated[@]/#/-e}" |

@@ -16,15 +16,17 @@ mode=${2:-}
 dir="$top/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORB_FUZZ=ON \
   -DORB_BUILD_TESTS=OFF -DORB_BUILD_BENCH=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target fuzz_command_line fuzz_date_time fuzz_mouse_script fuzz_zone
+cmake --build "$dir" -j "$(nproc)" --target fuzz_command_line fuzz_date_time fuzz_mouse_script fuzz_zone \
+  fuzz_find_by_name
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-for t in command_line date_time mouse_script zone; do
+for t in command_line date_time mouse_script zone find_by_name; do
   corpus="$top/tests/fuzz/corpus/$t"
   # The longest input: command lines of a few long words, date-time texts with fields beyond
   # their 19 characters, scripts with lines beyond their 1024 bytes, TZif files (a few KiB).
   case $t in
     command_line) max_len=1024 ;;
     date_time) max_len=256 ;;
+    find_by_name) max_len=256 ;;
     mouse_script) max_len=4096 ;;
     zone) max_len=8192 ;;
   esac

@@ -13,6 +13,7 @@
 #include "ui/menu_strip.h"
 #include "ui/mode_menu.h"
 #include "ui/quit_menu.h"
+#include "ui/screen_texts.h"
 #include "ui/status_panel.h"
 #include "ui/ui_globals.h"
 
@@ -22,7 +23,10 @@ constexpr int16_t MINOR_TICK_COLOUR = PALETTE_PINK;
 constexpr int16_t DIGIT_TICK_COLOUR = PALETTE_GREY_VIOLET;  // the step scale's digits 2 to 9
 constexpr int16_t LABEL_COLOUR = PALETTE_ORANGE;
 
-constexpr int16_t OK_TEXT_X = 600, OK_TEXT_Y = 5;
+// The OK button's text: 了解 from x 600, two full-width cells; the English "OK", two
+// half-width ones, from 608, centred where 了解 is.
+constexpr int16_t OK_TEXT_X[] = {600, 608};  // by ProgramLanguage
+constexpr int16_t OK_TEXT_Y = 5;
 
 // The scale bar from x SCALE_LEFT, 4 to the row's bar_right, 14; full ticks span it, short
 // ticks stop a pixel inside.
@@ -154,7 +158,7 @@ static void draw_step_scale() {
 void draw_row_menu(int16_t row) {
   draw_menu_strip();
   draw_menu_box(OK_BUTTON_LEFT, 0, OK_BUTTON_RIGHT, MENU_BAR_BOTTOM);
-  ctool_text(OK_TEXT_X, OK_TEXT_Y, "\x97\xB9\x89\xF0");  // "了解"
+  ctool_text(OK_TEXT_X[screen_language], OK_TEXT_Y, screen_text(TEXT_OK));
   int16_t right = row >= 0 && row <= LAST_MENU_ROW ? MENU_SCALES[row].bar_right : BAR_RIGHT;
   if (row == STATUS_ROW_DATE)
     right = static_cast<int16_t>(right + leap_days(program_state.calendar, program_state.year));

@@ -6,48 +6,47 @@
 #include "data/display_flags.h"
 #include "platform/ctool_text.h"
 #include "ui/menu_strip.h"
+#include "ui/screen_texts.h"
+#include "ui/ui_globals.h"
 
-// MODE_MENU_TEMPLATE: one line of 53 Shift-JIS bytes, patched in place before each drawing, so
-// that it always holds the state drawn last. Bytes 8..15 take the mode's name; each option's
-// state field (26..28 grid, 38..40 constellation lines, 50..52 trace) reads OFF or ON.
-// clang-format off
-// "モード：          経緯線：OFF   星座：OFF   ﾄﾚｰｽ：OFF"
-static char MODE_MENU_TEMPLATE[] = "\x83\x82\x81\x5B\x83\x68\x81\x46" "          "
-                                   "\x8C\x6F\x88\xDC\x90\xFC\x81\x46" "OFF   "
-                                   "\x90\xAF\x8D\xC0\x81\x46" "OFF   "
-                                   "\xC4\xDA\xB0\xBD\x81\x46" "OFF";
-// clang-format on
-static_assert(sizeof MODE_MENU_TEMPLATE == 53 + 1, "the template's fields have moved");
+// The mode line (TEXT_MODE_LINE of ui/screen_texts.h): 53 bytes, a cell a byte, in either
+// language. Before each drawing the language's line is copied into MODE_MENU_TEMPLATE and
+// patched there, so that it always holds the state drawn last: the mode's name into its field,
+// and into the last two bytes of each option's state field "N " (making "ON ") or "FF"
+// (making "OFF").
+constexpr int32_t MODE_LINE_BYTES = 53;
+static char MODE_MENU_TEMPLATE[MODE_LINE_BYTES + 1];
 
-// MODE_NAMES: eight bytes, four full-width characters, for each display mode.
-constexpr int32_t MODE_NAME_BYTES = 8;
-// clang-format off
-// "星図１　星図２　早見盤１早見盤２"
-constexpr char MODE_NAMES[] = "\x90\xAF\x90\x7D\x82\x50\x81\x40" "\x90\xAF\x90\x7D\x82\x51\x81\x40"
-                              "\x91\x81\x8C\xA9\x94\xD5\x82\x50" "\x91\x81\x8C\xA9\x94\xD5\x82\x51";
-// clang-format on
-static_assert(sizeof MODE_NAMES == 4 * MODE_NAME_BYTES + 1, "a mode name is not eight bytes");
-
-constexpr int32_t MODE_NAME_AT = 8;
-// The first byte of each option's state field; its last two bytes are patched, "N " making
-// "ON " and "FF" making "OFF".
-struct OptionField {
-  int32_t flag;
-  int32_t at;
+// Where the fields lie in each language's line. The Japanese is the original's: the name in
+// bytes 8..15 after "モード：", the states at 26 (grid), 38 (lines), 50 (trace). The English
+// name takes the whole mode item, cells 0..17, so "Star chart 1" and "Planisphere 2" are read
+// whole; its states keep the Japanese places but the grid's, after the shorter "Grid".
+struct ModeLineLayout {
+  int32_t name_at;      // first byte of the name's field
+  int32_t name_bytes;   // the field's width; a name is cut there, a shorter one leaves blanks
+  int32_t state_at[3];  // first byte of the grid's, the lines' and trace's state field
 };
-constexpr OptionField OPTION_FIELDS[] = {
-    {FLAG_GRID, 26}, {FLAG_CONSTELLATIONS, 38}, {FLAG_TRACE, 50}};
+constexpr ModeLineLayout MODE_LINE_LAYOUTS[] = {
+    {8, 8, {26, 38, 50}},   // LANGUAGE_JAPANESE
+    {0, 18, {23, 38, 50}},  // LANGUAGE_ENGLISH
+};
+constexpr int32_t OPTION_FLAGS[3] = {FLAG_GRID, FLAG_CONSTELLATIONS, FLAG_TRACE};
 
 constexpr int16_t MODE_MENU_X = 134, MODE_MENU_Y = 4;
 
 void draw_mode_menu(int32_t flags) {
+  const ModeLineLayout& layout = MODE_LINE_LAYOUTS[screen_language];
   draw_menu_strip();
-  std::memcpy(MODE_MENU_TEMPLATE + MODE_NAME_AT, MODE_NAMES + (flags & FLAG_MODE) * MODE_NAME_BYTES,
-              MODE_NAME_BYTES);
-  for (const OptionField& option : OPTION_FIELDS) {
-    bool on = (flags & option.flag) != 0;
-    MODE_MENU_TEMPLATE[option.at + 1] = on ? 'N' : 'F';
-    MODE_MENU_TEMPLATE[option.at + 2] = on ? ' ' : 'F';
+  std::strncpy(MODE_MENU_TEMPLATE, screen_text(TEXT_MODE_LINE), MODE_LINE_BYTES);
+  MODE_MENU_TEMPLATE[MODE_LINE_BYTES] = 0;
+  const char* name = screen_text(static_cast<ScreenText>(TEXT_MODE_CHART_1 + (flags & FLAG_MODE)));
+  const size_t name_bytes = std::strlen(name);
+  std::memcpy(MODE_MENU_TEMPLATE + layout.name_at, name,
+              name_bytes < static_cast<size_t>(layout.name_bytes) ? name_bytes : layout.name_bytes);
+  for (int32_t i = 0; i < 3; ++i) {
+    bool on = (flags & OPTION_FLAGS[i]) != 0;
+    MODE_MENU_TEMPLATE[layout.state_at[i] + 1] = on ? 'N' : 'F';
+    MODE_MENU_TEMPLATE[layout.state_at[i] + 2] = on ? ' ' : 'F';
   }
   ctool_text(MODE_MENU_X, MODE_MENU_Y, MODE_MENU_TEMPLATE);
 }

@@ -6,18 +6,19 @@
 #include "data/sky_tables.h"
 #include "draw/constellations.h"
 #include "draw/grid.h"
+#include "draw/labels.h"
 #include "draw/stars.h"
 #include "draw/text8.h"
 #include "platform/console.h"
 #include "platform/glio.h"
 #include "sky/angle.h"
+#include "ui/screen_texts.h"
 #include "ui/status_panel.h"
 #include "ui/ui_globals.h"
 
 // The program and its version, in the title line and the first credit line.
 #define PROGRAM_NAME "ORB.EXE v" ORB_VERSION
 
-constexpr char TITLE_MARK[] = "\x81\xA1";  // "■"
 // The two credit lines of the first picture, 8 x 8 text from x 380: at most 32 characters
 // each, so that they end inside the screen.
 constexpr char CREDIT_PROGRAM[] = PROGRAM_NAME " star chart";
@@ -87,6 +88,18 @@ static void draw_button_glyphs() {
     }
 }
 
+// The names on the chart, clear of the panel's box and of the first picture's credit.
+static void draw_picture_labels(int16_t sky_shade) {
+  const ProgramState& s = program_state;
+  LabelBox keep_free[2] = {{0, 0, PANEL_RIGHT + 1, PANEL_BOTTOM + 1}, {}};
+  int32_t keep = 1;
+  if (credit_pending != 0)
+    keep_free[keep++] = LabelBox{
+        CREDIT_X, CREDIT_Y, static_cast<int16_t>(CREDIT_X + CREDIT_MAX_CHARS * TEXT8_ADVANCE - 1),
+        static_cast<int16_t>(CREDIT_Y + 2 * CREDIT_LINE_STEP - 1)};
+  draw_labels(static_cast<int16_t>(sky_shade / 2), lo16(s.display_flags), keep_free, keep);
+}
+
 void compose_screen(int16_t sky_shade, int16_t clear) {
   const ProgramState& s = program_state;
   if (clear == 1) glio_cls();
@@ -94,12 +107,17 @@ void compose_screen(int16_t sky_shade, int16_t clear) {
   // A sky brighter than night leaves the constellation lines out, whatever the flag says.
   if ((s.display_flags & FLAG_CONSTELLATIONS) && sky_shade == 0) draw_constellations();
   draw_stars(static_cast<int16_t>(sky_shade / 2), lo16(s.display_flags), lo16(s.view_azimuth));
+  if (labels_shown)
+    draw_picture_labels(sky_shade);
+  else
+    placed_label_count = 0;
 
   int16_t green =
       sky_shade > SHADE_GREEN_FROM ? static_cast<int16_t>(sky_shade - SHADE_GREEN_FROM) : 0;
   glio_palette(BACKGROUND_ENTRY, static_cast<int16_t>((green << PALETTE_GREEN_SHIFT) + sky_shade));
 
-  console_printf("\x1B[01;01H\x1B[3%dm%s %s", TITLE_TEXT_COLOUR, TITLE_MARK, PROGRAM_NAME);
+  console_printf("\x1B[01;01H\x1B[3%dm%s %s", TITLE_TEXT_COLOUR, screen_text(TEXT_TITLE_MARK),
+                 PROGRAM_NAME);
   bool chart = !is_planisphere(s.display_flags);
   draw_status_row(STATUS_ROW_YEAR, ROW_TEXT_COLOUR, s.year);
   draw_status_row(STATUS_ROW_DATE, ROW_TEXT_COLOUR, s.minute_of_year);

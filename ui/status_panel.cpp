@@ -6,11 +6,13 @@
 #include "data/sky_tables.h"
 #include "platform/console.h"
 #include "sky/angle.h"
+#include "ui/screen_texts.h"
 #include "ui/ui_globals.h"
 
 constexpr int32_t MONTHS = DAYS_BEFORE_MONTH_ENTRIES - 1;  // 12
 constexpr int32_t DEGREES_PER_HOUR = 15;                   // of right ascension
 constexpr int32_t RA_MINUTES_PER_DEGREE = 4;               // of right ascension
+constexpr int32_t MODE_IN_FAMILY = 1;  // the bit of FLAG_MODE that tells a family's modes apart
 
 // Row 3: month and day of the month of the day of the year d = v / 1440 + 1. The month search
 // stops at December: a minute of the year beyond its end (which the command line can give)
@@ -61,22 +63,27 @@ void draw_status_row(int16_t row, int16_t colour, int32_t value) {
       break;
     }
     case STATUS_ROW_STEP: print_step(value); break;
-    case STATUS_ROW_MODE:
-      // Row 6 names the mode of the value handed over, so that a previewed mode shows its own.
-      console_printf("Mode  %s", is_planisphere(value) ? "\x91\x81\x8C\xA9\x94\xD5"  // "早見盤"
-                                                       : "\x81\x40\x90\xAF\x90\x7D");  // "　星図"
+    case STATUS_ROW_MODE: {
+      // Row 6 names the mode of the value handed over, so that a previewed mode shows its own:
+      // its family in Japanese, in English the family with the mode's number ("Planisphere
+      // 1", 13 cells of the row's 14).
+      const ScreenText family = is_planisphere(value) ? TEXT_FAMILY_PLANISPHERE : TEXT_FAMILY_CHART;
+      if (screen_language == LANGUAGE_ENGLISH)
+        console_printf("%s %d", screen_text(family), static_cast<int>(value & MODE_IN_FAMILY) + 1);
+      else
+        console_printf("Mode  %s", screen_text(family));
       break;
+    }
     case STATUS_ROW_RA_AZIMUTH:
       if (chart)
         console_printf("R.A.   %2dh%2dm", degrees / DEGREES_PER_HOUR,
                        degrees % DEGREES_PER_HOUR * RA_MINUTES_PER_DEGREE);
       else
-        console_printf("Azi.     %3d\xDF", degrees);  // "Azi.     %3dﾟ"
+        console_printf(screen_text(TEXT_AZIMUTH_ROW), degrees);
       break;
     case STATUS_ROW_DEC_LATITUDE:
       console_printf("%s", chart ? "Dec.  " : "Lat.  ");
-      // " %5.1lfﾟ\n"
-      console_printf(" %5.1lf\xDF\n", static_cast<double>(value) / UNITS_PER_DEGREE);
+      console_printf(screen_text(TEXT_DEGREES), static_cast<double>(value) / UNITS_PER_DEGREE);
       break;
     default: break;  // no other row has a value
   }

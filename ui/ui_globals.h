@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/program.h"  // ProgramLanguage
+
 // ---- Time-step units ----------------------------------------------------------------------
 
 constexpr int32_t STEP_UNITS = 4;                    // minutes, hours, days, years
@@ -20,3 +22,12 @@ extern const char* const STEP_UNIT_LABELS[STEP_UNITS];
 
 // 1 until the first picture has drawn the two credit lines, 0 from then on.
 extern int16_t credit_pending;
+
+// ---- Language ------------------------------------------------------------------------------
+
+// The language the screens' texts are drawn in (ui/screen_texts.h); LANGUAGE_JAPANESE, the
+// original's, unless the host asked for another (program_set_language).
+extern ProgramLanguage screen_language;
+// True while the pictures carry the names on the chart (draw/labels.h): the host's --labels
+// and its key (program_set_labels, platform/program.h). False at start.
+extern bool labels_shown;

@@ -290,3 +290,58 @@ TEST(MainLoop, TheEndAskedForEndsAsQuitWithErase) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each panel key is the click it names: the click at the place program_panel_key_click gives,
+// in the mode it is asked in, does to the state what the key says. Up and Down have no place
+// in a planisphere.
+TEST(PanelKeys, EachKeyIsTheClickItNames) {
+  const struct {
+    PanelKey key;
+    const char* flags;
+    int32_t minutes, azimuth, ra, dec;  // the change each brings, in the record's units
+    bool run;
+  } cases[] = {
+      {PANEL_KEY_STEP_FORWARD, "2", 5, 0, 0, 0, false},
+      {PANEL_KEY_STEP_BACK, "2", -5, 0, 0, 0, false},
+      {PANEL_KEY_LEFT, "2", 0, -100 * 45, 0, 0, false},  // 100 pixels of 45 units
+      {PANEL_KEY_RIGHT, "2", 0, 100 * 45, 0, 0, false},
+      {PANEL_KEY_LEFT, "0", 0, 0, -100 * 28, 0, false},  // a star chart: 28 units a pixel
+      {PANEL_KEY_UP, "0", 0, 0, 0, 100 * 28, false},
+      {PANEL_KEY_DOWN, "0", 0, 0, 0, -100 * 28, false},
+      {PANEL_KEY_RUN, "2", 0, 0, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    test_host_reset();
+    program_state.display_flags = c.flags[0] - '0';
+    int x = -1, y = -1;
+    ASSERT_TRUE(program_panel_key_click(c.key, &x, &y)) << c.key;
+    queue_click(x, y);
+    if (c.run) {
+      queue_frames(10);
+      queue_click(x, y);  // Space again: the run stops
+    }
+    run({c.flags, "1993 6 1 12", "5", "35", "90"});
+    const int32_t moved = program_state.minute_of_year - (151 * 1440 + 720);
+    if (c.run) {
+      EXPECT_GE(moved, 10 * 5) << "the run did not go on";
+      EXPECT_EQ(program_test_host.presses, 2);
+      continue;
+    }
+    EXPECT_EQ(moved, c.minutes) << c.key;
+    if (c.flags[0] == '2') {
+      EXPECT_EQ(program_state.view_azimuth, (90 * 182 + c.azimuth + 65536) % 65536) << c.key;
+    } else {
+      EXPECT_EQ(program_state.chart_ra, (35 * 182 + c.ra + 65536) % 65536) << c.key;
+      EXPECT_EQ(program_state.chart_dec, 90 * 182 + c.dec > 16383 ? 16384 : 90 * 182 + c.dec)
+          << c.key;
+    }
+  }
+  program_state.display_flags = 2;
+  int x, y;
+  EXPECT_FALSE(program_panel_key_click(PANEL_KEY_UP, &x, &y));
+  EXPECT_FALSE(program_panel_key_click(PANEL_KEY_DOWN, &x, &y));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The pointer read-out of the program: the star under the pointer as the picture drew it
-// (Betelgeuse, the Sun's disc, a star the picture left out, the modern sky's planets), the
-// place there, and no sky over the status panel or an open menu bar.
+// (Betelgeuse, the Sun's disc, a star the picture left out, the modern sky's planets) with its
+// own place, the pointer's place over the empty sky, and no sky over the status panel or an
+// open menu bar.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,10 +49,15 @@ TEST(PointerReadout, TheStarAndThePlaceUnderThePointer) {
     EXPECT_EQ(r.v_centi, 50);
     EXPECT_EQ(r.equinox, 1993);
     EXPECT_FALSE(r.horizontal);
-    // Its place of 1993 within a pixel: R.A. 88.70, Dec. +7.41.
-    EXPECT_NEAR(r.ra_deg, 88.70, 0.16 + std::abs(dx) * 0.16);
-    EXPECT_NEAR(r.dec_deg, 7.41, 0.32);
+    // Its own place of 1993, wherever on it the pointer is: R.A. 88.70, Dec. +7.41.
+    EXPECT_NEAR(r.ra_deg, 88.70, 0.03) << dx;
+    EXPECT_NEAR(r.dec_deg, 7.41, 0.03) << dx;
   }
+  // Over the empty sky the pointer's place: 20 pixels (3.08 degrees) north of the centre.
+  const PointerReadout sky = at(320, 180);
+  EXPECT_EQ(sky.star, READOUT_NO_STAR);
+  EXPECT_NEAR(sky.ra_deg, 90.0, 0.1);
+  EXPECT_NEAR(sky.dec_deg, 20 * 28 * 360.0 / 65536, 0.1);
   EXPECT_NE(at(x + 5, y).star, betelgeuse);  // beyond 4 pixels
   // The status panel and, with a row open, its menu bar are no sky; the sky below the bar is.
   EXPECT_FALSE(at(60, 60).on_sky);
@@ -75,10 +81,28 @@ TEST(PointerReadout, TheModernSky) {
   program_set_sky(SKY_MODERN);
   drawn_with({"0", "1993 1 1", "5", "90", "0"});
   program_set_sky(SKY_ORIGINAL);
-  const PointerReadout r = at(star_x[386], star_y[386]);
+  const PointerReadout r = at(star_x[386] + 2, star_y[386] - 1);
   EXPECT_EQ(r.star, 386);
-  EXPECT_NEAR(r.ra_deg, 88.70, 0.16);
-  EXPECT_NEAR(r.dec_deg, 7.41, 0.16);
+  EXPECT_NEAR(r.ra_deg, 88.70, 0.02);
+  EXPECT_NEAR(r.dec_deg, 7.41, 0.02);
+}
+
+// Polaris in 2026: its own R.A. of the date, about 3h 0m (the pointer's place over it read
+// 2h 18m, half a degree from the pole), and in a planisphere at 52 N its own altitude, within
+// its 0.7 degrees from the pole of the latitude.
+TEST(PointerReadout, PolarisOwnPlace) {
+  const int polaris = 67;
+  ASSERT_EQ(STAR_HR[polaris], 424);
+  drawn_with({"0", "2026 12 20 21 0", "5", "0", "89"});
+  const PointerReadout r = at(star_x[polaris] + 3, star_y[polaris]);
+  ASSERT_EQ(r.star, polaris);
+  EXPECT_NEAR(r.ra_deg / 15.0, 3.0, 0.15);
+  EXPECT_NEAR(r.dec_deg, 89.37, 0.03);
+  drawn_with({"2", "2026 12 20 21 0", "5", "52", "0"});
+  const PointerReadout p = at(star_x[polaris], star_y[polaris] + 2);
+  ASSERT_EQ(p.star, polaris);
+  EXPECT_NEAR(p.altitude_deg, 52.0, 0.75);
+  EXPECT_NEAR(std::fmod(p.azimuth_deg + 180.0, 360.0), 180.0, 1.2);
 }
 
 // The modern sky's bodies: Jupiter and Saturn 6' apart at their conjunction of 21 December
@@ -147,6 +171,27 @@ TEST(PointerReadout, TheSunsDiscAndTheStarsThePictureLeftOut) {
     EXPECT_NE(at(star_x[n], star_y[n]).star, n) << "star " << n;
   }
   EXPECT_GT(left_out, 100);
+}
+
+// Jupiter in the modern sky of 20 December 2026, turned to the chart's centre by name: the
+// read-out names it with its own place wherever on its dot the pointer is, the place the
+// look-up found.
+TEST(PointerReadout, APlanetsOwnPlace) {
+  program_set_sky(SKY_MODERN);
+  program_set_start_target("Jupiter");
+  drawn_with({"0", "2026 12 20 21 0"});
+  FoundTarget f;
+  program_find_by_name("Jupiter", &f);
+  program_set_start_target(nullptr);
+  program_set_sky(SKY_ORIGINAL);
+  ASSERT_EQ(f.result, FIND_FOUND);
+  const PointerReadout a = at(320, 200), b = at(322, 199);
+  EXPECT_STREQ(a.name, "Jupiter");
+  EXPECT_EQ(a.star, b.star);
+  EXPECT_EQ(a.ra_deg, b.ra_deg);
+  EXPECT_EQ(a.dec_deg, b.dec_deg);
+  EXPECT_NEAR(a.ra_deg, f.place.ra_deg, 1e-9);
+  EXPECT_NEAR(a.dec_deg, f.place.dec_deg, 1e-9);
 }
 
 }  // namespace

@@ -58,6 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(s.name >= 0 && static_cast<size_t>(s.name) < script.names.size());
         FUZZ_REQUIRE(script_name(script, s)[0] != '\0');
         break;
+      case SCRIPT_TYPE: {
+        FUZZ_REQUIRE(s.a > ENTRY_NONE && s.a < ENTRY_KINDS);
+        FUZZ_REQUIRE(s.name >= 0 && static_cast<size_t>(s.name) < script.names.size());
+        const char* text = script_name(script, s);
+        const size_t n = std::strlen(text);
+        FUZZ_REQUIRE(n > 0 && n < static_cast<size_t>(ENTRY_TEXT_MAX));
+        for (size_t i = 0; i < n; i++)
+          FUZZ_REQUIRE(static_cast<unsigned char>(text[i]) >= 0x20 && text[i] != 0x7F);
+        FUZZ_REQUIRE(text[0] != ' ' && text[n - 1] != ' ');
+        break;
+      }
       default: FUZZ_REQUIRE(false);
     }
   }

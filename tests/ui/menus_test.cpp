@@ -15,6 +15,7 @@
 #include "ui/menu_bar.h"
 #include "ui/mode_menu.h"
 #include "ui/quit_menu.h"
+#include "ui/ui_globals.h"
 
 namespace {
 
@@ -197,6 +198,86 @@ TEST(QuitMenu, ShowsTheExitScreenChoice) {
     expected_kanji(160, 4, "プログラムを終了します  ［画面    ］");
     expected_kanji(400, 4, erase ? "消去" : "保存");
     EXPECT_EQ(page_difference(0, 1), "") << "erase_on_exit " << erase;
+  }
+}
+
+// The English screens for the test's scope; Japanese again after it.
+struct English {
+  English() { screen_language = LANGUAGE_ENGLISH; }
+  ~English() { screen_language = LANGUAGE_JAPANESE; }
+};
+
+// The groups of a one-cell-a-byte line drawn from x0 (runs of text between two or more
+// blanks), each as its first and last pixel column.
+struct Group {
+  std::string text;
+  int x1, x2;
+};
+std::vector<Group> groups(const std::string& line, int x0) {
+  std::vector<Group> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ') {
+      ++i;
+      continue;
+    }
+    size_t end = line.find("  ", i);
+    if (end == std::string::npos) end = line.size();
+    while (end > i && line[end - 1] == ' ') --end;
+    out.push_back({line.substr(i, end - i), x0 + 8 * static_cast<int>(i),
+                   x0 + 8 * static_cast<int>(end) - 1});
+    i = end;
+  }
+  return out;
+}
+
+// In English the bar shows OK centred where 了解 is, the quit line with its choice right of
+// x 350 (where a click flips it), and the mode line with each item's words inside the x range
+// whose click acts on that item: the mode from the line's start at 134 to 277, the grid
+// 278..389, the lines 390..485, trace 486..557.
+TEST(EnglishMenus, EachTextInTheBoxAndClickBoundsOfItsJapanese) {
+  English english;
+  picture_reset();
+  draw_row_menu(1);
+  expected_box(1, 126, 0, 588, 25);
+  expected_box(1, 592, 0, 639, 25);
+  expected_kanji(608, 5, "OK");  // 了解 spans 600..631; OK 608..623, the same middle
+  expected_kanji(208, 4, "End the program?  [screen:      ]");
+  expected_kanji(424, 4, "erase");
+  EXPECT_EQ(page_difference(0, 1), "");
+  for (const Group& g : groups("End the program?  [screen: erase]", 208)) {
+    EXPECT_LE(g.x2, 588) << g.text;
+    if (g.text[0] == '[') {
+      EXPECT_GT(g.x1, 350) << "the choice starts left of its click bounds";
+    }
+  }
+  picture_reset();
+  program_state.erase_on_exit = 0;
+  draw_quit_menu();
+  expected_box(1, 126, 0, 588, 25);
+  expected_kanji(208, 4, "End the program?  [screen: keep ]");
+  EXPECT_EQ(page_difference(0, 1), "");
+
+  const ModeCase cases[] = {
+      {0x42, "Planisphere 1     Grid OFF      Lines ON    Trace OFF"},
+      {0x153, "Planisphere 2     Grid ON       Lines ON    Trace ON "},
+      {0x000, "Star chart 1      Grid OFF      Lines OFF   Trace OFF"},
+      {0x111, "Star chart 2      Grid ON       Lines OFF   Trace ON "},
+  };
+  const int item_first[4] = {134, 278, 390, 486}, item_last[4] = {277, 389, 485, 557};
+  for (const ModeCase& c : cases) {
+    picture_reset();
+    draw_mode_menu(0x153 - c.flags);
+    draw_mode_menu(c.flags);
+    expected_box(1, 126, 0, 588, 25);
+    expected_kanji(134, 4, c.line);
+    EXPECT_EQ(page_difference(0, 1), "") << c.line;
+    std::vector<Group> g = groups(c.line, 134);
+    ASSERT_EQ(g.size(), 4u) << c.line;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_GE(g[i].x1, item_first[i]) << g[i].text;
+      EXPECT_LE(g[i].x2, item_last[i]) << g[i].text;
+    }
   }
 }
 

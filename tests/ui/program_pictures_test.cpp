@@ -5,6 +5,8 @@
 //   star_chart.png    a star chart with the grid and the constellation lines
 //   row_menus.png     the menu bar of each status row 1 to 8, one strip of 26 rows each,
 //                     opened by a click on the row in the default planisphere
+//   labels.png        planisphere 1 of a December night at 52 N with the names on the chart
+//                     (--labels)
 // A golden picture that differs is written beside it as NAME.actual.png for a look;
 // ORB_UPDATE_GOLDEN=1 in the environment rewrites the golden pictures from this run instead.
 #include <gtest/gtest.h>
@@ -83,6 +85,12 @@ TEST(ProgramPictures, TheDefaultPlanisphere) {
 TEST(ProgramPictures, AStarChartWithGridAndLines) {
   expect_golden(run_picture("pictures_chart", "", {"80", "1993 5 10 21 30", "5", "80", "5"}), H,
                 "star_chart");
+}
+
+TEST(ProgramPictures, TheNamesOnTheChart) {
+  expect_golden(
+      run_picture("pictures_labels", "", {"--labels", "66", "2026 12 20 21 0", "5", "52", "180"}),
+      H, "labels");
 }
 
 TEST(ProgramPictures, TheMenuBarOfEveryRow) {

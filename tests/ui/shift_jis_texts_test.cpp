@@ -19,6 +19,7 @@
 
 #include "platform/font_rom.h"
 #include "tests/draw/picture_util.h"
+#include "ui/screen_texts.h"
 
 namespace {
 
@@ -172,8 +173,51 @@ TEST(ShiftJisTexts, EveryTextIsDocumentedAndSaysWhatItsBytesSay) {
   for (const char* text :
        {"■", "了解", "プログラムを終了します  ［画面    ］", "消去", "保存", "早見盤", "　星図",
         "Azi.     %3dﾟ", " %5.1lfﾟ\n", "モード：          経緯線：OFF   星座：OFF   ﾄﾚｰｽ：OFF",
-        "星図１　星図２　早見盤１早見盤２", "マウスドライバが常駐していません。 強制終了します。"})
+        "星図１　", "星図２　", "早見盤１", "早見盤２",
+        "マウスドライバが常駐していません。 強制終了します。"})
     EXPECT_EQ(found.count(text), 1u) << "not found: " << text;
+}
+
+// A text of the screens that is Japanese: it holds a two-byte character or a half-width
+// katakana (A1h..DFh).
+bool is_japanese(const std::string& s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+// One cell a byte of the machine's ANK set: printable ASCII, the newline of a format, and the
+// half-width "ﾟ" (DFh) that stands for the degree sign.
+bool ank_only(const std::string& s) {
+  for (char c : s) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (!((b >= 0x20 && b < 0x7F) || b == '\n' || b == 0xDF)) return false;
+  }
+  return true;
+}
+
+// Every Japanese text written in the sources of the program control, the panels and the sky
+// drawing is one of
+// the table's, so that the English screens show none of them; every English form is ANK text.
+TEST(ScreenTexts, EveryJapaneseTextOfTheProgramHasItsEnglishForm) {
+  std::set<std::string> japanese, english;
+  for (const ScreenTextForms& forms : SCREEN_TEXT_TABLE) {
+    japanese.insert(forms.japanese);
+    english.insert(forms.english);
+    EXPECT_TRUE(ank_only(forms.english)) << utf8_from_sjis(forms.english);
+    EXPECT_FALSE(std::string(forms.english).empty()) << utf8_from_sjis(forms.japanese);
+  }
+  int found = 0;
+  for (const Source& source : program_sources()) {
+    for (const LiteralRun& run : literal_runs(source.text)) {
+      if (!is_japanese(run.bytes)) continue;
+      ++found;
+      EXPECT_TRUE(japanese.count(run.bytes) == 1 || english.count(run.bytes) == 1)
+          << source.name << ":" << run.first_line << ": \"" << utf8_from_sjis(run.bytes)
+          << "\" is no text of the table (ui/screen_texts.cpp)";
+    }
+  }
+  EXPECT_GE(found, SCREEN_TEXTS);  // the table's own texts at least were read
 }
 
 // The page's font carries only the JIS rows up to FONT_JIS_PAGE_ROW_LAST: every two-byte

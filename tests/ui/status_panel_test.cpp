@@ -7,6 +7,7 @@
 #include "control/state/program_state.h"
 #include "tests/draw/picture_util.h"
 #include "ui/status_panel.h"
+#include "ui/ui_globals.h"
 
 namespace {
 
@@ -72,6 +73,23 @@ TEST(StatusRow, TheExamples) {
       {0x03, 8, -1820, " Lat.   -10.0ﾟ"},
   };
   for (const RowCase& c : cases) expect_row(c, 7, 0xE1);
+}
+
+// In English row 6 names the mode with its number, and every row stays within the panel's
+// 14 cells from column 2 (x 8..119, left of its outline at 124); the rest are as in Japanese.
+TEST(StatusRow, English) {
+  screen_language = LANGUAGE_ENGLISH;
+  const RowCase cases[] = {
+      {CHART, 6, 0x40, " Star chart 1"},         {CHART, 6, 0x51, " Star chart 2"},
+      {CHART, 6, 0x42, " Planisphere 1"},        {PLANISPHERE, 6, 0x153, " Planisphere 2"},
+      {PLANISPHERE, 7, 32760, " Azi.     180ﾟ"}, {PLANISPHERE, 8, 6370, " Lat.    35.0ﾟ"},
+      {CHART, 8, -16384, " Dec.   -90.0ﾟ"},      {CHART, 2, 1993, " Year    1993"},
+  };
+  for (const RowCase& c : cases) {
+    expect_row(c, 7, 0xE1);
+    EXPECT_LE(text_row_sjis(c.row).size(), 15u) << c.text;
+  }
+  screen_language = LANGUAGE_JAPANESE;
 }
 
 // Values the menus never produce but the command line can: the date counts on past the end

@@ -64,6 +64,14 @@ std::string text_row(const std::string& text, int r) {
   return line;
 }
 
+// Lines of text that start with word.
+int lines_starting_with(const std::string& text, const std::string& word) {
+  std::istringstream lines(text);
+  int n = 0;
+  for (std::string line; std::getline(lines, line);) n += line.rfind(word, 0) == 0;
+  return n;
+}
+
 // Pixels of colour rgb in the box x0..x1, y0..y1.
 int count_colour(const std::vector<uint8_t>& picture, uint32_t rgb, int x0, int y0, int x1,
                  int y1) {
@@ -257,6 +265,99 @@ TEST(Walkthrough, QuitWithKeepLeavesThePicture) {
         differ += pixel(e.picture, x, y) != pixel(before, x, y);
   EXPECT_EQ(differ, 0);
   expect_golden_picture("quit_keep.png", GOLDEN + "quit_keep");
+}
+
+// Typed values: the refused ones change nothing; a typed date-time and latitude lead to the
+// picture and text of a run started there (but for the first picture's credit), and the
+// language key to that run's English; the recording replays to the same run.
+TEST(Walkthrough, TypedValuesGoWhereTheCommandLineWould) {
+  Ended e = run_walkthrough("typed");
+  const std::vector<std::string> there = {"66", "2026 12 20 21 0", "5", "52", "180"};
+  auto started = [&](const std::string& tag, std::vector<std::string> options) {
+    options.insert(options.end(), {"--headless", "--png", tag + ".png", "--text", tag + ".txt"});
+    options.insert(options.end(), there.begin(), there.end());
+    OrbRun r = run_program(ORB, options);
+    EXPECT_EQ(r.status, 0) << r.err;
+  };
+  started("typed_start", {});
+  started("typed_start_en", {"--lang", "en"});
+  OrbRun r =
+      run_program(ORB, {"--headless", "--text", "typed_before.txt", "66", "1993 5 10 21 30"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(read_file("typed_refused.txt"), read_file("typed_before.txt"));
+  EXPECT_EQ(read_file("typed_japanese.txt"), read_file("typed_start.txt"));
+  EXPECT_EQ(e.text, read_file("typed_start_en.txt"));
+  const std::vector<uint8_t> start = read_png("typed_start_en.png");
+  int differ = 0;
+  for (int y = 0; y < SCREEN_H; y++)
+    for (int x = 0; x < SCREEN_W; x++)
+      if (!(x >= 380 && y >= 360 && y < 378))  // the first picture's credit
+        differ += pixel(e.picture, x, y) != pixel(start, x, y);
+  EXPECT_EQ(differ, 0);
+
+  Ended first = run_walkthrough("typed", walkthrough_mouse_only("typed", "typed_mouse.txt"),
+                                "typed_recording", {"--record", "typed_recorded.txt"});
+  EXPECT_EQ(lines_starting_with(read_file("typed_recorded.txt"), "type "), 6);
+  Ended again = run_walkthrough("typed", "typed_recorded.txt", "typed_replay");
+  EXPECT_EQ(picture_difference(again.picture, first.picture), "");
+  EXPECT_EQ(again.text, first.text);
+}
+
+// Each walkthrough in English clicks the same places as in Japanese and reaches the same
+// states: the same stars at the same places, the same values on the panel's rows, the same
+// sky; only the texts differ: row 1's mark, row 6 naming the mode with its number, and the
+// panel's and the menu bar's boxes that hold them.
+TEST(Walkthrough, EveryWalkthroughInEnglishReachesTheSameStates) {
+  for (int i = 0; i < WALKTHROUGH_COUNT; i++) {
+    const std::string name = WALKTHROUGHS[i];
+    const std::string mouse = walkthrough_mouse_only(name, name + "_mouse.txt");
+    Ended ja = run_walkthrough(name, mouse, name + "_ja");
+    Ended en = run_walkthrough(name, mouse, name + "_en", {"--lang", "en"});
+    EXPECT_EQ(en.positions, ja.positions) << name;
+    for (int r = 1; r <= TEXT_ROWS; r++) {
+      const std::string j = text_row(ja.text, r), e = text_row(en.text, r);
+      if (r == 1 && !j.empty()) {
+        EXPECT_EQ(e, "* " + j.substr(std::string("\xE2\x96\xA0 ").size())) << name;  // "■ "
+      } else if (r == 6 && !j.empty()) {
+        const bool chart = j == " Mode  \xE3\x80\x80\xE6\x98\x9F\xE5\x9B\xB3";  // "　星図"
+        EXPECT_TRUE(chart ? (e == " Star chart 1" || e == " Star chart 2")
+                          : (e == " Planisphere 1" || e == " Planisphere 2"))
+            << name << ": " << j << " / " << e;
+      } else {
+        EXPECT_EQ(e, j) << name << ", row " << r;
+      }
+    }
+    int differ = 0;
+    for (int y = 0; y < SCREEN_H; y++)
+      for (int x = 0; x < SCREEN_W; x++)
+        if (!(x <= 124 && y <= 145) && !(x >= 126 && y <= 25))
+          differ += pixel(en.picture, x, y) != pixel(ja.picture, x, y);
+    EXPECT_EQ(differ, 0) << name << ": the sky differs";
+  }
+}
+
+// A session begun in English names --lang en in its replay command, and replays in English.
+TEST(Walkthrough, ARecordingInEnglishReplaysInEnglish) {
+  Ended first = run_walkthrough("mode", walkthrough_mouse_only("mode", "en_mouse.txt"),
+                                "en_recording", {"--record", "en_recorded.txt", "--lang", "en"});
+  EXPECT_NE(read_file("en_recorded.txt").find("#   orb --headless --lang en --script"),
+            std::string::npos)
+      << read_file("en_recorded.txt");
+  Ended again = run_walkthrough("mode", "en_recorded.txt", "en_replay", {"--lang", "en"});
+  EXPECT_EQ(again.text, first.text);
+  EXPECT_EQ(text_row(again.text, 6), " Planisphere 1");
+}
+
+// Without a mouse driver the message is the table's, in either language.
+TEST(Walkthrough, TheMissingMouseMessageInEnglish) {
+  for (const char* lang : {"ja", "en"}) {
+    OrbRun r =
+        run_program(ORB, {"--headless", "--no-mouse", "--lang", lang, "--text", "no_mouse.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(text_row(read_file("no_mouse.txt"), 1),
+              std::string(lang) == "en" ? "No mouse driver is resident.  The program ends."
+                                        : "マウスドライバが常駐していません。 強制終了します。");
+  }
 }
 
 // Each walkthrough recorded with --record and the recording replayed: the same picture, text

@@ -1,7 +1,8 @@
 // What lies under the pointer, in the window under Xvfb with the pointer moved by xdotool: the
 // star under it named in the title with its place, the empty sky's place only, nothing over
-// the status panel; the Sun and the horizon of a planisphere; the label key; and the picture
-// of --png the same as without a window, whatever the title and the label showed.
+// the status panel; the Sun and the horizon of a planisphere; the label key; the names key;
+// and the picture of --png the same as without a window, whatever the title and the label
+// showed.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -111,10 +112,12 @@ class WindowReadout : public XvfbFixture {
     EXPECT_EQ(r.status, 0) << r.err;
     return read_png(name);
   }
-  // Closes the window; its --png must be the headless run's picture.
-  void finish() {
+  // Closes the window; its --png must be the headless run's picture (or the one at want).
+  void finish(const std::string& want = "") {
     close_window(orb);
-    EXPECT_EQ(picture_difference(read_png(tag + ".png"), read_png(tag + "_want.png")), "");
+    EXPECT_EQ(picture_difference(read_png(tag + ".png"),
+                                 read_png(want.empty() ? tag + "_want.png" : want)),
+              "");
   }
   std::string tag, csv, window;
   pid_t orb = -1;
@@ -124,9 +127,8 @@ bool starts(const std::string& s, const std::string& head) { return s.rfind(head
 
 TEST_F(WindowReadout, StarChart) {
   start("readout_chart", {"0", "1993 1 1", "5", "90", "0"});
-  // Betelgeuse, star 386 (HR 2061): the title names it, and the place under the pointer is
-  // its own in 1993 within a pixel (0.15 degrees): R.A. 88.70, Dec. +7.41 (its J2000 place
-  // 88.79, +7.41 precessed by -7 years).
+  // Betelgeuse, star 386 (HR 2061): the title names it with its own place in 1993: R.A.
+  // 88.70, Dec. +7.41 (its J2000 place 88.79, +7.41 precessed by -7 years).
   const Pixel betelgeuse = place_of_star(csv, 386);
   ASSERT_GE(betelgeuse.x, 0);
   const std::string star_head = "ORB — Betelgeuse, α Ori, HR 2061, mag 0.50 — R.A. ";
@@ -136,18 +138,18 @@ TEST_F(WindowReadout, StarChart) {
   EXPECT_EQ(title.find("Alt."), std::string::npos) << "a star chart has no horizon: " << title;
   double ra = 0, dec = 0;
   ASSERT_TRUE(title_place(title, &ra, &dec)) << title;
-  EXPECT_NEAR(ra, 88.70, 0.16) << title;
-  EXPECT_NEAR(dec, 7.41, 0.16) << title;
-  // Three pixels beside it, still Betelgeuse.
-  title = point({betelgeuse.x + 3, betelgeuse.y}, [&](const std::string& t) {
-    return starts(t, star_head) && t.find(title.substr(star_head.size())) == std::string::npos;
-  });
-  EXPECT_TRUE(starts(title, star_head)) << title;
+  EXPECT_NEAR(ra, 88.70, 0.05) << title;
+  EXPECT_NEAR(dec, 7.41, 0.05) << title;
   // The empty sky: the place only.
   const Pixel empty = empty_sky(csv);
   ASSERT_GE(empty.x, 0);
+  const std::string on_star = title;
   title = point(empty, [](const std::string& t) { return starts(t, "ORB — R.A. "); });
   EXPECT_TRUE(starts(title, "ORB — R.A. ")) << title;
+  // Three pixels beside it, still Betelgeuse, and its own place: the same title.
+  title = point({betelgeuse.x + 3, betelgeuse.y},
+                [&](const std::string& t) { return starts(t, star_head); });
+  EXPECT_EQ(title, on_star);
   // The status panel is no sky.
   title = point({60, 60}, [](const std::string& t) { return t == "ORB"; });
   EXPECT_EQ(title, "ORB");
@@ -181,7 +183,41 @@ TEST_F(WindowReadout, StarChart) {
   xdo({"key", "F10"});
   sleep(1);
   EXPECT_EQ(differences(capture(tag + "_after.png"), &beside), 0) << "the label is gone";
-  finish();
+
+  // The names key: F7 draws the names on the chart into the picture, as --labels does
+  // headless; F7 again takes them off. Each is a picture drawn again, which like any other no
+  // longer carries the first picture's credit: headless, the quit menu opened and closed by
+  // two right clicks draws the same.
+  write_text(tag + "_redraw.txt", "rclick 300 200\nrclick 300 200\n");
+  auto redrawn_picture = [&](const std::string& png, bool labels) {
+    std::vector<std::string> args = {"--headless", "--script", tag + "_redraw.txt", "--png", png};
+    if (labels) args.push_back("--labels");
+    args.insert(args.end(), {"0", "1993 1 1", "5", "90", "0"});
+    const OrbRun r = run_program(ORB, args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return read_png(png);
+  };
+  const std::vector<uint8_t> names = redrawn_picture(tag + "_names.png", true);
+  const std::vector<uint8_t> redrawn = redrawn_picture(tag + "_redrawn.png", false);
+  auto apart_from_pointer = [&](const std::vector<uint8_t>& seen, const std::vector<uint8_t>& w) {
+    int n = 0;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const bool pointer = x >= betelgeuse.x && x < betelgeuse.x + 11 && y >= betelgeuse.y &&
+                             y < betelgeuse.y + 17;
+        n += !pointer && pixel(seen, x, y) != pixel(w, x, y);
+      }
+    return n;
+  };
+  xdo({"key", "F7"});
+  sleep(1);
+  const std::vector<uint8_t> named = capture(tag + "_named.png");
+  EXPECT_EQ(apart_from_pointer(named, names), 0) << "the names as --labels draws them";
+  EXPECT_GT(apart_from_pointer(named, redrawn), 500);
+  xdo({"key", "F7"});
+  sleep(1);
+  EXPECT_EQ(apart_from_pointer(capture(tag + "_unnamed.png"), redrawn), 0) << "the names are gone";
+  finish(tag + "_redrawn.png");
 }
 
 // F10's label reads over whatever lies beneath it: over the grid of a star chart, its box is

@@ -331,6 +331,29 @@ try {
     await page.close();
   }
 
+  // ---- The panel's keys, the date-time field and the language button ----------------------------
+  // Each gives the headless picture of the clicks or the typed values it stands for; a letter
+  // typed into the field is not taken, and a key typed there is the field's, not the panel's.
+  {
+    const page = await openPage(ARGS);
+    const press = async key => { await page.keyboard.press(key); await sleep(30); await settle(page); };
+    await press('Period');  // one step forward: a click on ▶
+    await expectPicture(page, ARGS, ['click 80 136'], 'the key . is a click on ▶');
+    await press('ArrowLeft');  // the bottom strip left of its middle
+    await page.click('#dateTime');
+    await page.keyboard.type('2026 12 20 21 0x.');  // x is not taken; . is the field's here
+    await press('Enter');
+    await press('Comma');  // one step back: a click on ◁
+    await page.click('#language');
+    await sleep(30);
+    await settle(page);
+    await expectPicture(page, ARGS, ['click 80 136', 'click 220 392',
+                                     'type date-time 2026 12 20 21 0.', 'click 48 136',
+                                     'type language en'],
+                        'the arrow, the date-time field, the key , and English');
+    await page.close();
+  }
+
   // ---- Save PNG and Record video: the browser's own downloads ---------------------------------
   {
     const page = await openPage(ARGS);
@@ -548,6 +571,36 @@ try {
     for (let i = 0; i < 100 && !saved(); i++) await sleep(50);
     check(saved() && fs.statSync(path.join(downloads, 'orb.webm')).size > 0,
           'Start again while recording saves the recording first');
+    await page.close();
+  }
+
+  // ---- The search box and the names on the chart -----------------------------------------------
+  // A name typed into the box turns the view to it as --centre does, the names button draws
+  // the names as --labels does; each is the picture drawn again, without the first picture's
+  // credit, as the quit menu opened and closed by two right clicks draws it headless.
+  {
+    const ARGS = ['0', '2000 1 1'];
+    const REDRAW = ['rclick 300 200', 'rclick 300 200'];
+    const page = await openPage(ARGS);
+    await page.type('#find', 'alpha Lyr');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    let state = await orbState(page);
+    check(state.found && state.found.ok && state.found.text.startsWith('Vega, α Lyr, HR 7001: R.A. 18h'),
+          `the search box finds alpha Lyr (${state.found && state.found.text})`);
+    await expectPicture(page, ARGS, REDRAW, 'alpha Lyr typed into the search box', ['--centre', 'Vega']);
+    await page.$eval('#find', b => { b.value = ''; });
+    await page.type('#find', 'Vgea');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    state = await orbState(page);
+    check(state.found && !state.found.ok && state.found.text.includes('the nearest names: Vega') &&
+          await page.$eval('#note', n => n.classList.contains('error')),
+          'an unknown name says so, with the nearest names');
+    await expectPicture(page, ARGS, REDRAW, 'and leaves the view', ['--centre', 'Vega']);
+    await page.click('#namesKey');
+    await settle(page);
+    await expectPicture(page, ARGS, REDRAW, 'Names', ['--centre', 'Vega', '--labels']);
     await page.close();
   }
 

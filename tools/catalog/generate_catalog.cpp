@@ -1,13 +1,16 @@
 // orb_catalog: builds the star catalog and the constellation line list of data/ from the
 // Yale Bright Star Catalogue (bsc5.dat) and the constellation figures (clines.dat), and the
-// names of the stars from bsc5.dat and the IAU list of star names (IAU-CSN.txt).
+// names of the stars from bsc5.dat and the IAU list of star names (IAU-CSN.txt), and the names
+// of the constellations (constellations.txt).
 //
 //   orb_catalog SOURCE_DIR OUTPUT_DIR
 //
-// reads SOURCE_DIR/bsc5.dat, SOURCE_DIR/clines.dat and SOURCE_DIR/IAU-CSN.txt and writes
-// OUTPUT_DIR/star_catalog.cpp, OUTPUT_DIR/star_catalog_layout.h,
-// OUTPUT_DIR/constellation_lines.cpp and OUTPUT_DIR/star_names.cpp (tools/catalog/star_names.h);
-// prints a report of the fit on standard output. The output depends on nothing but the three
+// reads SOURCE_DIR/bsc5.dat, SOURCE_DIR/clines.dat, SOURCE_DIR/IAU-CSN.txt and
+// SOURCE_DIR/constellations.txt and writes OUTPUT_DIR/star_catalog.cpp,
+// OUTPUT_DIR/star_catalog_layout.h, OUTPUT_DIR/constellation_lines.cpp,
+// OUTPUT_DIR/star_names.cpp (tools/catalog/star_names.h), OUTPUT_DIR/constellation_names.cpp
+// (tools/catalog/constellation_names.h) and OUTPUT_DIR/modern_sky.cpp;
+// prints a report of the fit on standard output. The output depends on nothing but the four
 // files, so that a run over data/source/ reproduces the committed tables byte for byte.
 //
 // Places. Each star's space motion (ERFA eraStarpm: J2000 place, proper motion, parallax,
@@ -52,6 +55,7 @@
 #include "sky/precession.h"
 #include "sky/zone_culling.h"
 #include "tools/catalog/bright_star_source.h"
+#include "tools/catalog/constellation_names.h"
 #include "tools/catalog/measure.h"
 #include "tools/catalog/modern_tables.h"
 #include "tools/catalog/space_motion.h"
@@ -980,7 +984,11 @@ void layout_header() {
       << ";\n\n"
          "// Words of CONSTELLATION_LINES, the closing -3 included.\n"
          "constexpr int32_t CONSTELLATION_LINE_WORDS = "
-      << lines.words.size() << ";\n";
+      << lines.words.size()
+      << ";\n\n"
+         "// Figures of the line list, entries of CONSTELLATION_FIGURES.\n"
+         "constexpr int32_t CONSTELLATION_FIGURE_COUNT = "
+      << lines.figure_starts.size() << ";\n";
 }
 
 // ---- Report ----
@@ -1127,6 +1135,8 @@ int main(int argc, char** argv) {
   write_file(run.dst + "/star_catalog_layout.h", run.lay.str());
   write_file(run.dst + "/constellation_lines.cpp", run.lin.str());
   write_star_names(run.all, run.src + "/IAU-CSN.txt", run.dst + "/star_names.cpp");
+  write_constellation_names(run.src + "/constellations.txt", run.lines.figure_names, run.lines.figure_starts,
+                            run.lines.words.size(), run.dst + "/constellation_names.cpp");
   report();
   if (!modern_tables()) return 1;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

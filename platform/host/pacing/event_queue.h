@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "platform/host/pacing/host_state.h"
+#include "platform/program.h"
 
 // Changes that can still be queued (0..EVENT_QUEUE_MAX).
 int queue_room();
@@ -31,6 +32,17 @@ void queue_person_move(int x, int y);
 // Queues button MOUSE_LEFT or MOUSE_RIGHT going down or up, from the person or the script.
 void queue_button(int button, bool down, bool from_person);
 
+// Queues an entry typed by the person (the window's boxes, its language key) or the script's
+// "type" step: kind and its text, cut to ENTRY_TEXT_MAX - 1 bytes. Handed over as one change,
+// by machine_host_entry (platform/machine_io.h), at the pace of the mouse changes.
+void queue_entry(EntryKind kind, const char* text, bool from_person);
+
+// A panel key of the window or the page (platform/program.h): the person's click where the
+// program says the key's place is, queued as the person's move there, the left button down and
+// up, and a move back to (back_x, back_y), where the person's pointer is. Returns false, queuing
+// nothing, where the key has no place now or the queue has no room for the four changes.
+bool queue_panel_key(PanelKey key, int back_x, int back_y);
+
 // Whether a change of the person's may be handed over at this poll (see queue_deliver).
 bool queue_person_may_go(bool wait);
 
@@ -38,7 +50,9 @@ bool queue_person_may_go(bool wait);
 void queue_poll_done();
 
 // Whether the program has taken in the last change handed over: it waits for the mouse
-// (wait), it has shown a page since, or no change has been handed over yet.
+// (wait), it has shown a page since, or no change has been handed over yet. A typed entry is
+// taken in only once the program waits for the mouse again: it leaves the program's wait, and
+// the picture it leads to is shown before the next wait, as a click's is after its release.
 bool queue_taken_in(bool wait);
 
 // Hands the machine the oldest change (mouse_host_move, mouse_host_button) once the last one

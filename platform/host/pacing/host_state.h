@@ -12,6 +12,7 @@
 #include "platform/host/files/output_file.h"
 #include "platform/host/pacing/mouse_script.h"
 #include "platform/host/text/cmdline.h"
+#include "platform/typed_entry.h"
 
 // Where the script player (platform/host/pacing/script_player.h) stands.
 struct ScriptPlayer {
@@ -24,10 +25,11 @@ struct ScriptPlayer {
                               // this; -1 when no such wait is running
 };
 
-// One mouse change on its way to the machine.
+// One change on its way to the machine: of the mouse, or a typed entry.
 enum MouseChangeKind : uint8_t {
   CHANGE_MOVE,    // the pointer goes to (x, y)
   CHANGE_BUTTON,  // button goes down or up
+  CHANGE_ENTRY,   // a typed entry (platform/typed_entry.h): entry and text
 };
 struct MouseChange {
   MouseChangeKind kind;
@@ -35,6 +37,8 @@ struct MouseChange {
   uint8_t button;    // CHANGE_BUTTON: MOUSE_LEFT or MOUSE_RIGHT (platform/machine_io.h)
   bool down;         // CHANGE_BUTTON: went down (true) or up
   int16_t x, y;      // CHANGE_MOVE: screen pixels, x 0..639, y 0..399
+  EntryKind entry;   // CHANGE_ENTRY: what was typed, its text 0-terminated
+  char text[ENTRY_TEXT_MAX];
 };
 
 constexpr int EVENT_QUEUE_MAX = 64;  // changes that can wait; the window leaves the rest of
@@ -49,6 +53,9 @@ struct EventQueue {
   int64_t pages_at_poll = -1;           // host_pages_shown at the poll before this one; -1
                                         // before the first
   int64_t changes_handed = 0;           // changes handed to the machine since the start
+  bool entry_handed = false;            // the last change was a typed entry and the program
+                                        // has not waited for the mouse since: the page it
+                                        // shows for it does not count as taking it in
 };
 
 // Where the recorder of --record (platform/host/pacing/recorder.h) stands.

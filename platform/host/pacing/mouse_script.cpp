@@ -132,6 +132,53 @@ static bool parse_line(const ScriptLine& l, int32_t line, MouseScript* out, char
   return true;
 }
 
+// The "type" command, "type KIND TEXT": true when line (comment already cut) is one, with its
+// step added, or (returning true with *bad set) the reason in why.
+static bool parse_type(char* line, int32_t number, MouseScript* out, bool* bad, char* why,
+                       int why_size) {
+  const size_t room = static_cast<size_t>(why_size);
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  char* p = line;
+  while (blank(*p)) p++;
+  if (std::strncmp(p, "type", 4) != 0 || (p[4] != 0 && !blank(p[4]))) return false;
+  p += 4;
+  while (blank(*p)) p++;
+  char* kind_word = p;
+  while (*p && !blank(*p)) p++;
+  char* text = p;
+  if (*text) *text++ = 0;
+  while (blank(*text)) text++;
+  char* end = text + std::strlen(text);
+  while (end > text && blank(end[-1])) *--end = 0;
+  *bad = true;
+  int kind = ENTRY_NONE + 1;
+  while (kind < ENTRY_KINDS && std::strcmp(kind_word, ENTRY_WORDS[kind]) != 0) kind++;
+  if (kind == ENTRY_KINDS || *text == 0) {
+    std::snprintf(why, room, "'type' takes the form 'type date-time|latitude|name|language TEXT'");
+    return true;
+  }
+  const size_t length = static_cast<size_t>(end - text);
+  if (length > ENTRY_TEXT_MAX - 1) {
+    std::snprintf(why, room, "a typed text holds at most %d bytes", ENTRY_TEXT_MAX - 1);
+    return true;
+  }
+  for (const char* c = text; *c; c++)
+    if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F) {
+      std::snprintf(why, room, "a typed text holds a control character");
+      return true;
+    }
+  if (kind == ENTRY_LANGUAGE && std::strcmp(text, "en") != 0 && std::strcmp(text, "ja") != 0) {
+    std::snprintf(why, room, "language '%s' is neither 'en' nor 'ja'", quoted(text).text);
+    return true;
+  }
+  int32_t at = static_cast<int32_t>(out->names.size());
+  out->names.append(text);
+  out->names.push_back('\0');
+  out->steps.push_back(ScriptStep{SCRIPT_TYPE, kind, 0, number, at});
+  *bad = false;
+  return true;
+}
+
 // Reads the rest of one line from f into buf (room for SCRIPT_LINE_MAX bytes and a 0), the
 // newline not stored. Stops at the first byte that makes the line unreadable, so that an
 // endless line ends the read. Returns the line's length, or -1 with the reason in why.
@@ -188,9 +235,14 @@ bool script_read(const char* path, MouseScript* out, char err[MESSAGE_MAX]) {
       text += UTF8_BOM_BYTES;
     if (len >= 0) {
       if (char* hash = std::strchr(text, '#')) *hash = '\0';
-      ScriptLine words;
-      split_words(text, &words);
-      if (!parse_line(words, line, out, why, sizeof why)) len = -1;
+      bool bad = false;
+      if (parse_type(text, line, out, &bad, why, sizeof why)) {
+        if (bad) len = -1;
+      } else {
+        ScriptLine words;
+        split_words(text, &words);
+        if (!parse_line(words, line, out, why, sizeof why)) len = -1;
+      }
     }
     if (len < 0) {
       std::snprintf(err, MESSAGE_MAX, "%s:%d: %s", shown_path, line, why);

@@ -144,6 +144,15 @@ static void put_command(int count, char** words, const char* clock) {
     put_command_word("--zone");
     put_command_argument(host_options.zone);
   }
+  if (host_options.language == LANGUAGE_ENGLISH) {
+    put_command_word("--lang");
+    put_command_word("en");
+  }
+  if (host_options.labels) put_command_word("--labels");
+  if (host_options.centre != nullptr) {
+    put_command_word("--centre");
+    put_command_argument(host_options.centre);
+  }
   if (host_options.no_mouse) put_command_word("--no-mouse");
   put_command_word("--script");
   put_command_argument(host_options.record_path);
@@ -209,6 +218,8 @@ void recorder_change(const MouseChange& c) {
   write_frames();
   if (c.kind == CHANGE_MOVE)
     put_format("move %d %d\n", c.x, c.y);
+  else if (c.kind == CHANGE_ENTRY)
+    put_format("type %s %s\n", ENTRY_WORDS[c.entry], c.text);
   else
     put_format("%s %s\n", c.down ? "down" : "up", c.button == MOUSE_LEFT ? "left" : "right");
   recorder.resume_pages = -1;

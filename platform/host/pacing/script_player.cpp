@@ -52,6 +52,9 @@ static ScriptPlay script_play(bool wait) {
         queue_button(button, false, false);
         return PLAY_QUEUED;
       }
+      case SCRIPT_TYPE:
+        queue_entry(static_cast<EntryKind>(step.a), script_name(host_script, step), false);
+        return PLAY_QUEUED;
       case SCRIPT_FRAMES: script_player.frames_until = script_player.frames_seen + step.a; break;
       case SCRIPT_SHOT:
       case SCRIPT_TEXT:
@@ -78,7 +81,25 @@ static PollFeed play_and_deliver(bool wait) {
   }
 }
 
+// At the program's first wait for the mouse (its first picture drawn): a planisphere turned
+// toward --centre's target says where it stands, in one line on standard error ("orb: Sirius,
+// α CMa, HR 2491: Alt. −12.3°, Az. 143.0° (below the horizon)"). A body that the year the
+// program started in does not show (the command line took the name before the year was
+// read) was not gone to: that is said in one line too, and the run's status is 2.
+static void report_centre() {
+  if (host_options.centre == nullptr) return;
+  static FoundTarget found;
+  program_find_by_name(host_options.centre, &found);
+  if (found.result != FIND_FOUND) {
+    std::fprintf(stderr, "orb: --centre: %s\n", found.text);
+    host_exit_status = HOST_STATUS_FAILED;
+  } else if (found.planisphere) {
+    std::fprintf(stderr, "orb: %s\n", found.text);
+  }
+}
+
 PollFeed shared_host_poll(bool wait) {
+  if (wait && !script_player.started) report_centre();
   if (wait) script_player.started = true;
   recorder_poll(script_player.started && queue_taken_in(wait));
   PollFeed feed = play_and_deliver(wait);

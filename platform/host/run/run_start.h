@@ -19,9 +19,11 @@ extern ProgramWords program_words;
 
 // host_state_reset, then the command line into host_options and program_words, and a warning
 // for each positional argument the program reads in a way a person may not expect
-// (host_warn_arguments). Returns what it asks for; on CMDLINE_BAD err holds the message.
+// (host_warn_arguments). Returns what it asks for; on CMDLINE_BAD err holds the message (also
+// for a --centre WHAT that names no star or body, with the names it resembles).
 CmdlineResult run_read_command_line(int argc, char** argv, char err[MESSAGE_MAX]);
 
 // Starts the machine, with a mouse driver unless --no-mouse, and runs the program in the sky
-// of --sky with program_words. Returns the program's status when it returns.
+// of --sky, with the names of --labels and turned toward --centre, with program_words.
+// Returns the program's status when it returns.
 int run_program();

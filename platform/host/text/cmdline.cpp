@@ -60,6 +60,14 @@ const char* const HOST_USAGE =
     "  --zone Z            read the date-time on the clocks of zone Z: a UTC offset\n"
     "                      (+09:00) or a zone of the system's time-zone database\n"
     "                      (Europe/Berlin); the web page takes UTC offsets only\n"
+    "  --lang en|ja        the screens' texts in English (en) or in the original's\n"
+    "                      Japanese (ja, the default)\n"
+    "  --centre WHAT       start centred on a star or body: an IAU name (Vega), a Bayer or\n"
+    "                      Flamsteed designation (\"alpha Lyr\", \"63 Cyg\"), HR 7001, the\n"
+    "                      Sun, in the modern sky the Moon or a planet; a planisphere turns\n"
+    "                      toward it\n"
+    "  --labels            draw the names of the bright stars and of the constellations\n"
+    "                      into the picture\n"
     "  --gif FILE          write the pages shown as a looping animated GIF (at most 256 MiB)\n"
     "  --gif-delay CS      show each frame of a GIF CS hundredths of a second, 1..65535\n"
     "                      (default 4)\n"
@@ -77,6 +85,9 @@ const char* const HOST_USAGE =
     "  frames N            nothing happens while the program shows N more pages\n"
     "  shot FILE           write the screen now, as --png would; text FILE and\n"
     "                      positions FILE as --text and --positions would\n"
+    "  type KIND TEXT      TEXT typed into the window's box for KIND: date-time (the\n"
+    "                      date-time argument's form), latitude (degrees), name; or\n"
+    "                      language en|ja, as the window's language key\n"
     "  One command a line; '#' starts a comment; X and Y are screen pixels. A line holds\n"
     "  at most 1024 bytes, a script at most 10000000 lines; a UTF-8 byte-order mark is\n"
     "  passed over at the start of the first line only.\n"
@@ -89,6 +100,21 @@ const char* const HOST_USAGE =
     "  F9                  switch the sky, original and modern, as the title shows\n"
     "  F10                 a label beside the pointer showing what the title shows; F10\n"
     "                      again hides it\n"
+    "  F2                  a box to type a date-time in, \"2026 12 20 21 0\"; Enter goes\n"
+    "                      there (as the menus' OK would), Esc closes the box\n"
+    "  F4                  a box to type the latitude in, degrees from -90 to 90\n"
+    "  F3                  a box to type a star's or body's name in, as --centre takes it;\n"
+    "                      Enter goes there and says where it stands\n"
+    "  F8                  the screens in English, and again in Japanese\n"
+    "  Left, Right         a click on the bottom strip left or right of its middle: the\n"
+    "                      view turns\n"
+    "  Up, Down            a click on the right strip above or below its middle: a star\n"
+    "                      chart tilts\n"
+    "  Space               a click on the fast-forward button: time runs, or stops\n"
+    "  , and .             one step of time back, one forward\n"
+    "  The panel's keys are clicks of the mouse, recorded by --record as clicks.\n"
+    "  F7                  the names of the bright stars and of the constellations on\n"
+    "                      the chart (as --labels); F7 again takes them off\n"
     "  The program itself reads no keyboard. After the quit menu's keep-the-picture\n"
     "  choice (and after the message about a missing mouse) the window shows what the\n"
     "  program left on the screen until it is closed, clicked or a key is pressed.\n"
@@ -183,6 +209,11 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       opt->fullscreen = true;
     } else if (std::strcmp(w, "--no-mouse") == 0) {
       opt->no_mouse = true;
+    } else if (std::strcmp(w, "--labels") == 0) {
+      opt->labels = true;
+    } else if (std::strcmp(w, "--centre") == 0) {
+      opt->centre = take_value(argc, argv, &i, "the name of a star or body", err);
+      bad = opt->centre == nullptr;
     } else if (std::strcmp(w, "--help") == 0) {
       opt->help = true;
     } else if (std::strcmp(w, "--version") == 0) {
@@ -232,6 +263,20 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       } else {
         char quoted[quote_room(QUOTE_OPTION_BYTES)];
         std::snprintf(err, MESSAGE_MAX, "option --sky needs original or modern, not '%s'",
+                      message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+        bad = true;
+      }
+    } else if (std::strcmp(w, "--lang") == 0) {
+      const char* v = take_value(argc, argv, &i, "en or ja", err);
+      if (v == nullptr) {
+        bad = true;
+      } else if (std::strcmp(v, "en") == 0) {
+        opt->language = LANGUAGE_ENGLISH;
+      } else if (std::strcmp(v, "ja") == 0) {
+        opt->language = LANGUAGE_JAPANESE;
+      } else {
+        char quoted[quote_room(QUOTE_OPTION_BYTES)];
+        std::snprintf(err, MESSAGE_MAX, "option --lang needs en or ja, not '%s'",
                       message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
         bad = true;
       }

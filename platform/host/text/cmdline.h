@@ -33,11 +33,15 @@ struct HostOptions {
   bool fullscreen = false;                // --fullscreen
   bool no_mouse = false;                  // --no-mouse: as if no mouse driver were resident
   ProgramSky sky = SKY_ORIGINAL;          // --sky original|modern: the sky the program computes
-  bool longitude_given = false;           // --longitude DEG: the observer's longitude
-  double longitude = 0.0;                 //   degrees east, -180..180
-  const char* zone = nullptr;             // --zone Z: a UTC offset or a zone of the database
-  bool help = false;                      // --help
-  bool version = false;                   // --version
+  ProgramLanguage language = LANGUAGE_JAPANESE;  // --lang en|ja: the screens' texts
+  bool longitude_given = false;                  // --longitude DEG: the observer's longitude
+  double longitude = 0.0;                        //   degrees east, -180..180
+  const char* longitude_text = nullptr;          //   as given
+  const char* zone = nullptr;                    // --zone Z: a UTC offset or a zone of the database
+  const char* centre = nullptr;  // --centre WHAT: start turned toward a star or body
+  bool labels = false;           // --labels: names of stars and constellations drawn
+  bool help = false;             // --help
+  bool version = false;          // --version
 };
 
 enum CmdlineResult : uint8_t {

@@ -91,8 +91,41 @@ EM_JS(void, page_wake, (), { Module.orbWake(); });
 EM_JS(void, page_readout, (const char* title, const char* line, const char* label),
       { Module.orbReadout(UTF8ToString(title), UTF8ToString(line), UTF8ToString(label)); });
 
+// The value typed into the page's date-time field or asked for by its language button, if one
+// waits: its kind (an EntryKind, platform/typed_entry_layout.h) and its text, written into out
+// (size bytes with the 0); 0 when none waits. Taken once.
+EM_JS(int, page_typed, (char* out, int size), {
+  const t = Module.orbTyped;
+  if (!t) return 0;
+  Module.orbTyped = null;
+  stringToUTF8(t.text, out, size);
+  return t.kind;
+});
+
+// Whether the person is typing into a field of the page (its keys are the field's).
+// (No regular expression here: the body is C tokens to the preprocessor and the formatter.)
+EM_JS(int, page_typing, (), {
+  const a = document.activeElement;
+  if (!a) return 0;
+  const tag = a.tagName;
+  return tag == "INPUT" || tag == "TEXTAREA" || tag == "SELECT" ? 1 : 0;
+});
+
 // The program has ended with status: the page offers to start it again.
 EM_JS(void, page_ended, (int status), { Module.orbEnded(status); });
+
+// The text of the page's search box (Module.orbFindText) into out, at most size - 1 bytes of
+// UTF-8 and a terminating 0; returns its whole length in bytes.
+EM_JS(int, page_find_text, (char* out, int size), {
+  const text = String(Module.orbFindText || "");
+  stringToUTF8(text, out, size);
+  return lengthBytesUTF8(text);
+});
+
+// What the search found, one line of UTF-8; found clear when nothing was (the page says so as
+// an error).
+EM_JS(void, page_found, (const char* text, int found),
+      { Module.orbFound(UTF8ToString(text), found); });
 
 // ---- The picture ---------------------------------------------------------------------------
 
@@ -131,9 +164,12 @@ void host_show_page() {
   present_picture(true);
 }
 
+static void take_typed();  // a value typed on the page, into the event queue (below)
+
 // The shared core's work, one mouse change at the most; a program that waits for the mouse
 // gets the picture up to date and sleeps until the person does something.
 void host_poll(bool wait) {
+  take_typed();
   PollFeed feed = shared_host_poll(wait);
   if (feed.delivered || !wait || machine_end_requested()) {
     picture_stale = true;  // the program runs on before it asks again
@@ -263,14 +299,47 @@ static EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
 }
 
 // F9 (the page's Sky button sends it too): the other sky, drawn as soon as the program
-// takes it.
+// takes it. The panel's keys, as in the window (platform/host/window/keys.cpp): the arrows,
+// Space, "," and "." are the person's clicks where the program says their places are, not
+// while the person types into a field of the page, nor with Ctrl, Alt or Meta.
 static EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
-  if (std::strcmp(e->key, "F9") != 0) return EM_FALSE;
-  if (e->repeat) return EM_TRUE;
-  host_options.sky = host_options.sky == SKY_MODERN ? SKY_ORIGINAL : SKY_MODERN;
-  machine_request_sky(host_options.sky);
-  page_wake();
-  return EM_TRUE;
+  if (std::strcmp(e->key, "F9") == 0) {
+    if (e->repeat) return EM_TRUE;
+    host_options.sky = host_options.sky == SKY_MODERN ? SKY_ORIGINAL : SKY_MODERN;
+    machine_request_sky(host_options.sky);
+    page_wake();
+    return EM_TRUE;
+  }
+  if (e->ctrlKey || e->altKey || e->metaKey || page_typing() || host_run_ended) return EM_FALSE;
+  static const struct {
+    const char* key;
+    PanelKey panel;
+  } PANEL_KEYS_OF_PAGE[] = {
+      {"ArrowLeft", PANEL_KEY_LEFT}, {"ArrowRight", PANEL_KEY_RIGHT},
+      {"ArrowUp", PANEL_KEY_UP},     {"ArrowDown", PANEL_KEY_DOWN},
+      {" ", PANEL_KEY_RUN},          {",", PANEL_KEY_STEP_BACK},
+      {".", PANEL_KEY_STEP_FORWARD},
+  };
+  for (const auto& k : PANEL_KEYS_OF_PAGE) {
+    if (std::strcmp(e->key, k.key) != 0) continue;
+    if (!(e->repeat && k.panel == PANEL_KEY_RUN)) {
+      int x, y;  // back where the pointer is
+      bool shown;
+      machine_pointer(&x, &y, &shown);
+      if (queue_panel_key(k.panel, x, y)) page_wake();
+    }
+    return EM_TRUE;  // the page does not scroll
+  }
+  return EM_FALSE;
+}
+
+// A value typed on the page goes into the event queue as the person's typed entry.
+static void take_typed() {
+  char text[ENTRY_TEXT_MAX];
+  if (queue_room() == 0) return;  // it waits on the page for the next poll
+  const int kind = page_typed(text, sizeof text);
+  if (kind > ENTRY_NONE && kind < ENTRY_KINDS)
+    queue_entry(static_cast<EntryKind>(kind), text, true);
 }
 
 // The callbacks only put what happened into the event queue and wake the program.
@@ -316,6 +385,40 @@ static bool web_place() {
   }
   program_set_place(place);
   return true;
+}
+
+// ---- The page's search box and names button --------------------------------------------------
+
+// The search box's text looked up (program_find_by_name); what it found turns the view there
+// (program_go_to_found), and the program draws its picture again at its wait. The page calls
+// it while the program sleeps or runs; it only reads and sets the program's state between two
+// of its mouse queries, on the page's one thread.
+extern "C" EMSCRIPTEN_KEEPALIVE void orb_find() {
+  static char what[FIND_NAME_MAX + 1];
+  static FoundTarget found;
+  if (page_find_text(what, sizeof what) > FIND_NAME_MAX) {
+    // Longer than a name: looked up as the FIND_NAME_MAX + 1 bytes it is at least, refused.
+    static char too_long[FIND_NAME_MAX + 2];
+    for (int i = 0; i <= FIND_NAME_MAX; i++) too_long[i] = ' ';
+    program_find_by_name(too_long, &found);
+  } else {
+    program_find_by_name(what, &found);
+  }
+  const bool ok = found.result == FIND_FOUND && !host_run_ended;
+  if (ok) {
+    program_go_to_found(found);
+    machine_request_redraw();
+    page_wake();
+  }
+  page_found(found.text, ok);
+}
+
+// The names on the chart on (on not 0) or off; the program draws its picture again.
+extern "C" EMSCRIPTEN_KEEPALIVE void orb_set_labels(int on) {
+  program_set_labels(on != 0);
+  if (host_run_ended) return;
+  machine_request_redraw();
+  page_wake();
 }
 
 // ---- The run ---------------------------------------------------------------------------------

@@ -9,10 +9,12 @@
 #include "platform/host/window/keys.h"
 #include "platform/host/window/present.h"
 #include "platform/host/window/readout.h"
+#include "platform/host/window/type_in_box.h"
 #include "platform/host/window/video.h"
 #include "platform/machine_io.h"
 
-constexpr int CHANGES_PER_EVENT = 2;  // a button event queues a move and the button
+constexpr int CHANGES_PER_EVENT = 4;  // a button event queues a move and the button, a panel
+                                      // key a move, the button down and up and a move back
 
 static bool close_was_asked;  // the person closed the window; the run ends at the next poll
                               // where a change could be handed over
@@ -21,6 +23,12 @@ void take_event(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: close_was_asked = true; break;
     case SDL_KEYDOWN: take_key(e.key); break;
+    case SDL_TEXTINPUT:
+      if (box_is_open()) {
+        box_take_text(e.text.text);
+        render_texture();
+      }
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
         read_pointer_left();

@@ -37,6 +37,15 @@ static bool open_label_font() {
   return !pointer_label.font_failed;
 }
 
+TTF_Font* label_font(const PictureGeometry& g) {
+  if (!open_label_font()) return nullptr;
+  const int points =
+      SDL_clamp(LABEL_POINTS_PER_SCALE * g.scale, LABEL_POINTS_MIN, LABEL_POINTS_MAX);
+  if (points != pointer_label.points && TTF_SetFontSize(pointer_label.font, points) == 0)
+    pointer_label.points = points;
+  return pointer_label.font;
+}
+
 void label_render(const PictureGeometry& g) {
   if (!pointer_label.shown || pointer_label.text[0] == 0 || !open_label_font()) return;
   SDL_Renderer* renderer = window_video.renderer;

@@ -24,6 +24,11 @@ struct PointerLabel {
 };
 extern PointerLabel pointer_label;
 
+// The label's font at the size for the picture's scale g, opened at the first call; null
+// (said once on standard error) where it cannot be opened. The type-in boxes
+// (platform/host/window/type_in_box.h) write with it too.
+TTF_Font* label_font(const PictureGeometry& g);
+
 // Draws the label beside the pointer, when it is on and has a text: right of the arrow and
 // below its tip, or to its left and above where the window ends. Its text is drawn again only
 // when it or the scale changes.

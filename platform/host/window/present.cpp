@@ -6,6 +6,7 @@
 #include "platform/host/pacing/pointer.h"
 #include "platform/host/window/label.h"
 #include "platform/host/window/readout.h"
+#include "platform/host/window/type_in_box.h"
 #include "platform/host/window/video.h"
 
 constexpr int DEFAULT_REFRESH_HZ = 60;  // when the display does not say its refresh rate
@@ -39,6 +40,7 @@ void render_texture() {
   SDL_RenderClear(v.renderer);
   SDL_RenderCopy(v.renderer, v.texture, nullptr, &g.rect);
   label_render(g);
+  box_render(g);
   SDL_RenderPresent(v.renderer);
   window_pace.last_present = SDL_GetPerformanceCounter();
 }

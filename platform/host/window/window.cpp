@@ -7,6 +7,7 @@
 //   label.cpp         F10's label beside the pointer
 //   fullscreen.cpp    Alt+Enter and the settle timer between switches
 //   keys.cpp          the window's own keys: what each does
+//   type_in_box.cpp   F2's and F4's boxes for a typed date-time and latitude
 //   events.cpp        the person's mouse into the event queue, the window closed
 //   kept_picture.cpp  the picture the program kept, shown after it ended
 //   sanitizer.cpp     the sanitizer build's settings for a window
@@ -32,6 +33,7 @@
 #include "platform/host/window/present.h"
 #include "platform/host/window/sanitizer.h"
 #include "platform/host/window/title.h"
+#include "platform/host/window/type_in_box.h"
 #include "platform/host/window/video.h"
 #include "platform/machine_io.h"
 
@@ -132,6 +134,7 @@ bool window_open(char err[MESSAGE_MAX]) {
 }
 
 void window_close() {
+  box_close();
   label_close();
   WindowVideo& v = window_video;
   if (v.texture != nullptr) SDL_DestroyTexture(v.texture);

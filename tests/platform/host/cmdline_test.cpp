@@ -82,9 +82,12 @@ TEST(Cmdline, EveryOptionIsRead) {
   EXPECT_EQ(p.positional, Words{"7"});
   EXPECT_EQ(parse({"--sky", "modern"}).opt.sky, SKY_MODERN);
   EXPECT_EQ(parse({"--sky", "modern", "--sky", "original"}).opt.sky, SKY_ORIGINAL);
+  EXPECT_EQ(parse({"--lang", "en"}).opt.language, LANGUAGE_ENGLISH);
+  EXPECT_EQ(parse({"--lang", "en", "--lang", "ja"}).opt.language, LANGUAGE_JAPANESE);
 
   Parsed d = parse({});
   EXPECT_EQ(d.opt.sky, SKY_ORIGINAL);
+  EXPECT_EQ(d.opt.language, LANGUAGE_JAPANESE);
   EXPECT_FALSE(d.opt.headless);
   EXPECT_EQ(d.opt.script_path, nullptr);
   EXPECT_EQ(d.opt.png_path, nullptr);
@@ -128,6 +131,9 @@ TEST(Cmdline, BadOptionsNameTheOptionAndTheFault) {
       {{"--record"}, "option --record needs a file name"},
       {{"--scale"}, "option --scale needs a whole number"},
       {{"--sky"}, "option --sky needs original or modern"},
+      {{"--lang"}, "option --lang needs en or ja"},
+      {{"--lang", "EN"}, "option --lang needs en or ja, not 'EN'"},
+      {{"--lang", "de"}, "option --lang needs en or ja, not 'de'"},
       {{"--sky", "Modern"}, "option --sky needs original or modern, not 'Modern'"},
       {{"--sky", "modern2"}, "option --sky needs original or modern, not 'modern2'"},
       {{"--scale", "0"}, "option --scale needs a whole number 1..16, not '0'"},

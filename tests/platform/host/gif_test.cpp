@@ -25,7 +25,12 @@ int program_main(int, char**) { return 0; }
 int program_positions_csv(char* out, int size) {
   return std::snprintf(out, static_cast<size_t>(size), "0,0,1,2\n");
 }
+void program_find_by_name(const char*, FoundTarget* out) { *out = FoundTarget{}; }
+void program_set_start_target(const char*) {}
+void program_set_labels(bool) {}
+bool program_labels() { return false; }
 void program_pointer_readout(int, int, PointerReadout* out) { *out = PointerReadout{}; }
+bool program_panel_key_click(PanelKey, int*, int*) { return false; }
 bool program_bodies_out_of_range() { return false; }
 
 namespace {

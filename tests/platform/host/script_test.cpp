@@ -26,12 +26,14 @@ std::string write_script(const std::string& name, const std::string& text) {
 
 // The steps as "op a b @line" words, file steps as "op name @line".
 std::vector<std::string> describe(const MouseScript& s) {
-  static const char* const OPS[] = {"move",   "down", "up",   "click",    "rclick",
-                                    "frames", "shot", "text", "positions"};
+  static const char* const OPS[] = {"move",   "down", "up",   "click",     "rclick",
+                                    "frames", "shot", "text", "positions", "type"};
   std::vector<std::string> out;
   for (const ScriptStep& st : s.steps) {
     std::string d = OPS[st.op];
-    if (st.op >= SCRIPT_SHOT)
+    if (st.op == SCRIPT_TYPE)
+      d += std::string(" ") + ENTRY_WORDS[st.a] + " [" + script_name(s, st) + "]";
+    else if (st.op >= SCRIPT_SHOT)
       d += std::string(" ") + script_name(s, st);
     else if (st.op == SCRIPT_MOVE || st.op == SCRIPT_CLICK || st.op == SCRIPT_RCLICK)
       d += " " + std::to_string(st.a) + " " + std::to_string(st.b);
@@ -85,6 +87,25 @@ TEST(Script, EveryCommand) {
   EXPECT_TRUE(s.steps.empty());
 }
 
+// A typed text is the rest of its line, its inner blanks kept, those around it and a comment
+// after it not; the longest one takes ENTRY_TEXT_MAX - 1 bytes, UTF-8 as it stands.
+TEST(Script, TypedTexts) {
+  const std::string longest(ENTRY_TEXT_MAX - 1, '9');
+  std::string path = write_script("script_type.txt", "type date-time 2026 12 20 21 0\n"
+                                                     "  type\tlatitude   -33.5   # south\n"
+                                                     "type name \xCE\xB1  Lyr\r\n"
+                                                     "type language en\n"
+                                                     "type date-time " +
+                                                         longest + "\n");
+  MouseScript s;
+  char err[MESSAGE_MAX];
+  ASSERT_TRUE(script_read(path.c_str(), &s, err)) << err;
+  std::vector<std::string> want = {"type date-time [2026 12 20 21 0] @1",
+                                   "type latitude [-33.5] @2", "type name [\xCE\xB1  Lyr] @3",
+                                   "type language [en] @4", "type date-time [" + longest + "] @5"};
+  EXPECT_EQ(describe(s), want);
+}
+
 TEST(Script, BadLinesNameFileAndLine) {
   struct Case {
     std::string text;
@@ -123,6 +144,18 @@ TEST(Script, BadLinesNameFileAndLine) {
        "31m 0\n",
        "1: x '\\x9B31m' is not a whole number 0..639"},
       {"up \xE5\xB7\xA6\n", "1: button '\\xE5\\xB7\\xA6' is neither 'left' nor 'right'"},
+      {"type\n", "1: 'type' takes the form 'type date-time|latitude|name|language TEXT'"},
+      {"type date-time\n", "1: 'type' takes the form 'type date-time|latitude|name|language TEXT'"},
+      {"type latitude    # none\n",
+       "1: 'type' takes the form 'type date-time|latitude|name|language TEXT'"},
+      {"type weather fine\n",
+       "1: 'type' takes the form 'type date-time|latitude|name|language TEXT'"},
+      {"type name " + std::string(ENTRY_TEXT_MAX, 'x') + "\n",
+       "1: a typed text holds at most 63 bytes"},
+      {"type name Ve\x01ga\n", "1: a typed text holds a control character"},
+      {"type name Ve\tga\n", "1: a typed text holds a control character"},
+      {"type name Ve\x7Fga\n", "1: a typed text holds a control character"},
+      {"type language de\n", "1: language 'de' is neither 'en' nor 'ja'"},
       {"frames " + std::string(40, '9') + "\n",
        "1: '" + std::string(32, '9') + "...' is not a whole number 0..1000000000"},
   };

@@ -228,8 +228,13 @@ int program_data_credits(char* out, int size) {
   return 0;
 }
 
-void program_set_sky(ProgramSky) {}             // the card computes no sky
-void program_set_place(const ProgramPlace&) {}  // nor a place
+void program_set_sky(ProgramSky) {}                       // the card computes no sky
+void program_set_place(const ProgramPlace&) {}            // nor a place
+void program_set_language(ProgramLanguage) {}             // nor draws the program's texts
+bool program_panel_key_click(PanelKey, int* x, int* y) {  // the card's middle for every key
+  *x = 320, *y = 200;
+  return true;
+}
 
 int program_argument_notes(int, char**, ArgumentNote*) { return 0; }  // the card reads none
 
@@ -239,6 +244,10 @@ int program_positions_csv(char* out, int size) {
   return 0;
 }
 
+void program_find_by_name(const char*, FoundTarget* out) { *out = FoundTarget{}; }
+void program_set_start_target(const char*) {}
+void program_set_labels(bool) {}
+bool program_labels() { return false; }
 bool program_bodies_out_of_range() { return false; }  // the card shows no bodies
 
 void program_pointer_readout(int, int, PointerReadout* out) {
