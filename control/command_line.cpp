@@ -14,6 +14,7 @@ namespace {
 
 constexpr int32_t DEFAULT_FLAGS = MODE_PLANISPHERE_1 | FLAG_CONSTELLATIONS;  // 0x42
 static_assert(DEFAULT_FLAGS == PROGRAM_DEFAULT_FLAGS, "the hosts' flags without an argument");
+static_assert(ARG_DATE_TIME == PROGRAM_DATE_TIME_ARGUMENT, "the hosts' date-time argument");
 constexpr int32_t DEFAULT_STEP = 5;                   // minutes
 constexpr int32_t LARGEST_MINUTE_STEP_ARGUMENT = 99;  // from 100 on the argument is years
 
@@ -36,6 +37,9 @@ void read_clock(int32_t* year, int32_t* minute) {
             time.hour * MINUTES_PER_HOUR + time.minute;
 }
 
+bool start_step_set = false;  // set_start_step
+int32_t start_step = 0;
+
 int32_t chart_ra_from_date(int32_t minute_of_year) {
   return ((minute_of_year / MINUTES_PER_DAY) * CHART_RA_PER_DAY + CHART_RA_ON_1_JANUARY +
           FULL_TURN) %
@@ -43,6 +47,11 @@ int32_t chart_ra_from_date(int32_t minute_of_year) {
 }
 
 }  // namespace
+
+void set_start_step(bool given, int32_t step) {
+  start_step_set = given;
+  start_step = step;
+}
 
 int32_t flags_from_text(const char* text) { return text_to_int32(text) & FLAG_PERSISTENT_MASK; }
 
@@ -66,6 +75,7 @@ void read_command_line(int argc, char** argv) {
     read_clock(&s.year, &s.minute_of_year);
   s.chart_ra = chart_ra_from_date(s.minute_of_year);
   s.time_step = argc > ARG_STEP ? step_from_text(argv[ARG_STEP]) : DEFAULT_STEP;
+  if (start_step_set) s.time_step = start_step;  // a host's, for what the argument cannot give
   const bool planisphere = is_planisphere(s.display_flags);
   if (argc > ARG_ANGLE_1) {
     const int32_t a = angle_from_text(argv[ARG_ANGLE_1]);

@@ -37,6 +37,11 @@ int32_t angle_from_text(const char* text);
 
 // Steps 12 to 15 of start-up for argc, argv as the program received them: display_flags,
 // year and minute_of_year (from the date-time text, or from the clock when it is absent),
-// chart_ra from the date, time_step, then the two angles by the family of the flags:
+// chart_ra from the date, time_step (or the step a host set, program_set_start_step in
+// platform/program.h), then the two angles by the family of the flags:
 // latitude and view_azimuth in the planisphere modes, chart_ra and chart_dec in the charts.
 void read_command_line(int argc, char** argv);
+
+// The time step that read_command_line takes in place of the step argument's while given is
+// set (program_set_start_step, control/start_words.cpp); clear: the argument's.
+void set_start_step(bool given, int32_t step);

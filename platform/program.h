@@ -2,7 +2,8 @@
 // besides the operations of the other platform/ headers.
 //
 // The program (control/) implements program_main, program_positions_csv,
-// program_pointer_readout and program_data_credits; the hosts call them.
+// program_pointer_readout, program_data_credits, program_start_words and
+// program_set_start_step; the hosts call them.
 // machine_end_requested is the machine's, read by the program's main loop.
 #pragma once
 
@@ -20,6 +21,19 @@ enum ProgramSky : uint8_t {
 // Chooses the sky for the runs of program_main that follow; SKY_ORIGINAL until it is called.
 // Called by the host (--sky) before program_main.
 void program_set_sky(ProgramSky sky);
+
+// The time step the next runs of program_main start with in place of the step argument's,
+// for a step that argument cannot give (program_start_words): a whole count from 1 and one of
+// the units "min", "hr", "day" and "yr", as the status panel names them ("120min", "2hr",
+// "350day", "10yr"). "" or null goes back to the step argument's. Returns false, changing
+// nothing, for any other text or a step beyond the step's range. Called by the web host (the
+// page's step=) before program_main.
+bool program_set_start_step(const char* text);
+
+// Whether the first picture of the next run of program_main draws the two credit lines, as it
+// does unless a host says otherwise (the page's credit=off, for a view whose picture had lost
+// them, program_start_words). Called by the web host before program_main.
+void program_set_start_credit(bool drawn);
 
 // The language of the screens' texts: the original's Japanese (the default), or English in
 // the machine's one-cell glyphs, each text fitting the box and the click bounds of its
@@ -51,6 +65,9 @@ void program_set_place(const ProgramPlace& place);
 // them: planisphere 1 with constellation lines. Read by the recorder, whose replay command
 // gives the clock's date-time, and so the flags before it.
 constexpr int32_t PROGRAM_DEFAULT_FLAGS = 66;
+// The positional argument that holds the date-time text (argv[2] of program_main): without it
+// the program reads the clock.
+constexpr int PROGRAM_DATE_TIME_ARGUMENT = 2;
 
 // The program's entry point. argv[0] is the program name and argv[1..argc-1] are the
 // positional arguments only (options already taken off by the host). Returns the exit status.
@@ -98,6 +115,20 @@ int program_argument_notes(int argc, char** argv, ArgumentNote notes[ARGUMENT_NO
 // Writes at most size bytes including a terminating 0; returns the length written.
 int program_data_credits(char* out, int size);
 constexpr int DATA_CREDITS_MAX = 1024;  // bytes the credits take at the most
+
+// The view the program shows, as the words that start it there: the five positional
+// arguments (display flags, date-time text, time step, first and second angle), each ending
+// in '\n', from which program_main draws the same picture (a menu open and the trails of a
+// trace run aside: the start draws neither). Lines of the form NAME=VALUE follow for what the
+// words cannot say: "step=" and the time step as program_set_start_step takes it, where the
+// step argument cannot give it (a step of 100 minutes or more, or of fewer than 100 years; the
+// third word is then "5"), and "credit=off" once the picture has lost the first picture's
+// credit lines (program_set_start_credit). Writes at most size bytes
+// including a terminating 0; returns the length written (0 when it does not fit). Read by
+// the web host for the page's address after each picture; like program_positions_csv it only
+// reads.
+int program_start_words(char* out, int size);
+constexpr int START_WORDS_MAX = 256;  // bytes the words take at the most
 
 // What lies under the pointer, for the hosts' read-outs beside the picture (the window's title
 // and label); nothing of it is drawn on the emulated screen.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in tools/debian-packages that are not yet installed;
-# with "web", also those of tools/debian-packages-web (the web build and its browser test).
+# with "web", also those of tools/debian-packages-web (the web build and its browser test);
+# with "only PACKAGE...", just those of the named packages that the lists hold and that are
+# missing (tools/web.sh --serve: what building and serving the page needs).
 #
 # A package counts as installed when dpkg has it installed, also while its triggers are still
 # to run (triggers-pending, triggers-awaited). While another package manager holds dpkg's or
@@ -11,7 +13,13 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lists=("$here/debian-packages")
-[ "${1:-}" = web ] && lists+=("$here/debian-packages-web")
+only=()
+case "${1:-}" in
+  "") ;;
+  web) lists+=("$here/debian-packages-web") ;;
+  only) shift; lists+=("$here/debian-packages-web"); only=("$@") ;;
+  *) echo "usage: tools/setup.sh [web | only PACKAGE...]" >&2; exit 2 ;;
+esac
 
 # Whether the package is installed: the third word of dpkg's status ("install ok installed").
 installed() {
@@ -25,6 +33,7 @@ installed() {
 
 missing=()
 while read -r p command _; do
+  if [ ${#only[@]} -gt 0 ] && ! printf '%s\n' "${only[@]}" | grep -qx -- "$p"; then continue; fi
   [ -n "$command" ] && command -v "$command" >/dev/null && continue
   installed "$p" || missing+=("$p")
 done < <(cat "${lists[@]}" | grep -v '^[[:space:]]*#' | grep -v '^[[:space:]]*$')

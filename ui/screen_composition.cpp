@@ -102,7 +102,10 @@ static void draw_picture_labels(int16_t sky_shade) {
 
 void compose_screen(int16_t sky_shade, int16_t clear) {
   const ProgramState& s = program_state;
-  if (clear == 1) glio_cls();
+  if (clear == 1) {
+    glio_cls();
+    credit_shown = 0;
+  }
   if (s.display_flags & FLAG_GRID) draw_grid();
   // A sky brighter than night leaves the constellation lines out, whatever the flag says.
   if ((s.display_flags & FLAG_CONSTELLATIONS) && sky_shade == 0) draw_constellations();
@@ -132,6 +135,7 @@ void compose_screen(int16_t sky_shade, int16_t clear) {
 
   if (credit_pending != 0) {
     credit_pending = 0;
+    credit_shown = 1;
     draw_text8(CREDIT_PROGRAM, CREDIT_X, CREDIT_Y, CREDIT_COLOUR);
     draw_text8(CREDIT_LINE, CREDIT_X, CREDIT_Y + CREDIT_LINE_STEP, CREDIT_COLOUR);
   }

@@ -22,6 +22,10 @@ extern const char* const STEP_UNIT_LABELS[STEP_UNITS];
 
 // 1 until the first picture has drawn the two credit lines, 0 from then on.
 extern int16_t credit_pending;
+// 1 while the credit lines stand in the picture: from the composition that drew them until
+// the next one that clears the page. Read for the words of the view shown
+// (program_start_words), which say when the picture has lost them.
+extern int16_t credit_shown;
 
 // ---- Language ------------------------------------------------------------------------------
 

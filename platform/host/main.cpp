@@ -2,6 +2,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 #include "platform/host/files/output_file.h"
 #include "platform/host/files/zone_file.h"
@@ -99,15 +101,108 @@ static bool script_spares_itself(const char* script_path, const MouseScript& scr
   return true;
 }
 
+// The meridian of a zone's standard offset now (its rule, or its last offset): 15 degrees an
+// hour east, within -180..180.
+static double meridian_of(const TimeZone& zone) {
+  const int32_t standard = zone.has_rule      ? zone.rule.standard
+                           : zone.changes > 0 ? zone.offset_after[zone.changes - 1]
+                                              : zone.offset_before;
+  double longitude = standard / 240.0;  // 240 seconds a degree
+  if (longitude > 180.0) longitude -= 360.0;
+  if (longitude < -180.0) longitude += 360.0;
+  return longitude;
+}
+
+// The modern sky reads the computer's clock without --zone: the clock's time is the civil
+// time of the computer's own zone (computer_zone_read), at the longitude of --longitude, else
+// of the zone's principal place, else of its offset's meridian; where that zone cannot be read,
+// UTC. Said in one line; what the replay command gives for it into clock_zone.
+static void clock_zone_place(ProgramPlace* place) {
+  static char name[ZONE_NAME_ROOM];
+  char err[MESSAGE_MAX];
+  bool found = false;
+  double longitude = 0.0;
+  const bool read = computer_zone_read(&place->zone, name, &found, &longitude, err);
+  if (!read) {
+    // The clock's time is the C library's local time all the same: UTC for every TZ it cannot
+    // read either, else the offset it keeps now (of a rule it read in part).
+    const std::time_t now = std::time(nullptr);
+    std::tm local;
+    const long kept = localtime_r(&now, &local) != nullptr ? local.tm_gmtoff : 0;
+    const int32_t limit = UTC_OFFSET_MAX_MINUTES * 60;
+    zone_of_offset(kept > -limit && kept < limit ? static_cast<int32_t>(kept) : 0, &place->zone);
+    name[0] = '\0';
+    found = false;
+  }
+  place->zone_given = true;
+  if (host_options.longitude_given)
+    longitude = host_options.longitude;
+  else if (!found)
+    longitude = meridian_of(place->zone);
+  place->longitude = longitude;
+
+  clock_zone.used = true;
+  if (name[0] != '\0') {
+    std::snprintf(clock_zone.zone, sizeof clock_zone.zone, "%s", name);
+  } else {  // a zone without a name: its offset now, to the minute, and the longitude with it
+    const int32_t offset = zone_offset_at(place->zone, static_cast<int64_t>(std::time(nullptr)));
+    const int32_t minutes = static_cast<int32_t>(std::lround(std::abs(offset) / 60.0));
+    std::snprintf(clock_zone.zone, sizeof clock_zone.zone, "%c%02d:%02d", offset < 0 ? '-' : '+',
+                  static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+    clock_zone.longitude_given = !host_options.longitude_given;
+    clock_zone.longitude = longitude;
+  }
+
+  const char* others =
+      host_options.longitude_given ? "--zone gives another" : "--zone and --longitude give others";
+  char longitude_text[64] = "";
+  if (!host_options.longitude_given)
+    std::snprintf(longitude_text, sizeof longitude_text, "longitude %.2f %s", std::fabs(longitude),
+                  longitude < 0 ? "W" : "E");
+  if (!read) {
+    if (place->zone.offset_before == 0)
+      std::fprintf(stderr, "orb: %s: the clock is read as UTC%s%s (%s)\n", err,
+                   host_options.longitude_given ? "" : ", ", longitude_text, others);
+    else
+      std::fprintf(
+          stderr, "orb: %s: the clock is read as UTC%s, the C library's offset now%s%s (%s)\n", err,
+          clock_zone.zone, host_options.longitude_given ? "" : ", ", longitude_text, others);
+    return;
+  }
+  char place_text[MESSAGE_MAX / 2] = "";
+  if (!host_options.longitude_given)
+    std::snprintf(place_text, sizeof place_text, ": %s, %s", longitude_text,
+                  found ? "its principal place in zone1970.tab" : "the meridian of its offset");
+  char zone_text[quote_room(QUOTE_OPTION_BYTES) + 16];
+  const char* tz = std::getenv("TZ");
+  if (name[0] != '\0') {
+    message_quote(name, QUOTE_OPTION_BYTES, zone_text, sizeof zone_text);
+  } else if (tz != nullptr) {
+    char quoted[quote_room(QUOTE_OPTION_BYTES)];
+    std::snprintf(zone_text, sizeof zone_text, "TZ '%s'",
+                  message_quote(tz, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+  } else {
+    std::snprintf(zone_text, sizeof zone_text, "%s", LOCALTIME_FILE);
+  }
+  std::fprintf(stderr, "orb: the clock is read in the computer's time zone %s%s (%s)\n", zone_text,
+               place_text, others);
+}
+
 // The place and clock of --longitude and --zone into *place. A zone without --longitude
 // takes the longitude of its principal place (zone1970.tab) or, for a UTC offset or a zone
 // that file does not name, the meridian of its offset (15 degrees an hour), and says so in
-// one line. False with the message printed for a zone that cannot be read.
+// one line. The modern sky without a date-time and without --zone reads the clock in the
+// computer's zone (clock_zone_place). False with the message printed for a zone that cannot
+// be read.
 static bool resolve_place(ProgramPlace* place) {
   place->longitude = host_options.longitude;
   place->zone_given = false;
   const char* z = host_options.zone;
-  if (z == nullptr) return true;
+  if (z == nullptr) {
+    if (host_options.sky == SKY_MODERN && program_words.count <= PROGRAM_DATE_TIME_ARGUMENT)
+      clock_zone_place(place);
+    return true;
+  }
   char err[MESSAGE_MAX];
   int32_t offset;
   bool found = false;
@@ -123,16 +218,7 @@ static bool resolve_place(ProgramPlace* place) {
   }
   place->zone_given = true;
   if (host_options.longitude_given) return true;
-  if (!found) {
-    // The standard offset of the zone now (its rule, or its last offset) on its meridian.
-    const int32_t standard = place->zone.has_rule ? place->zone.rule.standard
-                             : place->zone.changes > 0
-                                 ? place->zone.offset_after[place->zone.changes - 1]
-                                 : place->zone.offset_before;
-    longitude = standard / 240.0;  // 15 degrees an hour, 240 seconds a degree
-    if (longitude > 180.0) longitude -= 360.0;
-    if (longitude < -180.0) longitude += 360.0;
-  }
+  if (!found) longitude = meridian_of(place->zone);
   place->longitude = longitude;
   char quoted[quote_room(QUOTE_OPTION_BYTES)];
   std::fprintf(stderr, "orb: --zone %s: longitude %.2f %s, %s (--longitude gives another)\n",

@@ -2,11 +2,15 @@
 // to UT, the sidereal angle of the modern planispheres against ERFA at that UT, 29 February
 // in the modern sky (from the command line, in a run and through the Date row; shown on the
 // status panel and in the Date row's picture), the year's end of a leap year, the original
-// sky's 365 days untouched, and the sky switched while the program runs.
+// sky's 365 days untouched, the sky switched while the program runs, and the computer's clock
+// read in the computer's own zone (TZ, /etc/localtime) against the C library's local time.
 #include <erfa.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,6 +19,7 @@
 #include "control/sky_instant.h"
 #include "control/sky_view.h"
 #include "control/state/program_state.h"
+#include "platform/host/files/zone_file.h"
 #include "platform/host/text/zone_text.h"
 #include "platform/machine_io.h"
 #include "platform/program.h"
@@ -292,6 +297,198 @@ TEST(Clock, TheRecordingReplaysThePlaceAndTheClock) {
   EXPECT_NE(help.find("\n  --longitude DEG "), std::string::npos);
   EXPECT_NE(help.find("\n  --zone Z "), std::string::npos);
   EXPECT_NE(help.find("\n  F9 "), std::string::npos);
+}
+
+// TZ in this process, as the C library and computer_zone_read read it; null unsets it.
+void set_tz(const char* tz) {
+  if (tz == nullptr)
+    unsetenv("TZ");
+  else
+    setenv("TZ", tz, 1);
+  tzset();
+}
+
+// The computer's zone is the one the C library's localtime keeps: its offset at instants of
+// winter, summer and the hours the clocks change, for every form TZ takes (a name, ":" and a
+// name, the database's path, a POSIX rule, "" for UTC, an old name linked to a new one, no
+// TZ: /etc/localtime); a TZ that is none of them, or would leave the database's folder, is
+// refused with a line that names it.
+TEST(Clock, TheComputersZoneIsTheCLibrarysLocalTime) {
+  const char* saved = std::getenv("TZ");
+  const std::string kept = saved != nullptr ? saved : "";
+  struct Case {
+    const char* tz;  // null: no TZ
+    const char* name;
+    bool longitude_found;
+    double longitude;
+  } cases[] = {
+      {"Europe/Berlin", "Europe/Berlin", true, 13 + 22 / 60.0},
+      {":America/New_York", "America/New_York", true, -(74 + 23 / 3600.0)},
+      {"/usr/share/zoneinfo/Asia/Tokyo", "Asia/Tokyo", true, 139 + 44 / 60.0 + 41 / 3600.0},
+      {"US/Eastern", "US/Eastern", true, -(74 + 23 / 3600.0)},  // America/New_York
+      {"CET-1CEST,M3.5.0,M10.5.0/3", "", false, 0},
+      {"JST-9", "", false, 0},
+      {"", "", false, 0},
+      {nullptr, nullptr, false, 0},  // /etc/localtime: its name where it is a link
+  };
+  // 15 January and 15 July 2024 at noon, and either side of Europe's change of 31 March 2024.
+  const std::time_t instants[] = {1705320000, 1721044800, 1711846799, 1711846801};
+  for (const Case& c : cases) {
+    set_tz(c.tz);
+    TimeZone zone;
+    char name[ZONE_NAME_ROOM], err[MESSAGE_MAX];
+    bool found = false;
+    double longitude = 0;
+    const char* shown = c.tz != nullptr ? c.tz : "(no TZ)";
+    ASSERT_TRUE(computer_zone_read(&zone, name, &found, &longitude, err)) << shown << ": " << err;
+    for (std::time_t t : instants) {
+      std::tm local;
+      localtime_r(&t, &local);
+      EXPECT_EQ(zone_offset_at(zone, t), local.tm_gmtoff) << shown << " at " << t;
+    }
+    if (c.name == nullptr) continue;  // the machine's own
+    EXPECT_STREQ(name, c.name) << shown;
+    EXPECT_EQ(found, c.longitude_found) << shown;
+    if (c.longitude_found) {
+      EXPECT_NEAR(longitude, c.longitude, 1e-9) << shown;
+    }
+  }
+  for (const std::string& tz : std::vector<std::string>{
+           std::string("../../etc/passwd"), std::string("Europe/../../../etc/passwd"),
+           std::string("/etc/passwd"), std::string("/usr/share/zoneinfo/../../../etc/passwd"),
+           std::string(300, 'A'), std::string("Europe/Berlin\x01\xff\x1b[2J"),
+           std::string("Mars/Olympus_Mons"), std::string("CET-1CEST")}) {
+    set_tz(tz.c_str());
+    TimeZone zone;
+    char name[ZONE_NAME_ROOM], err[MESSAGE_MAX];
+    bool found = false;
+    double longitude = 0;
+    EXPECT_FALSE(computer_zone_read(&zone, name, &found, &longitude, err)) << tz;
+    EXPECT_EQ(std::string(err).rfind("the computer's time zone TZ '", 0), 0u) << err;
+    EXPECT_EQ(std::string(err).find('\n'), std::string::npos) << err;
+  }
+  set_tz(saved != nullptr ? kept.c_str() : nullptr);
+}
+
+// The year, month, day, hour and minute the status panel of a --text dump shows.
+struct PanelTime {
+  int year, month, day, hour, minute;
+};
+PanelTime panel_time(const std::string& text) {
+  PanelTime p{};
+  const size_t y = text.find("Year"), d = text.find("Date"), t = text.find("Time");
+  EXPECT_TRUE(y != std::string::npos && d != std::string::npos && t != std::string::npos) << text;
+  if (y == std::string::npos || d == std::string::npos || t == std::string::npos) return p;
+  std::sscanf(text.c_str() + y + 4, "%d", &p.year);
+  std::sscanf(text.c_str() + d + 4, "%d/%d", &p.month, &p.day);
+  std::sscanf(text.c_str() + t + 4, "%d:%d", &p.hour, &p.minute);
+  return p;
+}
+
+// True when the panel shows the C library's local (or, utc, UT) minute of an instant from
+// before to after.
+bool panel_shows_clock(const PanelTime& p, std::time_t before, std::time_t after, bool utc) {
+  for (std::time_t t = before; t <= after; ++t) {
+    std::tm tm;
+    utc ? gmtime_r(&t, &tm) : localtime_r(&t, &tm);
+    if (tm.tm_year + 1900 == p.year && tm.tm_mon + 1 == p.month && tm.tm_mday == p.day &&
+        tm.tm_hour == p.hour && tm.tm_min == p.minute)
+      return true;
+  }
+  return false;
+}
+
+// The modern sky without a date-time shows the sky of now: the panel shows the computer's
+// clock (Berlin's, TZ=Europe/Berlin), and the sky is that of the UT the C library gives for
+// that local time, at Berlin's longitude; the recording replays it with the zone. The original
+// sky reads the same clock as it always did: the clock's time as its local mean time.
+TEST(Clock, TheModernSkyReadsTheClockInTheComputersZone) {
+  const char* saved = std::getenv("TZ");
+  const std::string kept = saved != nullptr ? saved : "";
+  set_tz("Europe/Berlin");
+  const std::string script = write_text("clock_now_script.txt", "frames 1\n");
+  const std::string text = "clock_now.txt", rec = "clock_now_rec.txt", now = "clock_now.csv";
+  const std::time_t before = std::time(nullptr);
+  const OrbRun r = run_program(ORB,
+                               {"--headless", "--sky", "modern", "--script", script, "--text", text,
+                                "--positions", now, "--record", rec},
+                               {"TZ=Europe/Berlin", "TZDIR"});
+  const std::time_t after = std::time(nullptr);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "orb: the clock is read in the computer's time zone Europe/Berlin: longitude 13.37 E, "
+            "its principal place in zone1970.tab (--zone and --longitude give others)\n");
+  const PanelTime p = panel_time(read_file(text));
+  EXPECT_TRUE(panel_shows_clock(p, before, after, false))
+      << p.year << " " << p.month << " " << p.day << " " << p.hour << ":" << p.minute;
+
+  // The UT of that local time by the C library, given as UT at Zoneinfo's 13 22' E.
+  std::tm local{};
+  local.tm_year = p.year - 1900;
+  local.tm_mon = p.month - 1;
+  local.tm_mday = p.day;
+  local.tm_hour = p.hour;
+  local.tm_min = p.minute;
+  local.tm_isdst = -1;
+  const std::time_t instant = std::mktime(&local);
+  std::tm ut;
+  gmtime_r(&instant, &ut);
+  char ut_text[64];
+  std::snprintf(ut_text, sizeof ut_text, "%d %d %d %d %d", ut.tm_year + 1900, ut.tm_mon + 1,
+                ut.tm_mday, ut.tm_hour, ut.tm_min);
+  char berlin[32];
+  std::snprintf(berlin, sizeof berlin, "%.17g", 13 + 22 / 60.0);
+  const std::string as_ut = "clock_now_ut.csv";
+  const OrbRun u = run_program(ORB,
+                               {"--headless", "--sky", "modern", "--zone", "+00:00", "--longitude",
+                                berlin, "--script", script, "--positions", as_ut, "66", ut_text},
+                               {"TZ=UTC"});
+  ASSERT_EQ(u.status, 0) << u.err;
+  EXPECT_TRUE(read_file(now) == read_file(as_ut)) << "the sky differs from that of UT " << ut_text;
+
+  // The replay gives the clock's date-time and the zone, and draws the same sky anywhere.
+  const std::string recorded = read_file(rec);
+  char date[64];
+  std::snprintf(date, sizeof date, "%d %d %d %d %d", p.year, p.month, p.day, p.hour, p.minute);
+  const std::string given = "'66' '" + std::string(date) + "'";
+  EXPECT_NE(recorded.find("#   orb --headless --sky modern --zone 'Europe/Berlin' --script "
+                          "'clock_now_rec.txt' " +
+                          given),
+            std::string::npos)
+      << recorded;
+  const std::string again = "clock_now_again.csv";
+  const OrbRun replay = run_program(ORB,
+                                    {"--headless", "--sky", "modern", "--zone", "Europe/Berlin",
+                                     "--script", rec, "--positions", again, "66", date},
+                                    {"TZ=Asia/Tokyo"});
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_TRUE(read_file(now) == read_file(again)) << "the replay's sky differs";
+
+  // The original sky: no line, and the clock's time read as given.
+  const std::string original = "clock_now_original.txt", orig_csv = "clock_now_original.csv";
+  const std::time_t before_original = std::time(nullptr);
+  const OrbRun o = run_program(
+      ORB, {"--headless", "--script", script, "--text", original, "--positions", orig_csv},
+      {"TZ=Europe/Berlin"});
+  const std::time_t after_original = std::time(nullptr);
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+  const PanelTime q =
+      panel_shows_clock(panel_time(read_file(original)), before_original, after_original, false)
+          ? panel_time(read_file(original))
+          : PanelTime{};
+  ASSERT_NE(q.year, 0) << "the original's panel shows no Berlin clock time";
+  char local_text[64];
+  std::snprintf(local_text, sizeof local_text, "%d %d %d %d %d", q.year, q.month, q.day, q.hour,
+                q.minute);
+  const std::string orig_given = "clock_now_original_given.csv";
+  const OrbRun g = run_program(
+      ORB, {"--headless", "--script", script, "--positions", orig_given, "66", local_text},
+      {"TZ=UTC"});
+  ASSERT_EQ(g.status, 0) << g.err;
+  EXPECT_TRUE(read_file(orig_csv) == read_file(orig_given))
+      << "the original sky differs from that of " << local_text;
+  set_tz(saved != nullptr ? kept.c_str() : nullptr);
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ TEST(HeadlessProgram, QuitRowEndsTheProgramAfterItsExitSequence) {
 
 // --sky modern: the program run here with the modern sky gives the executable's positions,
 // which at a far year are not the original's; the recording's first line replays it with the
-// same sky; any other value stops orb with one line.
+// same sky (and the computer's zone the clock was read in); any other value stops orb with one
+// line.
 TEST(HeadlessProgram, ModernSky) {
   const std::vector<const char*> words = {"0", "-50000 1 1", "5", "90", "0"};
   const std::string csv = temp_path("modern.csv");
@@ -148,12 +149,14 @@ TEST(HeadlessProgram, ModernSky) {
   const std::string script = temp_path("modern.script"), recording = temp_path("modern.rec");
   write_text(script, "click 300 200\n");
   const OrbRun rec = run_program(
-      ORB, {"--headless", "--sky", "modern", "--script", script, "--record", recording, "66"});
+      ORB, {"--headless", "--sky", "modern", "--script", script, "--record", recording, "66"},
+      {"TZ=Asia/Tokyo"});
   ASSERT_EQ(rec.status, 0) << rec.err;
   const std::string text = read_file(recording);
   std::remove(script.c_str());
   std::remove(recording.c_str());
-  EXPECT_NE(text.find("\n#   orb --headless --sky modern --script '" + recording + "' '66' '"),
+  EXPECT_NE(text.find("\n#   orb --headless --sky modern --zone 'Asia/Tokyo' --script '" +
+                      recording + "' '66' '"),
             std::string::npos)
       << text;
 

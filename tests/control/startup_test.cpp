@@ -20,6 +20,7 @@
 #include "platform/program.h"
 #include "sky/sky_globals.h"
 #include "tests/control/program_test_host.h"
+#include "ui/ui_globals.h"
 
 namespace {
 
@@ -168,6 +169,109 @@ TEST(StartUp, TimeIsBroughtIntoRangeBeforeTheFirstPass) {
   start_with({"0", "99000 6 1"});
   program_positions_csv(limit, sizeof limit);
   EXPECT_STRNE(held, limit);
+}
+
+// The words of the view shown (the page's link): the program started with them has the same
+// record. A step the step argument cannot give follows as step=, for program_set_start_step;
+// credit=off once the picture has lost its credit lines.
+TEST(StartWords, TheProgramStartedWithThemHasTheSameView) {
+  const struct {
+    int32_t flags, year, minute, step, first, second;  // the angles of the flags' family
+    const char* words;                                 // independent expectation, or null
+  } cases[] = {
+      {0x42, 1993, 187050, 5, 6370, 32760, "66\n1993 5 10 21 30\n5\n35\n180\n"},
+      {0x50, 1993, 44640, 1440, 15288, 0, "80\n1993 2 1 0 0\n5\n84\n0\nstep=1day\n"},
+      {0x153, -100000, 525599, 10000010, 6461, -1820,
+       "339\n-100000 12 31 23 59\n5\n35.5\n-10\nstep=10yr\n"},
+      {0x01, 0, 0, 10090000, 1, 65535, "1\n0 1 1 0 0\n90000\n0.01\n360.08242\n"},
+      {0x02, 100000, 84960, -5, -16384, 1, nullptr},
+      {0x00, 12, 0, 99, 16380, 16384, nullptr},
+      {0x03, 2026, 500000, 120, 2147483647, -2147483647, nullptr},
+      {0x10, -3000, 1439, 504000, 91, -91, nullptr},
+      {0x40, 2000, 525599, 10000001, 181, -181, nullptr},
+  };
+  for (const auto& c : cases) {
+    program_state.display_flags = c.flags | FLAG_RUNNING;  // not kept: the start waits
+    program_state.year = c.year;
+    program_state.minute_of_year = c.minute;
+    program_state.time_step = c.step;
+    const bool planisphere = is_planisphere(c.flags);
+    (planisphere ? program_state.latitude : program_state.chart_ra) = c.first;
+    (planisphere ? program_state.view_azimuth : program_state.chart_dec) = c.second;
+    credit_pending = 0;  // a picture after the first, its credit still standing
+    credit_shown = 1;
+    char text[START_WORDS_MAX];
+    ASSERT_GT(program_start_words(text, sizeof text), 0);
+    if (c.words != nullptr) {
+      EXPECT_STREQ(text, c.words);
+    }
+    std::vector<std::string> lines;
+    for (const char* p = text; *p != 0;) {
+      const char* end = std::strchr(p, '\n');
+      ASSERT_NE(end, nullptr) << text;
+      lines.emplace_back(p, end);
+      p = end + 1;
+    }
+    ASSERT_TRUE(lines.size() == 5 || lines.size() == 6) << text;
+    ASSERT_TRUE(program_set_start_step(lines.size() == 6 ? lines[5].c_str() + 5 : ""));
+    start_with(
+        {lines[0].c_str(), lines[1].c_str(), lines[2].c_str(), lines[3].c_str(), lines[4].c_str()});
+    EXPECT_EQ(program_state.display_flags, c.flags) << text;
+    EXPECT_EQ(program_state.year, c.year) << text;
+    EXPECT_EQ(program_state.minute_of_year, c.minute) << text;
+    EXPECT_EQ(program_state.time_step, c.step) << text;
+    EXPECT_EQ(planisphere ? program_state.latitude : program_state.chart_ra, c.first) << text;
+    EXPECT_EQ(planisphere ? program_state.view_azimuth : program_state.chart_dec, c.second) << text;
+  }
+  ASSERT_TRUE(program_set_start_step(""));
+  // The credit gone from the picture: a line says so.
+  credit_shown = 0;
+  char text[START_WORDS_MAX];
+  program_start_words(text, sizeof text);
+  EXPECT_NE(std::strstr(text, "\ncredit=off\n"), nullptr) << text;
+}
+
+// In the modern sky's Gregorian calendar 29 February is a day of its own: 1 July 2024 is day
+// 182 of the year, and its words name it.
+TEST(StartWords, TheGregorianCalendarOfTheModernSky) {
+  program_set_sky(SKY_MODERN);
+  start_with({"66", "2024 7 1 22 0"});
+  EXPECT_EQ(program_state.minute_of_year, 182 * 1440 + 22 * 60);
+  char text[START_WORDS_MAX];
+  program_start_words(text, sizeof text);
+  EXPECT_STREQ(text, "66\n2024 7 1 22 0\n5\n35\n180\n");
+  program_set_sky(SKY_ORIGINAL);
+}
+
+TEST(StartWords, TheStartStepTakesAWholeCountAndAUnit) {
+  const struct {
+    const char* text;
+    int32_t step;  // 0: refused
+  } cases[] = {
+      {"120min", 120},
+      {"2hr", 120},
+      {"350day", 504000},
+      {"1yr", 10000001},
+      {"10000000min", 10000000},
+      {"0min", 0},
+      {"2 hr", 0},
+      {"hr", 0},
+      {"-5min", 0},
+      {"5weeks", 0},
+      {"10000001min", 0},
+      {"2137483648yr", 0},
+      {"99999999999yr", 0},
+      {"3day ", 0},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(program_set_start_step(""));
+    EXPECT_EQ(program_set_start_step(c.text), c.step != 0) << c.text;
+    start_with({"2", "2000", "7"});
+    EXPECT_EQ(program_state.time_step, c.step != 0 ? c.step : 7) << c.text;
+  }
+  ASSERT_TRUE(program_set_start_step(""));
+  start_with({"2", "2000", "7"});
+  EXPECT_EQ(program_state.time_step, 7);
 }
 
 TEST(StartUp, WithoutAMouseDriverTheMessageStays) {

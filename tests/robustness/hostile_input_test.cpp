@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -202,6 +203,63 @@ TEST(HostileInput, ZoneTableThatIsNoFileGivesTheOffsetsMeridian) {
     EXPECT_EQ(r.err, "orb: --zone Europe/Berlin: longitude 15.00 E, the meridian of its offset "
                      "(--longitude gives another)\n");
   }
+}
+
+// The computer's zone, from TZ, where the modern sky reads the clock without --zone: a TZ that
+// would leave the database's folder, names a file that is no TZif file, is too long or holds
+// bytes no name holds, is refused with one line, and the run goes on with the clock read as
+// UTC (or, where the C library read a part of a rule, at the offset it keeps): the panel shows
+// the computer's clock, the C library's local time now.
+TEST(HostileInput, AComputersZoneThatCannotBeReadFallsBackToUtc) {
+  const std::string script = write_text("hostile_tz_script.txt", "frames 1\n");
+  const std::string text = "hostile_tz.txt";
+  const char* saved = std::getenv("TZ");
+  const std::string kept = saved != nullptr ? saved : "";
+  for (const std::string& tz :
+       std::vector<std::string>{"../../etc/passwd", "/etc/passwd", "Europe/../../../etc/passwd",
+                                std::string(5000, 'A'), "Europe/Berlin\x01\xff\x1b[2J",
+                                "\xef\xbb\xbf"
+                                "CET-1",
+                                "<<<>>>-1", "CET-1CEST,M13"}) {
+    std::remove(text.c_str());
+    const std::time_t before = std::time(nullptr);
+    const OrbRun r =
+        run_program(ORB, {"--headless", "--sky", "modern", "--script", script, "--text", text},
+                    {"TZ=" + tz, "TZDIR"}, RUN_SECONDS);
+    const std::time_t after = std::time(nullptr);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.rfind("orb: the computer's time zone TZ '", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(": the clock is read as UTC"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "no escape reaches the terminal";
+    const std::string shown = read_file(text);
+    const size_t at = shown.find("Time");
+    ASSERT_NE(at, std::string::npos) << shown;
+    int hour = -1, minute = -1;
+    std::sscanf(shown.c_str() + at + 4, "%d:%d", &hour, &minute);
+    setenv("TZ", tz.c_str(), 1);
+    tzset();
+    bool now = false;
+    long offset = 0;
+    for (std::time_t t = before; t <= after; ++t) {
+      std::tm local;
+      localtime_r(&t, &local);
+      now |= local.tm_hour == hour && local.tm_min == minute;
+      offset = local.tm_gmtoff;
+    }
+    EXPECT_TRUE(now) << hour << ":" << minute << " is not the computer's clock";
+    if (offset == 0) {
+      EXPECT_NE(r.err.find(": the clock is read as UTC, longitude 0.00 E (--zone and --longitude "
+                           "give others)\n"),
+                std::string::npos)
+          << r.err;
+    }
+  }
+  if (saved != nullptr)
+    setenv("TZ", kept.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace

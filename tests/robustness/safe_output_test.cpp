@@ -372,7 +372,8 @@ OrbRun run_in_shell(const std::string& orb_function, const std::string& command)
 // A recording's opening comment is a command that a POSIX shell runs to replay the session:
 // every argument whole, whatever it holds (quotes, a backslash, "$(...)", a newline, a word
 // that looks like an option, words too long for one line), the date-time the clock gave when
-// there was none, every line one the script reader takes; run, it gives the same picture.
+// there was none (and the modern sky's zone it was read in), every line one the script reader
+// takes; run, it gives the same picture.
 TEST(SafeOutput, ARecordingsCommandReplaysItInAShell) {
   std::string script = write_text("safe_output_shell.script", "click 300 200\nclick 40 24\n");
   std::vector<std::string> many = {"66", DATE, "5", "35", "180"};
@@ -398,7 +399,7 @@ TEST(SafeOutput, ARecordingsCommandReplaysItInAShell) {
     args.insert(args.end(), c.options.begin(), c.options.end());
     args.push_back("--");
     args.insert(args.end(), c.words.begin(), c.words.end());
-    OrbRun r = run_program(ORB, args);
+    OrbRun r = run_program(ORB, args, {"TZ=Asia/Tokyo"});  // the computer's zone, for the clock
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream lines(read_file(rec));
     for (std::string line; std::getline(lines, line);)
@@ -408,6 +409,9 @@ TEST(SafeOutput, ARecordingsCommandReplaysItInAShell) {
     // The words the shell hands over, one a line in brackets.
     std::vector<std::string> want = {"--headless"};
     want.insert(want.end(), c.options.begin(), c.options.end());
+    // The modern sky read the clock in the computer's zone: the replay gives that zone.
+    if (c.words.empty() && !c.options.empty() && c.options.back() == "modern")
+      want.insert(want.end(), {"--zone", "Asia/Tokyo"});
     want.insert(want.end(), {"--script", rec});
     std::vector<std::string> words = c.words;
     if (words.empty()) {  // the clock's date-time, as the recording names it

@@ -7,6 +7,7 @@ ScriptPlayer script_player;
 EventQueue event_queue;
 Recorder recorder;
 GifRecording gif_recording;
+ClockZone clock_zone;
 int64_t host_pages_shown = 0;
 bool host_run_ended = false;
 int host_exit_status = 0;
@@ -18,6 +19,7 @@ void host_state_reset() {
   event_queue = EventQueue{};
   recorder = Recorder{};
   gif_recording = GifRecording{};
+  clock_zone = ClockZone{};
   host_pages_shown = 0;
   host_run_ended = false;
   host_exit_status = 0;

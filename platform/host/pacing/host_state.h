@@ -12,6 +12,7 @@
 #include "platform/host/files/output_file.h"
 #include "platform/host/pacing/mouse_script.h"
 #include "platform/host/text/cmdline.h"
+#include "platform/host/text/zone_text.h"
 #include "platform/typed_entry.h"
 
 // Where the script player (platform/host/pacing/script_player.h) stands.
@@ -84,12 +85,24 @@ struct GifRecording {
   int64_t changes_at_check = -1;    // screen of a waiting program was last looked at
 };
 
+// The zone the computer's clock was read in: a run of the modern sky without a date-time and
+// without --zone reads the clock as the civil time of the computer's own zone (main(),
+// platform/host/main.cpp). The recorder's replay command gives it as --zone (and --longitude)
+// beside the clock's date-time, so that the replay shows the same sky.
+struct ClockZone {
+  bool used = false;
+  char zone[ZONE_TEXT_MAX + 1] = {};  // --zone's text: the database's name, or a UTC offset
+  bool longitude_given = false;       // the replay gives --longitude longitude too
+  double longitude = 0.0;             //   degrees east
+};
+
 extern HostOptions host_options;    // the options of the command line
 extern MouseScript host_script;     // the script of --script; no steps without one
 extern ScriptPlayer script_player;  // where the script stands
 extern EventQueue event_queue;      // the mouse changes on their way to the machine
 extern Recorder recorder;           // the recording of --record
 extern GifRecording gif_recording;  // the GIF of --gif or F11
+extern ClockZone clock_zone;        // the zone of the computer's clock, where it was read in one
 extern int64_t host_pages_shown;    // pages the program has shown (host_show_page calls)
 extern bool host_run_ended;         // the run has ended and the end-of-run files are written
 extern int host_exit_status;        // 0, or HOST_STATUS_FAILED once a file could not be written

@@ -15,8 +15,6 @@
 #include "platform/machine_io.h"
 #include "platform/program.h"
 
-constexpr int DATE_TIME_WORD = 2;  // the positional argument that holds the date-time text
-
 static char record_line[SCRIPT_LINE_MAX + 2];  // the line being written, its newline and 0
 
 // Writes the n bytes of record_line, one whole line, to the recording: each line reaches the
@@ -112,6 +110,19 @@ static void put_command_argument(const char* word) {
   record_line[command_n++] = '\'';
 }
 
+// A longitude as the number it was read as, in the fewest digits that read back the same, and
+// without an exponent where a person writes none ("180", not "1.8e+02").
+static void put_longitude(double degrees) {
+  const bool plain = std::fabs(degrees) >= 1e-4;
+  char number[32];
+  int digits = 1;
+  do {
+    std::snprintf(number, sizeof number, "%.*g", digits, degrees);
+  } while ((std::strtod(number, nullptr) != degrees || (plain && std::strchr(number, 'e'))) &&
+           ++digits <= 17);
+  put_command_argument(number);
+}
+
 // The command that replays the recording: the headless host, the options that shape the
 // session, the recording as its script, and the positional arguments (after "--" when one of
 // them looks like an option). clock, when not null, is added as the date-time, with the flags
@@ -127,22 +138,20 @@ static void put_command(int count, char** words, const char* clock) {
     put_command_word("modern");
   }
   if (host_options.longitude_given) {
-    // The longitude as the number it was read as, in the fewest digits that read back the same,
-    // and without an exponent where a person writes none ("180", not "1.8e+02").
-    const double longitude = host_options.longitude;
-    const bool plain = std::fabs(longitude) >= 1e-4;
-    char number[32];
-    int digits = 1;
-    do {
-      std::snprintf(number, sizeof number, "%.*g", digits, longitude);
-    } while ((std::strtod(number, nullptr) != longitude || (plain && std::strchr(number, 'e'))) &&
-             ++digits <= 17);
     put_command_word("--longitude");
-    put_command_argument(number);
+    put_longitude(host_options.longitude);
   }
   if (host_options.zone != nullptr) {
     put_command_word("--zone");
     put_command_argument(host_options.zone);
+  }
+  if (clock_zone.used) {  // the zone the clock was read in, and the longitude taken with it
+    if (clock_zone.longitude_given) {
+      put_command_word("--longitude");
+      put_longitude(clock_zone.longitude);
+    }
+    put_command_word("--zone");
+    put_command_argument(clock_zone.zone);
   }
   if (host_options.language == LANGUAGE_ENGLISH) {
     put_command_word("--lang");
@@ -184,14 +193,19 @@ bool recorder_open(int count, char** words) {
       COMMAND_PREFIX);
   char clock[64];
   const char* given = nullptr;
-  if (count <= DATE_TIME_WORD) {
+  if (count <= PROGRAM_DATE_TIME_ARGUMENT) {
     // Without a date-time text the program reads the clock: the replay needs it given.
     DosDate d;
     DosTime t;
     dos_get_date(&d);
     dos_get_time(&t);
     std::snprintf(clock, sizeof clock, "%d %d %d %d %d", d.year, d.month, d.day, t.hour, t.minute);
-    put_format("# the clock read \"%s\": the command gives it as the date-time\n", clock);
+    if (clock_zone.used)
+      put_format("# the clock read \"%s\" in the computer's time zone: the command gives it as the "
+                 "date-time, and the zone\n",
+                 clock);
+    else
+      put_format("# the clock read \"%s\": the command gives it as the date-time\n", clock);
     given = clock;
   }
   put_command(count, words, given);

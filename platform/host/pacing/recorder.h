@@ -2,7 +2,8 @@
 // that the script player (platform/host/pacing/script_player.h) plays back to the same run.
 //
 // What it writes: a comment with the command that replays it, as a POSIX shell takes it (and
-// the clock, when the program takes its date from it), then one line for each change in the order
+// the clock, when the program takes its date from it, with the zone the clock was read in,
+// platform/host/pacing/host_state.h), then one line for each change in the order
 // the machine took them
 // ("move X Y", "down left", "up right", ...), and before a change "frames N" where the
 // program showed pages in between. N is counted the way the player counts: from the point

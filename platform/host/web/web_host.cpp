@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/host/pacing/event_queue.h"
 #include "platform/host/pacing/host_state.h"
@@ -57,6 +58,8 @@ static bool person_seen;        // person_x, person_y hold a place the person ha
 // The page's title as last handed to it (host_title, platform/host/text/readout_text.h).
 static char title_shown[TITLE_MAX];
 
+static char link_shown[START_WORDS_MAX + 16];  // the words last handed to the page (page_link)
+
 static double touch_down_ms;  // when the touch that is down began (emscripten_get_now)
 static bool touch_down;       // a finger is on the canvas
 
@@ -90,6 +93,22 @@ EM_JS(void, page_wake, (), { Module.orbWake(); });
 // are "" when nothing is under the pointer.
 EM_JS(void, page_readout, (const char* title, const char* line, const char* label),
       { Module.orbReadout(UTF8ToString(title), UTF8ToString(line), UTF8ToString(label)); });
+
+// The words that start the program on the view it shows (program_start_words): the page
+// writes them into its address.
+EM_JS(void, page_link, (const char* words), { Module.orbLink(UTF8ToString(words)); });
+
+// The time step the page's address gives for the start (its step=), as UTF-8 into out: 1 when
+// it gives one, 0 when not. (The body is passed on as C tokens: no !== or ===.)
+EM_JS(int, page_start_step, (char* out, int size), {
+  const step = Module.orbStartStep;
+  if (typeof step != 'string') return 0;
+  stringToUTF8Array(step, HEAPU8, out, size);
+  return 1;
+});
+
+// Whether the first picture draws the credit lines: 0 when the page's address says credit=off.
+EM_JS(int, page_start_credit, (), { return Module.orbStartCredit; });
 
 // The value typed into the page's date-time field or asked for by its language button, if one
 // waits: its kind (an EntryKind, platform/typed_entry_layout.h) and its text, written into out
@@ -139,6 +158,21 @@ static void read_pointer(int px, int py) {
     page_readout(title_shown, line, label);
 }
 
+// Hands the page the words of the view shown, with the sky it is drawn in (F9 switches it),
+// when they have changed: each time the program waits, and once in LINK_EVERY_PAGES pages of a
+// continuous run (the page writes its address no oftener than twice a second).
+constexpr int LINK_EVERY_PAGES = 15;
+static void hand_link() {
+  constexpr char MODERN[] = "sky=modern\n";
+  char words[START_WORDS_MAX + sizeof MODERN];
+  const int n = program_start_words(words, START_WORDS_MAX);
+  if (n > 0 && host_options.sky == SKY_MODERN) std::memcpy(words + n, MODERN, sizeof MODERN);
+  if (n > 0 && std::strcmp(words, link_shown) != 0) {
+    std::memcpy(link_shown, words, sizeof link_shown);
+    page_link(words);
+  }
+}
+
 // Composes the picture as it is now, with the pointer while the program shows it, and hands
 // it to the canvas.
 static void present_picture(bool page) {
@@ -152,6 +186,7 @@ static void present_picture(bool page) {
   read_pointer(p.x, p.y);
   page_show(frame_rgba, SCREEN_W, SCREEN_H, page, p.x, p.y, p.shown, POINTER_W, POINTER_H);
   picture_stale = false;
+  if (!page || host_pages_shown % LINK_EVERY_PAGES == 0) hand_link();
 }
 
 // ---- The machine's calls (platform/machine_io.h) -------------------------------------------
@@ -183,6 +218,7 @@ void host_poll(bool wait) {
   bool shown;
   machine_pointer(&px, &py, &shown);
   read_pointer(px, py);  // the cursor may have left the canvas
+  hand_link();
   page_wait_person();
 }
 
@@ -259,7 +295,9 @@ static EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
 }
 
 // A tap is a left click where the finger was; a touch held LONG_PRESS_MS or longer is a right
-// click. The finger moves the pointer while it is down. Only the first finger counts.
+// click; a finger lifted off the canvas clicks nothing. The finger moves the pointer while it
+// is down, and what lies under it is read out as under the person's cursor. Only the first
+// finger counts.
 static EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
   if (e->numTouches < 1) return EM_TRUE;
   const EmscriptenTouchPoint* t = nullptr;
@@ -283,6 +321,8 @@ static EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
     case EMSCRIPTEN_EVENT_TOUCHEND: {
       if (!touch_down) return EM_TRUE;
       touch_down = false;
+      person_inside = false;  // no cursor stays behind a finger
+      if (sx < 0 || sx >= SCREEN_W || sy < 0 || sy >= SCREEN_H) break;  // lifted off
       int button = emscripten_get_now() - touch_down_ms >= LONG_PRESS_MS ? MOUSE_RIGHT : MOUSE_LEFT;
       person_moved(sx, sy, true);
       queue_button(button, true, true);
@@ -291,9 +331,11 @@ static EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
     }
     default:  // cancelled: no click
       touch_down = false;
+      person_inside = false;
+      page_wake();
       return EM_TRUE;
   }
-  person_inside = false;  // no cursor stays behind a finger
+  if (touch_down) person_inside = true;
   page_wake();
   return EM_TRUE;
 }
@@ -436,6 +478,15 @@ int main(int argc, char** argv) {
     case CMDLINE_HELP: std::fputs(HOST_USAGE, stdout); break;
     case CMDLINE_VERSION: std::puts("orb " ORB_VERSION); break;
     case CMDLINE_RUN:
+      if (char step[MESSAGE_MAX];
+          page_start_step(step, sizeof step) && !program_set_start_step(step)) {
+        char quoted[quote_room(QUOTE_OPTION_BYTES)];
+        std::fprintf(stderr, "orb: step= needs a whole count and min, hr, day or yr, not %s\n",
+                     message_quote(step, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+        status = HOST_STATUS_FAILED;
+        break;
+      }
+      program_set_start_credit(page_start_credit() != 0);
       listen_to_person();
       if (!web_place()) {
         status = HOST_STATUS_FAILED;
