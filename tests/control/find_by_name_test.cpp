@@ -25,8 +25,9 @@ namespace {
 const std::string ORB = ORB_EXECUTABLE;
 
 std::string temp_path(const std::string& name) {
-  return "find_by_name_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-         name;
+  // CTest runs the tests of this file side by side in one folder: each test's files are its own.
+  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string("find_by_name_") + t->test_suite_name() + "_" + t->name() + "_" + name;
 }
 
 // The HR number of what WHAT names (0 for the Sun), or -1 when it names nothing.

@@ -20,8 +20,9 @@ namespace {
 const std::string ORB = ORB_EXECUTABLE;
 
 std::string temp_path(const std::string& name) {
-  return "headless_program_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + name;
+  // CTest runs the tests of this file side by side in one folder: each test's files are its own.
+  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string("headless_program_") + t->test_suite_name() + "_" + t->name() + "_" + name;
 }
 
 // The position export of the program run here with these words and no clicks.
