@@ -16,7 +16,6 @@
 #include "control/find_by_name.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +24,7 @@
 #include "control/sky_instant.h"
 #include "control/sky_view.h"
 #include "control/state/program_state.h"
+#include "control/text_append.h"
 #include "data/constellation_names.h"
 #include "data/star_catalog.h"
 #include "data/star_names.h"
@@ -372,18 +372,6 @@ void suggest(const Key& key, FoundTarget* out) {
 
 // ---- The text ----
 
-void put(FoundTarget* out, int32_t* n, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-void put(FoundTarget* out, int32_t* n, const char* format, ...) {
-  if (*n >= FIND_TEXT_MAX - 1) return;
-  va_list args;
-  va_start(args, format);
-  const int k =
-      std::vsnprintf(out->text + *n, static_cast<size_t>(FIND_TEXT_MAX - *n), format, args);
-  va_end(args);
-  if (k > 0) *n = *n + k < FIND_TEXT_MAX - 1 ? *n + k : FIND_TEXT_MAX - 1;
-}
-
 // WHAT as the text shows it: its printable ASCII and the rest of its UTF-8, at most
 // FIND_NAME_MAX bytes; "" for text that is not UTF-8 (the text says so instead).
 void put_what(FoundTarget* out, int32_t* n, const char* what) {
@@ -391,7 +379,7 @@ void put_what(FoundTarget* out, int32_t* n, const char* what) {
   int32_t m = 0;
   for (const char* p = what; *p != 0 && m < FIND_NAME_MAX; ++p) shown[m++] = *p;
   shown[m] = 0;
-  put(out, n, "\"%s\"", shown);
+  append_format(out->text, FIND_TEXT_MAX, n, "\"%s\"", shown);
 }
 
 const char* sign_of(double v) { return v < 0.0 ? MINUS : "+"; }
@@ -399,23 +387,25 @@ const char* sign_of(double v) { return v < 0.0 ? MINUS : "+"; }
 void found_text(FoundTarget* out) {
   const PointerReadout& r = out->place;
   int32_t n = 0;
-  if (r.name[0] != 0) put(out, &n, "%s", r.name);
-  if (r.designation[0] != 0) put(out, &n, n > 0 ? ", %s" : "%s", r.designation);
-  if (r.hr != 0) put(out, &n, ", HR %d", static_cast<int>(r.hr));
-  put(out, &n, ": ");
+  if (r.name[0] != 0) append_format(out->text, FIND_TEXT_MAX, &n, "%s", r.name);
+  if (r.designation[0] != 0)
+    append_format(out->text, FIND_TEXT_MAX, &n, n > 0 ? ", %s" : "%s", r.designation);
+  if (r.hr != 0) append_format(out->text, FIND_TEXT_MAX, &n, ", HR %d", static_cast<int>(r.hr));
+  append_format(out->text, FIND_TEXT_MAX, &n, ": ");
   if (out->planisphere) {
     const long alt = std::lround(std::fabs(r.altitude_deg) * 10.0);
     const long az = std::lround(r.azimuth_deg * 10.0) % 3600;
-    put(out, &n, "Alt. %s%ld.%ld%s, Az. %ld.%ld%s", sign_of(r.altitude_deg), alt / 10, alt % 10,
-        DEGREE, az / 10, az % 10, DEGREE);
-    if (out->below_horizon) put(out, &n, " (below the horizon)");
+    append_format(out->text, FIND_TEXT_MAX, &n, "Alt. %s%ld.%ld%s, Az. %ld.%ld%s",
+                  sign_of(r.altitude_deg), alt / 10, alt % 10, DEGREE, az / 10, az % 10, DEGREE);
+    if (out->below_horizon) append_format(out->text, FIND_TEXT_MAX, &n, " (below the horizon)");
     return;
   }
   const long ra = std::lround(r.ra_deg / 15.0 * 600.0) % (24 * 600);
   const long dec = std::lround(std::fabs(r.dec_deg) * 60.0);
-  put(out, &n, "R.A. %ldh %02ld.%ldm, Dec. %s%ld%s %02ld%s (equinox %s%d)", ra / 600, ra % 600 / 10,
-      ra % 10, sign_of(r.dec_deg), dec / 60, DEGREE, dec % 60, ARC_MINUTE,
-      r.equinox < 0 ? MINUS : "", std::abs(static_cast<int>(r.equinox)));
+  append_format(out->text, FIND_TEXT_MAX, &n,
+                "R.A. %ldh %02ld.%ldm, Dec. %s%ld%s %02ld%s (equinox %s%d)", ra / 600,
+                ra % 600 / 10, ra % 10, sign_of(r.dec_deg), dec / 60, DEGREE, dec % 60, ARC_MINUTE,
+                r.equinox < 0 ? MINUS : "", std::abs(static_cast<int>(r.equinox)));
 }
 
 // ---- The centre ----
@@ -500,17 +490,19 @@ void program_find_by_name(const char* what, FoundTarget* out) {
   Key key;
   if (what == nullptr || std::strlen(what) > static_cast<size_t>(FIND_NAME_MAX)) {
     out->result = FIND_NOT_A_NAME;
-    put(out, &n, "a name is at most %d bytes long", FIND_NAME_MAX);
+    append_format(out->text, FIND_TEXT_MAX, &n, "a name is at most %d bytes long", FIND_NAME_MAX);
     return;
   }
   if (!make_key(what, &key)) {
     out->result = FIND_NOT_A_NAME;
-    put(out, &n, "a name is text (UTF-8 without control characters)");
+    append_format(out->text, FIND_TEXT_MAX, &n,
+                  "a name is text (UTF-8 without control characters)");
     return;
   }
   if (key.length == 0) {
     out->result = FIND_NOT_A_NAME;
-    put(out, &n, "no name given: a star (Vega, alpha Lyr, 61 Cyg, HR 7001), the Sun or a body");
+    append_format(out->text, FIND_TEXT_MAX, &n,
+                  "no name given: a star (Vega, alpha Lyr, 61 Cyg, HR 7001), the Sun or a body");
     return;
   }
 
@@ -539,15 +531,18 @@ void program_find_by_name(const char* what, FoundTarget* out) {
     if (!same_key(BODY_NAMES[b], key)) continue;
     if (shown_sky != SKY_MODERN) {
       out->result = FIND_NOT_IN_THIS_SKY;
-      put(out, &n, "%s: the Moon and the planets are drawn in the modern sky only (--sky modern)",
-          BODY_NAMES[b]);
+      append_format(out->text, FIND_TEXT_MAX, &n,
+                    "%s: the Moon and the planets are drawn in the modern sky only (--sky modern)",
+                    BODY_NAMES[b]);
       return;
     }
     out->body = b;
     if (!centre_on(READOUT_NO_STAR, b, out)) {
       out->result = FIND_NOT_IN_THIS_SKY;
-      put(out, &n, "%s: the Moon and the planets are drawn in the years %d to %d only",
-          BODY_NAMES[b], static_cast<int>(BODY_FIRST_YEAR), static_cast<int>(BODY_LAST_YEAR));
+      append_format(out->text, FIND_TEXT_MAX, &n,
+                    "%s: the Moon and the planets are drawn in the years %d to %d only",
+                    BODY_NAMES[b], static_cast<int>(BODY_FIRST_YEAR),
+                    static_cast<int>(BODY_LAST_YEAR));
       return;
     }
     out->result = FIND_FOUND;
@@ -556,15 +551,15 @@ void program_find_by_name(const char* what, FoundTarget* out) {
   }
   out->result = FIND_UNKNOWN;
   suggest(key, out);
-  put(out, &n, "no star or body is named ");
+  append_format(out->text, FIND_TEXT_MAX, &n, "no star or body is named ");
   put_what(out, &n, what);
   if (out->suggestion_count == 0) {
-    put(out, &n, ", and none resembles it");
+    append_format(out->text, FIND_TEXT_MAX, &n, ", and none resembles it");
     return;
   }
-  put(out, &n, "; the nearest names: ");
+  append_format(out->text, FIND_TEXT_MAX, &n, "; the nearest names: ");
   for (int32_t i = 0; i < out->suggestion_count; ++i)
-    put(out, &n, i > 0 ? ", %s" : "%s", out->suggestions[i]);
+    append_format(out->text, FIND_TEXT_MAX, &n, i > 0 ? ", %s" : "%s", out->suggestions[i]);
 }
 
 void program_go_to_found(const FoundTarget& found) {

@@ -307,6 +307,8 @@ bool time_step_phase() {
   YearAndMinute ym = carry_years(s.calendar, year, minute);
   if (ym.year != s.year && s.time_step > YEAR_STEP_BASE)  // a year step keeps the date
     ym.minute = same_date_in_year(s.calendar, s.year, s.minute_of_year, clamp_year(ym.year));
+  else  // a year held at the calendar's end keeps the date too
+    ym = hold_year(s.calendar, ym);
   s.year = clamp_year(ym.year);
   s.minute_of_year = ym.minute;
   return true;

@@ -37,9 +37,10 @@ const char* const CONSOLE_SET_UP = "\x1b[>3l\x1b[>1h\x1b*\x1b[37m\x1b[>5h";
 // (whole years carried with a floor division) and the year into -100000..100000, so that the
 // first sky pass and the status rows see the ranges the main loop keeps.
 void bring_time_into_range() {
-  const YearAndMinute ym =
-      carry_years(program_state.calendar, program_state.year, program_state.minute_of_year);
-  program_state.year = clamp_year(ym.year);
+  const YearAndMinute ym = hold_year(
+      program_state.calendar,
+      carry_years(program_state.calendar, program_state.year, program_state.minute_of_year));
+  program_state.year = static_cast<int32_t>(ym.year);
   program_state.minute_of_year = ym.minute;
 }
 

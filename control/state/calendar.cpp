@@ -131,6 +131,11 @@ int32_t same_date_in_year(int32_t calendar, int64_t year, int32_t minute, int64_
   return minute_of_date(calendar, calendar, year, minute, other_year);
 }
 
+YearAndMinute hold_year(int32_t calendar, YearAndMinute ym) {
+  const int32_t year = clamp_year(ym.year);
+  return {year, same_date_in_year(calendar, ym.year, ym.minute, year)};
+}
+
 int32_t same_date_in_calendar(int32_t from, int32_t to, int64_t year, int32_t minute) {
   return minute_of_date(from, to, year, minute, year);
 }

@@ -70,6 +70,9 @@ YearAndMinute carry_years(int32_t calendar, int64_t year, int64_t minute);
 // menu): in the Gregorian calendar 29 February becomes 28 February in a common year. In the
 // 365-day calendar the minute itself.
 int32_t same_date_in_year(int32_t calendar, int64_t year, int32_t minute, int64_t other_year);
+// The year and minute held to -YEAR_LIMIT..YEAR_LIMIT (clamp_year) with the same month, day and
+// time of day (same_date_in_year): in the 365-day calendar the minute itself.
+YearAndMinute hold_year(int32_t calendar, YearAndMinute ym);
 // The minute of the same month, day and time of day in the other calendar (the sky switched):
 // 29 February becomes 28 February in the 365-day year.
 int32_t same_date_in_calendar(int32_t from, int32_t to, int64_t year, int32_t minute);

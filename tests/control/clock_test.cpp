@@ -111,6 +111,7 @@ TEST(Clock, TheOriginalSkyAtTheLocalMeanTimeOfTheClock) {
 
 constexpr int32_t DAY = 1440;
 constexpr int STEP_FORWARD_X = 80, STEP_ROW_Y = 136;  // one step forward
+constexpr int STEP_BACKWARD_X = 50;                   // one step back
 
 TEST(Clock, TwentyNinthOfFebruaryInTheModernSky) {
   // From the command line: day 59 of 2024 (31 + 28 days before it).
@@ -183,6 +184,28 @@ TEST(Clock, TwentyNinthOfFebruaryInTheModernSky) {
   queue_click(STEP_FORWARD_X, STEP_ROW_Y);
   run_in(SKY_MODERN, {"2", "2024 3 1 21 0", "100"});
   EXPECT_EQ(program_state.minute_of_year, 60 * DAY + 21 * 60);  // still 1 March
+
+  // A year held at the calendar's end keeps the date: -100000 and 100000 are leap years,
+  // -100001 and 100001 common ones.
+  test_host_reset();
+  run_in(SKY_MODERN, {"2", "100001 3 1 0 0"});
+  EXPECT_EQ(program_state.year, 100000);
+  EXPECT_EQ(program_state.minute_of_year, 60 * DAY);  // 1 March, not 29 February
+  test_host_reset();
+  run_in(SKY_MODERN, {"2", "-100001 12 31 23 59"});
+  EXPECT_EQ(program_state.year, -100000);
+  EXPECT_EQ(program_state.minute_of_year, 365 * DAY + 23 * 60 + 59);  // 31 December
+  test_host_reset();
+  for (int i = 0; i < 3; i++) queue_click(STEP_BACKWARD_X, STEP_ROW_Y);
+  run_in(SKY_MODERN, {"2", "-100000 1 1 0 1", "1"});
+  EXPECT_EQ(program_state.year, -100000);
+  EXPECT_EQ(program_state.minute_of_year, 365 * DAY + 23 * 60 + 58);  // 31 December 23:58
+  // The original's year is held with its minute, as it always was.
+  test_host_reset();
+  for (int i = 0; i < 3; i++) queue_click(STEP_BACKWARD_X, STEP_ROW_Y);
+  run_in(SKY_ORIGINAL, {"2", "-100000 1 1 0 1", "1"});
+  EXPECT_EQ(program_state.year, -100000);
+  EXPECT_EQ(program_state.minute_of_year, 364 * DAY + 23 * 60 + 58);
 }
 
 TEST(Clock, TwentyNinthOfFebruaryShownOnThePanelAndTheDateScale) {
@@ -245,6 +268,21 @@ TEST(Clock, TheRecordingReplaysThePlaceAndTheClock) {
                         rec, "--positions", again, "66", "2024 7 1 22 0"});
   ASSERT_EQ(replay.status, 0) << replay.err;
   EXPECT_EQ(read_file(first), read_file(again));
+  // The longitude is written as a person writes it, in no more digits than read back the same.
+  for (const auto& [given, written] :
+       std::vector<std::pair<const char*, const char*>>{{"180", "'180'"},
+                                                        {"-100", "'-100'"},
+                                                        {"-87.490", "'-87.49'"},
+                                                        {"1e-5", "'1e-05'"},
+                                                        {"-0", "'-0'"}}) {
+    ASSERT_EQ(run_program(ORB, {"--headless", "--longitude", given, "--script", script, "--record",
+                                rec, "66", "2024 7 1 22 0"})
+                  .status,
+              0);
+    EXPECT_NE(read_file(rec).find(std::string("--longitude ") + written + " "), std::string::npos)
+        << given << "\n"
+        << read_file(rec);
+  }
   // A zone without --longitude says where it puts the observer, in one line.
   const OrbRun said = run_program(ORB, {"--headless", "--zone", "Europe/Berlin", "66", "2024"});
   EXPECT_EQ(said.status, 0);

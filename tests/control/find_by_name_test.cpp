@@ -3,8 +3,6 @@
 // program places on its pictures (--labels).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -26,10 +24,10 @@ namespace {
 
 const std::string ORB = ORB_EXECUTABLE;
 
-// A file name of this test process's own: the tests run at the same time, each in a process of
-// its own, and two may start within the same millisecond (the random seed's clock).
 std::string temp_path(const std::string& name) {
-  return "find_by_name_" + std::to_string(getpid()) + "_" + name;
+  // CTest runs the tests of this file side by side in one folder: each test's files are its own.
+  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string("find_by_name_") + t->test_suite_name() + "_" + t->name() + "_" + name;
 }
 
 // The HR number of what WHAT names (0 for the Sun), or -1 when it names nothing.

@@ -20,8 +20,9 @@ namespace {
 const std::string ORB = ORB_EXECUTABLE;
 
 std::string temp_path(const std::string& name) {
-  return "headless_program_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + name;
+  // CTest runs the tests of this file side by side in one folder: each test's files are its own.
+  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string("headless_program_") + t->test_suite_name() + "_" + t->name() + "_" + name;
 }
 
 // The position export of the program run here with these words and no clicks.
@@ -250,6 +251,40 @@ TEST(HeadlessProgram, OddArgumentsAreReadAsBeforeWithAWarning) {
   std::remove(text.c_str());
 }
 
+// In the modern sky the date-time is a Gregorian date: 29 February of a leap year is a day of
+// its own and no odd argument, and a day beyond a month is told by that month's own days.
+TEST(HeadlessProgram, OddDatesOfTheModernSkyAreToldInItsCalendar) {
+  const std::string text = temp_path("odd_modern.txt");
+  const struct {
+    const char* date_time;
+    const char* warning;  // the whole of standard error
+    const char* rows;     // the Year and Date rows of the text screen
+  } cases[] = {
+      {"2024 2 29 12 0", "", " Year    2024\n Date    2/29"},
+      {"2024 2 30 12 0",
+       "orb: warning: date-time '2024 2 30 12 0' is read as 2024 3/1 12:00: day 30 is beyond "
+       "the 29 days of month 2 (the fields add up)\n",
+       " Year    2024\n Date    3/ 1"},
+      {"2023 2 29 12 0",
+       "orb: warning: date-time '2023 2 29 12 0' is read as 2023 3/1 12:00: day 29 is beyond "
+       "the 28 days of month 2 (the fields add up)\n",
+       " Year    2023\n Date    3/ 1"},
+      {"2024 12 31 23 59", "", " Year    2024\n Date   12/31"},
+      {"2024 13 1 0 0",
+       "orb: warning: date-time '2024 13 1 0 0' is read as 2025 1/1 0:00: month 13 is beyond "
+       "1..12 (the fields add up)\n",
+       " Year    2025\n Date    1/ 1"},
+  };
+  for (const auto& c : cases) {
+    const OrbRun r =
+        run_program(ORB, {"--headless", "--sky", "modern", "--text", text, "66", c.date_time});
+    EXPECT_EQ(r.status, 0) << c.date_time;
+    EXPECT_EQ(r.err, c.warning);
+    EXPECT_NE(read_file(text).find(c.rows), std::string::npos) << read_file(text);
+  }
+  std::remove(text.c_str());
+}
+
 }  // namespace
 
 namespace {
@@ -341,6 +376,58 @@ TEST(HeadlessProgram, PositionsSayWhichStarsThePictureShows) {
     EXPECT_GE(drawn, v.drawn_at_least) << v.words[1];
     EXPECT_LE(drawn, v.drawn_at_most) << v.words[1];
     EXPECT_LT(drawn, static_cast<int>(rows.size())) << v.words[1];
+  }
+  std::remove(csv.c_str());
+  std::remove(png.c_str());
+}
+
+// A disc the picture covers whole, the Sun's behind the horizon bar or the Moon's behind the
+// status panel, is not drawn, while one that shows a single row of pixels is: the `drawn`
+// column against the disc's white pixels left on the sky.
+TEST(HeadlessProgram, PositionsSayWhetherADiscShowsPastThePanelAndTheBar) {
+  const std::string csv = temp_path("disc.csv"), png = temp_path("disc.png");
+  const struct {
+    std::vector<const char*> words;  // after --sky modern
+    const char* body;
+    bool drawn;
+  } cases[] = {
+      // Berlin's sunset of 21 June 2024 (21:33 CEST): the top row of the disc at 21:36, none
+      // of it at 21:40.
+      {{"--zone", "Europe/Berlin", "2", "2024 6 21 21 36", "5", "52.52", "310"}, "Sun", true},
+      {{"--zone", "Europe/Berlin", "2", "2024 6 21 21 40", "5", "52.52", "310"}, "Sun", false},
+      // The first-quarter Moon of 20 January 2021 under the panel, and in the open.
+      {{"0", "2021 1 20 21 2", "5", "350", "-11"}, "Moon", false},
+      {{"0", "2021 1 20 21 2", "5", "5", "5"}, "Moon", true},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--headless", "--sky", "modern", "--positions",
+                                     csv,          "--png", png};
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    const OrbRun r = run_program(ORB, args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string rows = read_file(csv);
+    int x = 0, y = 0, found = 0;
+    std::istringstream lines(rows);
+    std::string line, drawn;
+    while (std::getline(lines, line))
+      if (line.find(std::string(",") + c.body + ",,") != std::string::npos) {
+        ASSERT_EQ(std::sscanf(line.c_str(), "%*d,0,%d,%d", &x, &y), 2) << line;
+        drawn = line.substr(line.size() - 1);
+        found++;
+      }
+    ASSERT_EQ(found, 1) << c.body << "\n" << rows;
+    const std::vector<uint8_t> rgb = read_png(png);
+    const bool planisphere = c.words.back() == std::string("310");
+    int white = 0;
+    for (int dy = -5; dy <= 5; dy++)
+      for (int dx = -5; dx <= 5; dx++) {
+        const int px = x + dx, py = y + dy;
+        const bool open = px >= 0 && px < 640 && py >= 0 && py < (planisphere ? 384 : 400) &&
+                          !(px <= 124 && py <= 145);
+        if (dx * dx + dy * dy <= 30 && open && pixel(rgb, px, py) == 0xFFFFFF) white++;
+      }
+    EXPECT_EQ(white > 0, c.drawn) << c.body << " " << c.words[c.words.size() - 4];
+    EXPECT_EQ(drawn, c.drawn ? "1" : "0") << c.body << " " << c.words[c.words.size() - 4];
   }
   std::remove(csv.c_str());
   std::remove(png.c_str());

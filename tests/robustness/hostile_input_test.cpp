@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/program.h"
 #include "tests/platform/host/run_util.h"
 
@@ -138,6 +140,8 @@ TEST(HostileInput, PlaceAndClockStopWithOneMessage) {
   std::string footer = cut;
   footer.replace(footer.rfind("CET-1"), 5, "CET-X");
   write_text(dir + "/Bad/Footer", footer);
+  std::remove((dir + "/Bad/Fifo").c_str());
+  ASSERT_EQ(mkfifo((dir + "/Bad/Fifo").c_str(), 0600), 0);  // no writer: a read would wait
   const std::vector<std::string> tzdir = {"TZDIR=" + dir};
   struct Case {
     std::vector<std::string> options;
@@ -168,6 +172,7 @@ TEST(HostileInput, PlaceAndClockStopWithOneMessage) {
       {{"--zone", "Bad/Empty"}, "orb: option --zone: the time-zone database's file of"},
       {{"--zone", "Bad/Text"}, "orb: option --zone: the time-zone database's file of"},
       {{"--zone", "Bad/Footer"}, "orb: option --zone: the time-zone database's file of"},
+      {{"--zone", "Bad/Fifo"}, "orb: option --zone: no time zone 'Bad/Fifo'"},  // no file
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--headless"};
@@ -178,6 +183,25 @@ TEST(HostileInput, PlaceAndClockStopWithOneMessage) {
     EXPECT_EQ(r.status, 2) << c.options.back() << ": " << r.err;
     EXPECT_EQ(r.err.compare(0, c.err.size(), c.err), 0) << c.options.back() << ": " << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.options.back() << ": one line";
+  }
+}
+
+// A zone1970.tab that is no regular file (a pipe with no writer, a folder) gives no principal
+// place: the zone's own file is read, and the longitude is its offset's meridian.
+TEST(HostileInput, ZoneTableThatIsNoFileGivesTheOffsetsMeridian) {
+  const std::string dir = "hostile_zoneinfo_table";
+  std::system(("mkdir -p " + dir + "/Europe").c_str());
+  write_text(dir + "/Europe/Berlin", read_file("/usr/share/zoneinfo/Europe/Berlin"));
+  const std::string table = dir + "/zone1970.tab";
+  for (const bool pipe : {true, false}) {
+    std::system(("rm -rf " + table).c_str());
+    ASSERT_EQ(pipe ? mkfifo(table.c_str(), 0600) : mkdir(table.c_str(), 0700), 0);
+    const OrbRun r = run_program(
+        ORB, {"--headless", "--sky", "modern", "--zone", "Europe/Berlin", "66", "2024 1 1 22 0"},
+        {"TZDIR=" + dir}, RUN_SECONDS);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "orb: --zone Europe/Berlin: longitude 15.00 E, the meridian of its offset "
+                     "(--longitude gives another)\n");
   }
 }
 

@@ -6,8 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include <unistd.h>
 #include <climits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/host/text/zone_text.h"
 
@@ -43,8 +46,20 @@ bool zone_name_ok(const char* name) {
 // The whole of a regular file of at most ZONE_FILE_BYTES_MAX bytes; false when it cannot be
 // read so.
 bool read_whole(const char* path, std::vector<uint8_t>* out) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (f == nullptr) return false;
+  // Opened without waiting (a pipe with no writer would hold the start), then kept only when
+  // it is a regular file: a pipe, a device or a folder is no file of the database.
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return false;
+  }
+  std::FILE* f = fdopen(fd, "rb");
+  if (f == nullptr) {
+    close(fd);
+    return false;
+  }
   out->clear();
   uint8_t buffer[4096];
   size_t got;
@@ -55,7 +70,7 @@ bool read_whole(const char* path, std::vector<uint8_t>* out) {
     }
     out->insert(out->end(), buffer, buffer + got);
   }
-  const bool ok = std::ferror(f) == 0;  // a folder reads as an error
+  const bool ok = std::ferror(f) == 0;
   std::fclose(f);
   return ok;
 }

@@ -1,6 +1,7 @@
 // The recorder: the changes handed to the machine, as a mouse script.
 #include "platform/host/pacing/recorder.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -109,13 +110,16 @@ static void put_command_argument(const char* word) {
   record_line[command_n++] = '\'';
 }
 
-// A longitude as the number it was read as, in the fewest digits that read back the same.
+// A longitude as the number it was read as, in the fewest digits that read back the same, and
+// without an exponent where a person writes none ("180", not "1.8e+02").
 static void put_longitude(double degrees) {
+  const bool plain = std::fabs(degrees) >= 1e-4;
   char number[32];
   int digits = 1;
   do {
     std::snprintf(number, sizeof number, "%.*g", digits, degrees);
-  } while (std::strtod(number, nullptr) != degrees && ++digits <= 17);
+  } while ((std::strtod(number, nullptr) != degrees || (plain && std::strchr(number, 'e'))) &&
+           ++digits <= 17);
   put_command_argument(number);
 }
 

@@ -18,10 +18,10 @@ CmdlineResult run_read_command_line(int argc, char** argv, char err[MESSAGE_MAX]
   const CmdlineResult result = parse_command_line(
       argc, argv, &host_options, program_words.words.data(), &program_words.count, err);
   if (result != CMDLINE_RUN) return result;
+  program_set_sky(host_options.sky);  // --centre's bodies, and the notes' calendar of the date
   if (host_options.centre != nullptr) {
     // What the name is does not depend on the date or the view; only the bodies on the sky.
     static FoundTarget found;
-    program_set_sky(host_options.sky);
     program_find_by_name(host_options.centre, &found);
     if (found.result != FIND_FOUND) {
       std::snprintf(err, MESSAGE_MAX, "--centre: %s", found.text);
