@@ -174,6 +174,24 @@ static const char* take_value(int argc, char** argv, int* i, const char* what,
   return argv[*i];
 }
 
+// An option's value that is one of two words: 0 for first, 1 for second, or CHOICE_NONE with
+// the message in err.
+constexpr int32_t CHOICE_NONE = -1;
+static int32_t take_choice(int argc, char** argv, int* i, const char* first, const char* second,
+                           char err[MESSAGE_MAX]) {
+  const char* name = argv[*i];  // one of the known options
+  char what[MESSAGE_MAX];
+  std::snprintf(what, sizeof what, "%s or %s", first, second);
+  const char* v = take_value(argc, argv, i, what, err);
+  if (v == nullptr) return CHOICE_NONE;
+  if (std::strcmp(v, first) == 0) return 0;
+  if (std::strcmp(v, second) == 0) return 1;
+  char quoted[quote_room(QUOTE_OPTION_BYTES)];
+  std::snprintf(err, MESSAGE_MAX, "option %s needs %s, not '%s'", name, what,
+                message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
+  return CHOICE_NONE;
+}
+
 // A whole-number option's value lo..hi into *out; false with the message in err.
 static bool take_number(int argc, char** argv, int* i, int32_t lo, int32_t hi, int32_t* out,
                         char err[MESSAGE_MAX]) {
@@ -257,33 +275,17 @@ CmdlineResult parse_command_line(int argc, char** argv, HostOptions* opt, char**
       opt->zone = take_value(argc, argv, &i, "a UTC offset such as +09:00 or a time zone", err);
       bad = opt->zone == nullptr;
     } else if (std::strcmp(w, "--sky") == 0) {
-      const char* v = take_value(argc, argv, &i, "original or modern", err);
-      if (v == nullptr) {
+      const int32_t k = take_choice(argc, argv, &i, "original", "modern", err);
+      if (k == CHOICE_NONE)
         bad = true;
-      } else if (std::strcmp(v, "original") == 0) {
-        opt->sky = SKY_ORIGINAL;
-      } else if (std::strcmp(v, "modern") == 0) {
-        opt->sky = SKY_MODERN;
-      } else {
-        char quoted[quote_room(QUOTE_OPTION_BYTES)];
-        std::snprintf(err, MESSAGE_MAX, "option --sky needs original or modern, not '%s'",
-                      message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
-        bad = true;
-      }
+      else
+        opt->sky = k == 0 ? SKY_ORIGINAL : SKY_MODERN;
     } else if (std::strcmp(w, "--lang") == 0) {
-      const char* v = take_value(argc, argv, &i, "en or ja", err);
-      if (v == nullptr) {
+      const int32_t k = take_choice(argc, argv, &i, "en", "ja", err);
+      if (k == CHOICE_NONE)
         bad = true;
-      } else if (std::strcmp(v, "en") == 0) {
-        opt->language = LANGUAGE_ENGLISH;
-      } else if (std::strcmp(v, "ja") == 0) {
-        opt->language = LANGUAGE_JAPANESE;
-      } else {
-        char quoted[quote_room(QUOTE_OPTION_BYTES)];
-        std::snprintf(err, MESSAGE_MAX, "option --lang needs en or ja, not '%s'",
-                      message_quote(v, QUOTE_OPTION_BYTES, quoted, sizeof quoted));
-        bad = true;
-      }
+      else
+        opt->language = k == 0 ? LANGUAGE_ENGLISH : LANGUAGE_JAPANESE;
     } else {
       char quoted[quote_room(QUOTE_OPTION_BYTES)];
       std::snprintf(err, MESSAGE_MAX, "unknown option '%s' (try --help)",
