@@ -177,10 +177,11 @@ static const char* take_value(int argc, char** argv, int* i, const char* what,
 // An option's value that is one of two words: 0 for first, 1 for second, or CHOICE_NONE with
 // the message in err.
 constexpr int32_t CHOICE_NONE = -1;
+constexpr int CHOICE_TEXT_MAX = 64;  // bytes of "FIRST or SECOND", its 0 included
 static int32_t take_choice(int argc, char** argv, int* i, const char* first, const char* second,
                            char err[MESSAGE_MAX]) {
   const char* name = argv[*i];  // one of the known options
-  char what[MESSAGE_MAX];
+  char what[CHOICE_TEXT_MAX];
   std::snprintf(what, sizeof what, "%s or %s", first, second);
   const char* v = take_value(argc, argv, i, what, err);
   if (v == nullptr) return CHOICE_NONE;
