@@ -310,7 +310,7 @@ TEST(Walkthrough, TypedValuesGoWhereTheCommandLineWould) {
 TEST(Walkthrough, EveryWalkthroughInEnglishReachesTheSameStates) {
   for (int i = 0; i < WALKTHROUGH_COUNT; i++) {
     const std::string name = WALKTHROUGHS[i];
-    const std::string mouse = walkthrough_mouse_only(name, name + "_mouse.txt");
+    const std::string mouse = walkthrough_mouse_only(name, name + "_en_mouse.txt");
     Ended ja = run_walkthrough(name, mouse, name + "_ja");
     Ended en = run_walkthrough(name, mouse, name + "_en", {"--lang", "en"});
     EXPECT_EQ(en.positions, ja.positions) << name;
@@ -367,7 +367,7 @@ TEST(Walkthrough, EveryRecordingReplaysToTheSameRun) {
   for (int i = 0; i < WALKTHROUGH_COUNT; i++) {
     const std::string name = WALKTHROUGHS[i];
     const std::string recording = name + "_recorded.txt";
-    Ended first = run_walkthrough(name, walkthrough_mouse_only(name, name + "_mouse.txt"),
+    Ended first = run_walkthrough(name, walkthrough_mouse_only(name, name + "_rec_mouse.txt"),
                                   name + "_recording", {"--record", recording});
     Ended again = run_walkthrough(name, recording, name + "_replay");
     EXPECT_EQ(picture_difference(again.picture, first.picture), "") << name;
