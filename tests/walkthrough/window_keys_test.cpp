@@ -4,10 +4,8 @@
 // over, and the session's recording replays headless to the window's picture.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,20 +20,14 @@ constexpr int TAKEN_IN_S = 60;  // the longest a key may take to reach the progr
 
 class WindowKeys : public XvfbFixture {
  protected:
-  // The recording while orb runs: it is written beside its name, as .NAME.orb-PID-N, and
-  // takes the name when the run ends.
-  std::string recording_so_far() {
-    std::string prefix = "." + tag + ".rec.orb-" + std::to_string(orb) + "-", found;
-    if (DIR* d = opendir(".")) {
-      while (dirent* e = readdir(d))
-        if (std::string(e->d_name).rfind(prefix, 0) == 0) found = e->d_name;
-      closedir(d);
-    }
-    return found.empty() ? "" : read_file(found);
+  // The recording while orb runs, as far as it is written (xvfb_util's recording_so_far).
+  std::string recording_text() {
+    const std::string path = recording_so_far(tag + ".rec", orb);
+    return path.empty() ? "" : read_file(path);
   }
   // Lines of the recording so far that are line.
   int count(const std::string& line) {
-    std::istringstream lines(recording_so_far());
+    std::istringstream lines(recording_text());
     int n = 0;
     for (std::string l; std::getline(lines, l);) n += l == line;
     return n;
@@ -43,11 +35,8 @@ class WindowKeys : public XvfbFixture {
   // Waits until the recording holds line once more than it did before (the program has
   // been handed it).
   void wait_for(const std::string& line, int before) {
-    std::time_t give_up = std::time(nullptr) + TAKEN_IN_S;
-    while (count(line) == before) {
-      ASSERT_LT(std::time(nullptr), give_up) << "'" << line << "' did not reach the program";
-      usleep(10000);
-    }
+    ASSERT_TRUE(wait_until([&] { return count(line) != before; }, TAKEN_IN_S))
+        << "'" << line << "' did not reach the program";
   }
   // Presses keys (xdotool's names) and waits for the recording to show line.
   void keys_then(const std::vector<std::string>& keys, const std::string& text,
