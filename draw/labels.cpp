@@ -79,28 +79,16 @@ void label_star(int32_t star) {
   }
 }
 
-// The header word of every star, for star_dot_size: the catalog walked once a picture.
-int16_t star_headers[STAR_COUNT];
-
-void collect_headers() {
-  int16_t star = 0;
-  for (int32_t w = FIRST_STAR_WORD; star < SUN_STAR;
-       w += catalog_record_length(STAR_CATALOG[w]), ++star)
-    star_headers[star] = STAR_CATALOG[w];
-}
-
-bool drawn(int32_t star, int16_t shade_half, int16_t flags) {
-  return star < star_cache_count && star_dot_size(star_headers[star], star_x[star], star_y[star],
-                                                  shade_half, flags) != STAR_NOT_DRAWN;
-}
+// Whether the picture just drawn shows star 0..SUN_STAR - 1 (draw_stars's star_dot).
+bool drawn(int32_t star) { return star < star_cache_count && star_dot[star] != STAR_NOT_DRAWN; }
 
 // The stars draw_stars drew that carry an IAU name, brightest first; the Sun is not named.
-void collect_named_stars(int16_t shade_half, int16_t flags) {
+void collect_named_stars() {
   named_count = 0;
   for (int16_t star = 0; star < SUN_STAR; ++star) {
     if (STAR_NAMES[star].proper[0] == 0 || STAR_NAMES[star].v_centi > LABEL_STAR_V_CENTI_MAX)
       continue;
-    if (!drawn(star, shade_half, flags)) continue;
+    if (!drawn(star)) continue;
     int32_t at = named_count++;
     while (at > 0 && STAR_NAMES[named_stars[at - 1]].v_centi > STAR_NAMES[star].v_centi) {
       named_stars[at] = named_stars[at - 1];
@@ -134,14 +122,14 @@ void label_bodies(int16_t shade_half, int16_t flags) {
   }
 }
 
-void label_figure(int32_t f, int16_t shade_half, int16_t flags) {
+void label_figure(int32_t f) {
   if (placed_label_count >= LABELS_MAX) return;
   const ConstellationFigure& figure = CONSTELLATION_FIGURES[f];
   LabelBox box{SCREEN_LAST_X, SCREEN_LAST_Y, 0, 0};
   int32_t stars = 0;
   for (int32_t i = figure.first_word; i < figure.end_word; ++i) {
     const int16_t v = CONSTELLATION_LINES[i];
-    if (v < 0 || v >= SUN_STAR || !drawn(v, shade_half, flags)) continue;
+    if (v < 0 || v >= SUN_STAR || !drawn(v)) continue;
     ++stars;
     if (star_x[v] < box.left) box.left = star_x[v];
     if (star_x[v] > box.right) box.right = star_x[v];
@@ -181,14 +169,13 @@ void draw_labels(int16_t shade_half, int16_t flags, const LabelBox* keep_free,
   keep_boxes = keep_free;
   keep_count = keep_free_count;
   usable_bottom = is_planisphere(flags) ? STAR_Y_LIMIT_PLANISPHERE : SCREEN_LAST_Y;
-  collect_headers();
-  collect_named_stars(shade_half, flags);
+  collect_named_stars();
   int32_t next = 0;
   for (; next < named_count && STAR_NAMES[named_stars[next]].v_centi < LABEL_FIRST_RANK_V_CENTI;
        ++next)
     label_star(named_stars[next]);
   label_bodies(shade_half, flags);
-  for (int32_t f = 0; f < CONSTELLATION_FIGURE_COUNT; ++f) label_figure(f, shade_half, flags);
+  for (int32_t f = 0; f < CONSTELLATION_FIGURE_COUNT; ++f) label_figure(f);
   for (; next < named_count; ++next) label_star(named_stars[next]);
 }
 

@@ -56,10 +56,10 @@ struct PlacedLabel {
 extern PlacedLabel placed_labels[LABELS_MAX];
 extern int32_t placed_label_count;
 
-// Places and draws the names on the drawing page, for the stars draw_stars drew with the same
-// shade_half and flags (star_dot_size, draw/stars.h) at their places in the star position
-// cache. keep_free: keep_free_count (0..LABEL_KEEP_FREE_MAX) boxes no name may touch.
-// Allocates nothing.
+// Places and draws the names on the drawing page, for the stars the draw_stars just before it
+// drew (star_dot, draw/stars.h) and the bodies at the same shade_half and flags, at their
+// places in the star position cache. keep_free: keep_free_count (0..LABEL_KEEP_FREE_MAX) boxes no
+// name may touch. Allocates nothing.
 void draw_labels(int16_t shade_half, int16_t flags, const LabelBox* keep_free,
                  int32_t keep_free_count);
 

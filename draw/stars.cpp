@@ -63,6 +63,8 @@ int16_t star_dot_size(int16_t header, int16_t x, int16_t y, int16_t shade_half, 
 
 bool sun_disc_drawn(int16_t x, int16_t y) { return disc_drawn(x, y); }
 
+int16_t star_dot[SUN_STAR];
+
 void draw_stars(int16_t shade_half, int16_t flags, int16_t azimuth) {
   const bool dimmed = is_planisphere(flags) && !(flags & FLAG_CONSTELLATIONS);
   int16_t x = HIDDEN_X, y = 0;
@@ -73,6 +75,7 @@ void draw_stars(int16_t shade_half, int16_t flags, int16_t azimuth) {
     x = star_x[n];
     y = star_y[n];
     const int16_t d = star_dot_size(header, x, y, shade_half, flags);
+    if (n < SUN_STAR) star_dot[n] = d;
     if (d == STAR_NOT_DRAWN) continue;
     const int32_t m = header_magnitude(header);
     const int16_t colour = dimmed && m > DIMMED_FAINT_CLASS ? DIMMED_FAINT_COLOUR

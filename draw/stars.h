@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "data/catalog_format.h"
 #include "draw/sky_bounds.h"
 
 constexpr int16_t COMPASS_LABEL_Y = 388;
@@ -29,6 +30,11 @@ constexpr int16_t STAR_NOT_DRAWN = -1;        // star_dot_size of a star that is
 // (x <= 124 and y <= 144), or when x <= 0, x >= 639, y <= 0 or y >= the limit. The Sun's
 // disc (radius 5, colour 7) is drawn wherever 0 < x < 639 and 0 < y < 399, the panel too.
 void draw_stars(int16_t shade_half, int16_t flags, int16_t azimuth);
+
+// The dot size draw_stars gave each star of its last picture (star_dot_size), STAR_NOT_DRAWN
+// where it left the star out; indexed by star number. Read by the names on the chart, which
+// name only what that picture shows.
+extern int16_t star_dot[SUN_STAR];
 
 // The dot size 0..DOT_SIZES - 1 that draw_stars gives a star of this header word at its cache
 // place (x, y), with the same shade_half and flags; STAR_NOT_DRAWN where it leaves the star
