@@ -212,13 +212,14 @@ void host_poll(bool wait) {
   }
   if (picture_stale) {
     page_next_refresh();
-    present_picture(false);
+    present_picture(false);  // reads what lies under the pointer and hands the link itself
+  } else {
+    int px, py;
+    bool shown;
+    machine_pointer(&px, &py, &shown);
+    read_pointer(px, py);  // the cursor may have left the canvas
+    hand_link();
   }
-  int px, py;
-  bool shown;
-  machine_pointer(&px, &py, &shown);
-  read_pointer(px, py);  // the cursor may have left the canvas
-  hand_link();
   page_wait_person();
 }
 
@@ -418,9 +419,7 @@ static bool web_place() {
     zone_of_offset(offset, &place.zone);
     place.zone_given = true;
     if (!host_options.longitude_given) {
-      place.longitude = offset / 240.0;  // 15 degrees an hour
-      if (place.longitude > 180.0) place.longitude -= 360.0;
-      if (place.longitude < -180.0) place.longitude += 360.0;
+      place.longitude = meridian_of(place.zone);
       std::fprintf(stderr, "orb: --zone %s: longitude %.2f %s, the meridian of its offset\n",
                    quoted, std::fabs(place.longitude), place.longitude < 0 ? "W" : "E");
     }
