@@ -101,18 +101,6 @@ static bool script_spares_itself(const char* script_path, const MouseScript& scr
   return true;
 }
 
-// The meridian of a zone's standard offset now (its rule, or its last offset): 15 degrees an
-// hour east, within -180..180.
-static double meridian_of(const TimeZone& zone) {
-  const int32_t standard = zone.has_rule      ? zone.rule.standard
-                           : zone.changes > 0 ? zone.offset_after[zone.changes - 1]
-                                              : zone.offset_before;
-  double longitude = standard / 240.0;  // 240 seconds a degree
-  if (longitude > 180.0) longitude -= 360.0;
-  if (longitude < -180.0) longitude += 360.0;
-  return longitude;
-}
-
 // The modern sky reads the computer's clock without --zone: the clock's time is the civil
 // time of the computer's own zone (computer_zone_read), at the longitude of --longitude, else
 // of the zone's principal place, else of its offset's meridian; where that zone cannot be read,

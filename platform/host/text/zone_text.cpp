@@ -213,6 +213,16 @@ void zone_of_offset(int32_t seconds, TimeZone* zone) {
   zone->rule.standard = seconds;
 }
 
+double meridian_of(const TimeZone& zone) {
+  const int32_t standard = zone.has_rule      ? zone.rule.standard
+                           : zone.changes > 0 ? zone.offset_after[zone.changes - 1]
+                                              : zone.offset_before;
+  double longitude = standard / 240.0;  // 240 seconds a degree
+  if (longitude > 180.0) longitude -= 360.0;
+  if (longitude < -180.0) longitude += 360.0;
+  return longitude;
+}
+
 bool read_posix_rule(const char* text, size_t n, ZoneRule* r) {
   Cursor c{text, text + n};
   *r = ZoneRule{};

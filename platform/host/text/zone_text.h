@@ -24,6 +24,10 @@ bool read_utc_offset(const char* text, int32_t* seconds);
 // A fixed offset as a zone: no changes, the offset always.
 void zone_of_offset(int32_t seconds, TimeZone* zone);
 
+// The meridian of a zone's standard offset now (its rule, or its last offset): 15 degrees an
+// hour east, within -180..180.
+double meridian_of(const TimeZone& zone);
+
 // A TZif file (RFC 8536, versions 1 to 4) of n bytes into *zone: the version 2+ data with
 // 64-bit times where the file has them, else the version 1 data; the footer's POSIX TZ rule
 // for the times after the last change. False (zone then undefined) for a file that is cut
