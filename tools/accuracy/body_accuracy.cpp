@@ -57,13 +57,6 @@ struct Figures {
   int worst_view = 0;
 };
 
-double median_of(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // The true places of an instant, ICRS, AU, from the observer at the Earth's centre (and the
 // Moon also from the planisphere's place).
 struct Truth {
@@ -203,7 +196,7 @@ std::string body_accuracy_section(bool* met) {
     *met = *met && ok;
     const double near_worst = f[b].near.empty() ? 0 : *std::max_element(f[b].near.begin(), f[b].near.end());
     std::snprintf(line, sizeof line, "| %s | %.2f | %.2f | %.2f | %.2f | %s, %.1f | %s |\n", name_of(b),
-                  median_of(f[b].near), near_worst, median_of(f[b].all), f[b].worst, VIEW_NAMES[f[b].worst_view],
+                  median(f[b].near), near_worst, median(f[b].all), f[b].worst, VIEW_NAMES[f[b].worst_view],
                   f[b].worst_year, ok ? "met" : "missed");
     md += line;
   }
