@@ -13,7 +13,6 @@ ProgramPlace program_place;
 namespace {
 
 constexpr double MINUTES_OF_CLOCK_PER_DEGREE = 4.0;  // the Earth turns a degree in 4 minutes
-constexpr double RADIANS_PER_DEGREE = PI / 180.0;
 constexpr double MINUTES_PER_DAY_D = MINUTES_PER_DAY;
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr int32_t FULL_TURN = 4 * QUARTER_TURN;  // 360 degrees, the modulus of 
 // pi in double precision, for the few conversions to and from radians.
 constexpr double PI = 3.14159265358979323846;
 constexpr double RADIANS_PER_BAM = 2.0 * PI / FULL_TURN;  // one binary-angle unit in radians
+constexpr double RADIANS_PER_DEGREE = PI / 180.0;         // one degree in radians
 
 // Degrees become binary angles by this factor exactly; the original used 182, not 65536/360.
 constexpr int32_t UNITS_PER_DEGREE = 182;

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "sky/angle.h"
+
 enum Body { BODY_MOON, BODY_MERCURY, BODY_VENUS, BODY_MARS, BODY_JUPITER, BODY_SATURN, BODY_COUNT };
 
 // The years the Moon's and the planets' theories are used for (Julian epochs of TT, whole
@@ -17,7 +19,6 @@ constexpr double BODY_LAST_YEAR = 3000.0;
 
 constexpr double DAYS_PER_MILLENNIUM = 365250.0;  // Julian millennium
 constexpr double KM_PER_AU = 149597870.7;         // the astronomical unit (IAU 2012)
-constexpr double RADIANS_PER_DEGREE = 3.14159265358979323846 / 180.0;
 constexpr double RADIANS_PER_ARCSEC = RADIANS_PER_DEGREE / 3600.0;
 // The ratio of the Earth's mass to the Moon's (IERS conventions 2010).
 constexpr double EARTH_MOON_MASS_RATIO = 81.30056;
