@@ -37,26 +37,27 @@ static bool open_label_font() {
   return !pointer_label.font_failed;
 }
 
+// The label's size in points at the picture's scale.
+static int label_points(const PictureGeometry& g) {
+  return SDL_clamp(LABEL_POINTS_PER_SCALE * g.scale, LABEL_POINTS_MIN, LABEL_POINTS_MAX);
+}
+
 TTF_Font* label_font(const PictureGeometry& g) {
   if (!open_label_font()) return nullptr;
-  const int points =
-      SDL_clamp(LABEL_POINTS_PER_SCALE * g.scale, LABEL_POINTS_MIN, LABEL_POINTS_MAX);
+  const int points = label_points(g);
   if (points != pointer_label.points && TTF_SetFontSize(pointer_label.font, points) == 0)
     pointer_label.points = points;
   return pointer_label.font;
 }
 
 void label_render(const PictureGeometry& g) {
-  if (!pointer_label.shown || pointer_label.text[0] == 0 || !open_label_font()) return;
+  if (!pointer_label.shown || pointer_label.text[0] == 0 || label_font(g) == nullptr) return;
   SDL_Renderer* renderer = window_video.renderer;
-  const int points =
-      SDL_clamp(LABEL_POINTS_PER_SCALE * g.scale, LABEL_POINTS_MIN, LABEL_POINTS_MAX);
+  const int points = label_points(g);
   if (pointer_label.texture == nullptr || points != pointer_label.drawn_points ||
       std::strcmp(pointer_label.text, pointer_label.drawn_text) != 0) {
     if (pointer_label.texture != nullptr) SDL_DestroyTexture(pointer_label.texture);
     pointer_label.texture = nullptr;
-    if (points != pointer_label.points && TTF_SetFontSize(pointer_label.font, points) == 0)
-      pointer_label.points = points;
     SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(pointer_label.font, pointer_label.text,
                                                        LABEL_TEXT_COLOUR, 0);
     if (text == nullptr) return;
