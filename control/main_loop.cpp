@@ -81,7 +81,7 @@ void compute_sky() {
   STAR_CATALOG[SUN_LONGITUDE_WORD] = sun_longitude(v.sun_minute);
 
   if (shown_sky == SKY_MODERN) {
-    modern_sky_pass(sky_instant(s), v.tilt, v.hour, v.pole, v.azimuth, v.mode);
+    modern_sky_pass(v.instant, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
   } else {
     sky_pass(v.year, v.tilt, v.hour, v.pole, v.azimuth, v.mode);
     hide_bodies();  // the original sky has no Moon and no planets

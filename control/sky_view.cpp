@@ -39,6 +39,7 @@ SkyView sky_view(const ProgramState& s) {
   v.year = static_cast<double>(s.year);
   v.tilt = ECLIPTIC_TILT;
   v.mode = static_cast<int16_t>(s.display_flags & FLAG_MODE);
+  v.instant = shown_sky == SKY_MODERN ? sky_instant(s) : SkyInstant{};
   // The local mean time brought into its own year of 365 days, the part of a minute kept.
   double local_mean = s.minute_of_year;
   v.sun_minute = s.minute_of_year;
@@ -59,7 +60,7 @@ SkyView sky_view(const ProgramState& s) {
   if (is_planisphere(s.display_flags)) {
     const double t = local_mean / MINUTES_PER_SIDEREAL_TURN + SIDEREAL_TURNS_AT_1_JANUARY;
     v.hour = (t - std::floor(t)) * (2.0 * PI);  // the local sidereal angle
-    if (shown_sky == SKY_MODERN) v.hour = sky_instant(s).sidereal;
+    if (shown_sky == SKY_MODERN) v.hour = v.instant.sidereal;
     v.pole = -static_cast<double>(s.latitude) / UNITS_PER_RADIAN;
     v.azimuth = -static_cast<double>(s.view_azimuth) / UNITS_PER_RADIAN;
   } else {

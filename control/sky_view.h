@@ -9,6 +9,7 @@
 
 #include "control/state/program_state.h"
 #include "platform/program.h"
+#include "sky/sky_instant.h"
 
 extern ProgramSky shown_sky;  // the sky the views are made for (program_set_sky)
 
@@ -25,6 +26,9 @@ struct SkyView {
   // (original_local_mean_minute brought into its year); in the modern sky the UT of the
   // Gregorian year as the same part of a 365-day year.
   int32_t sun_minute;
+  // Not an argument of sky_pass: in the modern sky the instant of the state (sky_instant),
+  // which the modern pass takes and whose sidereal angle is the planispheres' hour.
+  SkyInstant instant;
 };
 
 // The view of a state record.
