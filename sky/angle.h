@@ -22,6 +22,7 @@ constexpr int32_t FULL_TURN = 4 * QUARTER_TURN;  // 360 degrees, the modulus of 
 constexpr double PI = 3.14159265358979323846;
 constexpr double RADIANS_PER_BAM = 2.0 * PI / FULL_TURN;  // one binary-angle unit in radians
 constexpr double RADIANS_PER_DEGREE = PI / 180.0;         // one degree in radians
+constexpr double TWO_PI = 2.0 * PI;                       // a full turn in radians
 
 // Degrees become binary angles by this factor exactly; the original used 182, not 65536/360.
 constexpr int32_t UNITS_PER_DEGREE = 182;

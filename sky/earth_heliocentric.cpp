@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double TWO_PI = 2.0 * 3.14159265358979323846;
 // The rate of the general precession in longitude near J2000 (IAU 2006), arcseconds a Julian
 // century: the guide that the longitude of the precession is counted round from.
 constexpr double PRECESSION_RATE_ARCSEC = 5028.796195;

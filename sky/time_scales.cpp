@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double TWO_PI = 2.0 * PI;
 constexpr double RADIANS_PER_ARCSEC = PI / (180.0 * 3600.0);
 
 // ---- delta T: Espenak and Meeus (2006) ----

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double TWO_PI = 6.283185307179586476925287;
 constexpr double UNITS_PER_RADIAN = 65536.0 / TWO_PI;
 constexpr bangle_t ECLIPTIC = -4277;  // the sky pass's turn to the equator
 

@@ -10,7 +10,6 @@
 
 #include "sky/angle.h"
 
-constexpr double TWO_PI = 2.0 * PI;
 constexpr double BAM_PER_RADIAN = 65536.0 / TWO_PI;  // binary-angle units per radian
 constexpr double ARCMIN_PER_RADIAN = 60.0 * 180.0 / PI;
 constexpr double ARCMIN_PER_BAM = ARCMIN_PER_RADIAN / BAM_PER_RADIAN;
